@@ -1,0 +1,28 @@
+#include "TazuCore/domain/entities/threeDSecure/ThreeDSecureShippingInfo.h"
+
+#include <utility>
+
+namespace tazu::core {
+
+ThreeDSecureShippingInfo::ThreeDSecureShippingInfo(
+    std::optional<std::string> type, std::optional<std::string> deliveryTime, std::optional<std::string> deliveryEmail,
+    std::optional<std::string> addressUsageIndicator, std::optional<std::string> addressUsage,
+    std::optional<std::string> city, std::optional<std::string> country, std::optional<std::string> address,
+    std::optional<std::string> postal, std::optional<std::string> regionCode, std::optional<std::string> nameIndicator)
+    : type(std::move(type)),
+      deliveryTime(std::move(deliveryTime)),
+      deliveryEmail(std::move(deliveryEmail)),
+      addressUsageIndicator(std::move(addressUsageIndicator)),
+      addressUsage(std::move(addressUsage)),
+      city(std::move(city)),
+      country(std::move(country)),
+      address(std::move(address)),
+      postal(std::move(postal)),
+      regionCode(std::move(regionCode)),
+      nameIndicator(std::move(nameIndicator)) {}
+
+std::shared_ptr<const ThreeDSecureShippingInfo> ThreeDSecureShippingInfo::makeDefault() {
+    return std::make_shared<const ThreeDSecureShippingInfo>();
+}
+
+}  // namespace tazu::core
