@@ -5,11 +5,11 @@
 namespace tazu::core {
 
 SdkDate::SdkDate(std::string_view text) {
-    const auto pieces = dateText::split(text, '-');
-    if (pieces.size() != 3) return;
-    const auto parsedDay = dateText::readDigits(pieces[0], 1, 2);
-    const auto parsedMonth = dateText::readDigits(pieces[1], 1, 2);
-    const auto parsedYear = dateText::readDigits(pieces[2], 4, 4);
+    const auto segments = dateText::split(text, '-');
+    if (segments.size() != 3) return;
+    const auto parsedDay = dateText::readDigits(segments[0], 1, 2);
+    const auto parsedMonth = dateText::readDigits(segments[1], 1, 2);
+    const auto parsedYear = dateText::readDigits(segments[2], 4, 4);
     if (!parsedDay || !parsedMonth || !parsedYear) return;
     date = parsedDay;
     month = parsedMonth;

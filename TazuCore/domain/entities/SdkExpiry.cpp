@@ -5,13 +5,13 @@
 namespace tazu::core {
 
 SdkExpiry::SdkExpiry(std::string_view text) {
-    const auto pieces = dateText::split(text, '/');
-    if (pieces.size() != 2) return;
-    const auto parsedMonth = dateText::readDigits(pieces[0], 1, 2);
+    const auto segments = dateText::split(text, '/');
+    if (segments.size() != 2) return;
+    const auto parsedMonth = dateText::readDigits(segments[0], 1, 2);
     std::optional<std::int32_t> parsedYear;
-    if (pieces[1].size() == 2) {
-        parsedYear = dateText::readDigits(pieces[1], 2, 2);
-    } else if (auto fullYear = dateText::readDigits(pieces[1], 4, 4)) {
+    if (segments[1].size() == 2) {
+        parsedYear = dateText::readDigits(segments[1], 2, 2);
+    } else if (auto fullYear = dateText::readDigits(segments[1], 4, 4)) {
         parsedYear = *fullYear - 2000;
     }
     if (!parsedMonth || !parsedYear) return;
