@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "TazuCore/domain/entities/payment/EntryLookup.h"
+
 namespace tazu::core {
 namespace {
 
@@ -31,10 +33,7 @@ std::string_view name(FieldServerType type) { return row(type).name; }
 std::string_view value(FieldServerType type) { return row(type).value; }
 
 FieldServerType FieldServerTypeCompanion::from(std::string_view type) {
-    for (FieldServerType entry : kAllFieldServerType) {
-        if (value(entry) == type) return entry;
-    }
-    return FieldServerType::Text;
+    return firstEntryWithValue(kAllFieldServerType, type).value_or(FieldServerType::Text);
 }
 
 }  // namespace tazu::core

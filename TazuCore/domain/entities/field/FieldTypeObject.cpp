@@ -1,6 +1,6 @@
 #include "TazuCore/domain/entities/field/FieldTypeObject.h"
 
-#include <algorithm>
+#include "TazuCore/domain/entities/payment/EntryLookup.h"
 
 namespace tazu::core {
 namespace {
@@ -34,11 +34,8 @@ std::span<const std::string_view> fieldNames(FieldTypeObject object) {
 }
 
 FieldTypeObject FieldTypeObjectCompanion::from(std::string_view fieldName) {
-    for (FieldTypeObject entry : kAllFieldTypeObject) {
-        const auto names = fieldNames(entry);
-        if (std::find(names.begin(), names.end(), fieldName) != names.end()) return entry;
-    }
-    return FieldTypeObject::Customer;
+    const auto listOf = [](FieldTypeObject entry) { return fieldNames(entry); };
+    return firstEntryListing(kAllFieldTypeObject, listOf, fieldName).value_or(FieldTypeObject::Customer);
 }
 
 }  // namespace tazu::core

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "TazuCore/domain/entities/payment/EntryLookup.h"
+
 namespace tazu::core {
 namespace {
 
@@ -26,10 +28,7 @@ std::string_view value(PaymentMethodType type) { return row(type).value; }
 
 PaymentMethodType PaymentMethodTypeCompanion::from(std::optional<std::string_view> code) {
     if (!code) return PaymentMethodType::Aps;
-    for (PaymentMethodType entry : kAllPaymentMethodType) {
-        if (value(entry) == *code) return entry;
-    }
-    return PaymentMethodType::Aps;
+    return firstEntryWithValue(kAllPaymentMethodType, *code).value_or(PaymentMethodType::Aps);
 }
 
 }  // namespace tazu::core

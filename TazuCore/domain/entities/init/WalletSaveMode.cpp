@@ -1,5 +1,7 @@
 #include "TazuCore/domain/entities/init/WalletSaveMode.h"
 
+#include "TazuCore/domain/entities/payment/EntryLookup.h"
+
 namespace tazu::core {
 
 std::string_view name(WalletSaveMode mode) {
@@ -22,10 +24,7 @@ std::int32_t value(WalletSaveMode mode) {
 
 WalletSaveMode WalletSaveModeCompanion::from(std::optional<std::int32_t> number) {
     if (!number) return WalletSaveMode::AskCustomerBeforeSave;
-    for (WalletSaveMode entry : kAllWalletSaveMode) {
-        if (value(entry) == *number) return entry;
-    }
-    return WalletSaveMode::AskCustomerBeforeSave;
+    return firstEntryWithValue(kAllWalletSaveMode, *number).value_or(WalletSaveMode::AskCustomerBeforeSave);
 }
 
 }  // namespace tazu::core

@@ -1,7 +1,8 @@
 #include "TazuCore/domain/entities/payment/PaymentStatus.h"
 
-#include <algorithm>
 #include <cstddef>
+
+#include "TazuCore/domain/entities/payment/EntryLookup.h"
 
 namespace tazu::core {
 namespace {
@@ -48,11 +49,8 @@ bool isFinal(PaymentStatus status) { return row(status).isFinal; }
 PaymentFlow groupStatus(PaymentStatus status) { return row(status).flow; }
 
 std::optional<PaymentStatus> PaymentStatusCompanion::from(std::string_view status) {
-    for (PaymentStatus entry : kAllPaymentStatus) {
-        const auto texts = values(entry);
-        if (std::find(texts.begin(), texts.end(), status) != texts.end()) return entry;
-    }
-    return std::nullopt;
+    const auto listOf = [](PaymentStatus entry) { return values(entry); };
+    return firstEntryListing(kAllPaymentStatus, listOf, status);
 }
 
 }  // namespace tazu::core
