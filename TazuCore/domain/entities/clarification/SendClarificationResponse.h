@@ -13,7 +13,7 @@ namespace tazu::core {
 // compares, hashes and shows by identity (a payment has no value equality or text form).
 class SendClarificationResponse {
 public:
-    explicit SendClarificationResponse(std::shared_ptr<Payment> payment) : payment(std::move(payment)) {}
+    explicit SendClarificationResponse(std::shared_ptr<Payment> payment);
 
     std::shared_ptr<Payment> payment;
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace tazu::core {
 
@@ -12,11 +11,10 @@ class CompleteField {
 public:
     explicit CompleteField(std::optional<std::string> name = std::nullopt,
                            std::optional<std::string> defaultLabel = std::nullopt,
-                           std::optional<std::string> value = std::nullopt)
-        : name(std::move(name)), defaultLabel(std::move(defaultLabel)), value(std::move(value)) {}
+                           std::optional<std::string> value = std::nullopt);
 
     // A field with all three values absent.
-    static std::shared_ptr<CompleteField> default_() { return std::make_shared<CompleteField>(); }
+    static std::shared_ptr<CompleteField> default_();
 
     const std::optional<std::string> name;
     const std::optional<std::string> defaultLabel;

@@ -46,18 +46,18 @@ public:
 // The arguments of `copyWith`: a value given replaces the field's own, one left out
 // (absent, or a null validator) keeps it.
 struct CustomerFieldChanges {
-    std::optional<std::string> name;
-    std::optional<bool> isRequired;
-    std::optional<bool> isHidden;
-    std::optional<bool> isTokenize;
-    std::optional<FieldServerType> serverType;
-    std::optional<std::string> hint;
-    std::optional<std::string> label;
-    std::optional<std::string> placeholder;
-    std::optional<std::string> validatorName;
-    std::shared_ptr<const Validator> validator;
-    std::optional<std::string> errorMessage;
-    std::optional<std::string> errorMessageKey;
+    std::optional<std::string> name{};
+    std::optional<bool> isRequired{};
+    std::optional<bool> isHidden{};
+    std::optional<bool> isTokenize{};
+    std::optional<FieldServerType> serverType{};
+    std::optional<std::string> hint{};
+    std::optional<std::string> label{};
+    std::optional<std::string> placeholder{};
+    std::optional<std::string> validatorName{};
+    std::shared_ptr<const Validator> validator{};
+    std::optional<std::string> errorMessage{};
+    std::optional<std::string> errorMessageKey{};
 };
 
 // A new field with `changes` applied; the receiver is not changed and the same validator object

@@ -10,8 +10,7 @@ namespace tazu::core {
 // One choice that the server lists for a customer field.
 class CustomerFieldOption {
 public:
-    CustomerFieldOption(std::optional<std::string> name, std::optional<std::string> value)
-        : name(std::move(name)), value(std::move(value)) {}
+    CustomerFieldOption(std::optional<std::string> name, std::optional<std::string> value);
 
     static std::shared_ptr<const CustomerFieldOption> fromNameWithValue(std::string name, std::string value) {
         return std::make_shared<const CustomerFieldOption>(std::move(name), std::move(value));

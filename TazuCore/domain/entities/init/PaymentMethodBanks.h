@@ -11,8 +11,7 @@ namespace tazu::core {
 class PaymentMethodBanks {
 public:
     PaymentMethodBanks(std::optional<std::int32_t> id, std::optional<std::string> name, std::optional<std::string> logo,
-                       std::optional<std::string> nativeName)
-        : id(id), name(std::move(name)), logo(std::move(logo)), nativeName(std::move(nativeName)) {}
+                       std::optional<std::string> nativeName);
 
     const std::optional<std::int32_t> id;
     const std::optional<std::string> name;

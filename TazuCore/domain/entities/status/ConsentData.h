@@ -11,8 +11,7 @@ namespace tazu::core {
 class ConsentData {
 public:
     ConsentData(std::optional<std::string> name, std::optional<std::string> message,
-                std::optional<std::vector<std::string>> list)
-        : name(std::move(name)), message(std::move(message)), list(std::move(list)) {}
+                std::optional<std::vector<std::string>> list);
 
     const std::optional<std::string> name;
     const std::optional<std::string> message;

@@ -9,8 +9,7 @@ namespace tazu::core {
 // Where a payment redirects the customer, for the host only.
 class RedirectInfo {
 public:
-    RedirectInfo(std::optional<std::string> url, std::optional<std::string> method)
-        : url(std::move(url)), method(std::move(method)) {}
+    RedirectInfo(std::optional<std::string> url, std::optional<std::string> method);
 
     const std::optional<std::string> url;
     const std::optional<std::string> method;

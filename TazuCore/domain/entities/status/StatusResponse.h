@@ -13,8 +13,7 @@ namespace tazu::core {
 class StatusResponse {
 public:
     // `payment` is never null: an answer without a payment never becomes a StatusResponse.
-    StatusResponse(std::optional<std::string> status, std::shared_ptr<Payment> payment)
-        : status(std::move(status)), payment(std::move(payment)) {}
+    StatusResponse(std::optional<std::string> status, std::shared_ptr<Payment> payment);
 
     const std::optional<std::string> status;
     const std::shared_ptr<Payment> payment;

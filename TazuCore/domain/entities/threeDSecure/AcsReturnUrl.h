@@ -10,7 +10,7 @@ namespace tazu::core {
 // answer gives it.
 class AcsReturnUrl {
 public:
-    explicit AcsReturnUrl(std::optional<std::string> returnUrl = std::nullopt) : returnUrl(std::move(returnUrl)) {}
+    explicit AcsReturnUrl(std::optional<std::string> returnUrl = std::nullopt);
 
     const std::optional<std::string> returnUrl;
 };

@@ -13,8 +13,7 @@ namespace tazu::core {
 class Threeds2 {
 public:
     explicit Threeds2(std::shared_ptr<const Threeds2Iframe> iframe = nullptr,
-                      std::optional<Threeds2Redirect> redirect = std::nullopt)
-        : iframe(std::move(iframe)), redirect(std::move(redirect)) {}
+                      std::optional<Threeds2Redirect> redirect = std::nullopt);
 
     const std::shared_ptr<const Threeds2Iframe> iframe;
     const std::optional<Threeds2Redirect> redirect;

@@ -13,8 +13,7 @@ class Threeds2Iframe {
 public:
     using Params = OrderedMap<std::string, std::string>;
 
-    explicit Threeds2Iframe(std::string url, std::optional<Params> params = Params{})
-        : url(std::move(url)), params(std::move(params)) {}
+    explicit Threeds2Iframe(std::string url, std::optional<Params> params = Params{});
 
     const std::string url;
     // The form fields in the order received.

@@ -9,8 +9,7 @@ namespace tazu::core {
 // A link inside a translated text: `message` is the words that carry it, `url` what it opens.
 class Link {
 public:
-    Link(std::optional<std::string> url, std::optional<std::string> message)
-        : url(std::move(url)), message(std::move(message)) {}
+    Link(std::optional<std::string> url, std::optional<std::string> message);
 
     const std::optional<std::string> url;
     const std::optional<std::string> message;

@@ -15,8 +15,7 @@ class LinkMessage {
 public:
     using Links = std::vector<std::shared_ptr<const Link>>;
 
-    LinkMessage(std::optional<std::string> message, std::optional<Links> links)
-        : message(std::move(message)), links(std::move(links)) {}
+    LinkMessage(std::optional<std::string> message, std::optional<Links> links);
 
     // The whole text to show.
     const std::optional<std::string> message;
