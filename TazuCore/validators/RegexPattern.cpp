@@ -28,9 +28,10 @@ constexpr std::uint32_t kMatchLimit = 100'000;
 // take starts times the limit. The steps of one search are held to this total instead.
 constexpr std::uint64_t kSearchStepBudget = 10'000'000;
 constexpr std::uint32_t kMinStepsPerStart = 8;
-// Nesting of backtracking points and the memory that holds them.
+// Nesting of backtracking points and the memory that holds them (kept per thread for reuse,
+// so at most this much stays allocated after a costly match).
 constexpr std::uint32_t kDepthLimit = 10'000;
-constexpr std::uint32_t kHeapLimitKib = 8 * 1024;
+constexpr std::uint32_t kHeapLimitKib = 4 * 1024;
 
 // Distinct texts kept compiled; a server sends a few dozen. Past this, patterns still work but
 // are compiled per holder, so a stream of unusual texts cannot grow memory without bound.

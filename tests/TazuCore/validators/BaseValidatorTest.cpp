@@ -33,6 +33,16 @@ TEST(BaseValidator, ValidateOfEmptyValueIsTheRuleAlone) {
     }
 }
 
+// Typed text is not trusted to be short: every validator answers, and only the unlimited
+// pattern accepts.
+TEST(BaseValidator, EveryValidatorAnswersAMegabyteValue) {
+    const std::vector<std::string> values{std::string(1 << 20, '1'), std::string(1 << 20, 'a') + "1",
+                                          "a@" + std::string(1 << 20, 'b') + "!"};
+    for (const auto& [name, validator] : testing::allValidators()) {
+        for (const auto& value : values) EXPECT_EQ(validator->isValid(value), name == "Regex(.*)") << name;
+    }
+}
+
 TEST(BaseValidator, GenericRulesCountTrimmedUtf16Units) {
     const LengthValidator fifteen(15);
     const LengthValidator negative(-1);
