@@ -14,8 +14,8 @@ constexpr std::ptrdiff_t kMaxDots = 2;
 constexpr std::size_t kMinWords = 2;
 constexpr std::size_t kMinCharactersWithoutSpaces = 3;
 
-// Pieces between single spaces, empty pieces at the end not counted ("a  b" has three).
-std::size_t spaceSeparatedPieces(std::string_view value) {
+// Words between single spaces, empty ones at the end not counted ("a  b" has three, one empty).
+std::size_t spaceSeparatedWords(std::string_view value) {
     const std::string_view kept = value.substr(0, value.find_last_not_of(' ') + 1);
     return kept.empty() ? 0 : static_cast<std::size_t>(std::count(kept.begin(), kept.end(), ' ')) + 1;
 }
@@ -28,7 +28,7 @@ bool CardHolderNameValidator::validate(std::string_view value) const {
     if (value.empty() || !pattern_->matchesWhole(value)) return false;
     if (std::count(value.begin(), value.end(), '-') > kMaxHyphens) return false;
     if (std::count(value.begin(), value.end(), '.') > kMaxDots) return false;
-    if (spaceSeparatedPieces(value) < kMinWords) return false;
+    if (spaceSeparatedWords(value) < kMinWords) return false;
     std::string withoutSpaces(value);
     std::erase(withoutSpaces, ' ');
     return utf8::utf16Length(withoutSpaces) >= kMinCharactersWithoutSpaces;

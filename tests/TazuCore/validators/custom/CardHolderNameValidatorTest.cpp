@@ -20,7 +20,7 @@ TEST(CardHolderNameValidator, AcceptsEmbossedNamesOfAtLeastTwoWords) {
         {"Ab C", true},                                    // three characters without the space
         {"Jos\xC3\xA9 M\xC3\xBCller", true},               // José Müller
         {"\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82w", true},  // Łukasz Żółw
-        {"John  Smith", true},                             // two spaces: three pieces
+        {"John  Smith", true},                             // two spaces: three words, one empty
         {"  John Smith  ", true},                          // trimmed first
         {"John", false},                                   // one word
         {"A B", false},                                    // two characters without the space
