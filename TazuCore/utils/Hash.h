@@ -32,6 +32,14 @@ inline std::int32_t of(std::int64_t v) {
     return wrap(static_cast<std::uint32_t>(u ^ (u >> 32)));
 }
 
+// Declared up front so each overload can reach the others for nested types.
+template <typename T>
+std::int32_t of(const std::optional<T>& value);
+template <typename T>
+std::int32_t of(const std::vector<T>& list);
+template <typename K, typename V>
+std::int32_t of(const OrderedMap<K, V>& map);
+
 // Anything with a hashCode() member (nested value records).
 template <typename T>
     requires requires(const T& t) { { t.hashCode() } -> std::convertible_to<std::int32_t>; }

@@ -23,3 +23,17 @@ TEST(Hashing, WrapsInsteadOfOverflowing) {
 
 }  // namespace
 }  // namespace tazu::core
+
+namespace tazu::core {
+namespace {
+
+TEST(Hashing, NestedOptionalListsAndMapsHash) {
+    std::optional<std::vector<std::string>> list = std::vector<std::string>{"a"};
+    std::optional<OrderedMap<std::string, std::string>> map = OrderedMap<std::string, std::string>{{"k", "v"}};
+    EXPECT_EQ(hashing::of(list), 31 + 97);
+    EXPECT_EQ(hashing::of(map), hashing::of(std::string("k")) ^ hashing::of(std::string("v")));
+    EXPECT_EQ(hashing::of(std::optional<std::vector<std::string>>{}), 0);
+}
+
+}  // namespace
+}  // namespace tazu::core

@@ -7,7 +7,7 @@
 
 namespace tazu::core {
 
-class SdkExpiry;
+struct SdkExpiry;
 
 // A card that the provider keeps for the customer; saved-card payments and removal name it
 // by `id`.
