@@ -1,0 +1,7 @@
+#include "TazuCore/base/exceptions/SessionNotInitializedException.h"
+
+namespace tazu::core {
+
+SessionNotInitializedException::SessionNotInitializedException() : Throwable("Session not initialized") {}
+
+}  // namespace tazu::core

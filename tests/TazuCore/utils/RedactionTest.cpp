@@ -1,0 +1,107 @@
+#include "TazuCore/utils/Redaction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tazu::core::redaction {
+namespace {
+
+struct Row {
+    std::string input;
+    std::string expected;
+};
+
+void expectRows(const std::vector<Row>& rows, std::string (*mask)(std::string_view)) {
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        EXPECT_EQ(mask(row.input), row.expected);
+    }
+}
+
+TEST(Redaction, SecretKeysMatchWhateverTheirSpelling) {
+    for (const char* key : {"pan", "PAN", "cvv", "month", "year", "expiry", "expiry_month", "expiryYear", "card_holder",
+                            "cardHolder", "card-holder", "card_number", "sid", "SID", "session_id", "sessionId", "token",
+                            "account_token", "accountToken", "signature", "pa_req", "PaReq", "paReq", "md", "MD"}) {
+        EXPECT_TRUE(isSecretKey(key)) << key;
+    }
+    for (const char* key : {"payment_id", "number", "tokens", "signature_version", "project_id", "mdx", "", "status"}) {
+        EXPECT_FALSE(isSecretKey(key)) << key;
+    }
+}
+
+TEST(Redaction, MasksSecretValuesInJsonBodies) {
+    expectRows(
+        {
+            // The shape of a pay body: nested card object, sid appended last.
+            {R"({"payment_id":"p1","card":{"cvv":"123","pan":"4111111111111111","year":2030,"month":4,)"
+             R"("card_holder":"JOHN DOE","save":true},"sid":"abc"})",
+             R"({"payment_id":"p1","card":{"cvv":"***","pan":"***","year":***,"month":***,)"
+             R"("card_holder":"***","save":true},"sid":"***"})"},
+            // Blanks around the colon, and a value that is an object or an array.
+            {R"({ "token" : { "data": "x" }, "signature" :["a","b"], "x": 1 })",
+             R"({ "token" : "***", "signature" :"***", "x": 1 })"},
+            // Escaped quotes inside a secret value.
+            {R"({"card_holder":"O\"Brien","id":5})", R"({"card_holder":"***","id":5})"},
+            // Bare keys and bare values, as the lenient reader accepts them.
+            {R"({pan: 4111111111111111, cvv:123, ok: yes})", R"({pan: ***, cvv:***, ok: yes})"},
+            // null is left as it is: it hides nothing.
+            {R"({"sid":null,"token":""})", R"({"sid":null,"token":"***"})"},
+            // Truncated bodies are masked to their end.
+            {R"({"pan":"41111111)", R"({"pan":"***")"},
+            {R"({"card":{"pan":4111111111)", R"({"card":{"pan":***)"},
+            {R"({"token":{"a":{"b":"c")", R"({"token":"***")"},
+            // JSON written inside a JSON string keeps its escaping.
+            {R"({"json":"{\"token\":\"abc\",\"id\":\"7\"}"})", R"({"json":"{\"token\":\"***\",\"id\":\"7\"}"})"},
+            {R"({"json":"{\"pan\":\"41\\\"11\",\"id\":1}"})", R"({"json":"{\"pan\":\"***\",\"id\":1}"})"},
+            // 3-D Secure data.
+            {R"({"acs":{"pa_req":"eJx","acs_url":"https://bank","md":"m-1","TermUrl":"https://t"}})",
+             R"({"acs":{"pa_req":"***","acs_url":"https://bank","md":"***","TermUrl":"https://t"}})"},
+            // Words that only contain a secret key, and secret words that are not keys.
+            {R"({"signature_version":"2","mdx":"1","tokens":["a"],"status":"pan"})",
+             R"({"signature_version":"2","mdx":"1","tokens":["a"],"status":"pan"})"},
+            // A session id in a URL inside a value.
+            {R"({"return_url":"https://shop/back?sid=s-1&x=2"})", R"({"return_url":"https://shop/back?sid=***&x=2"})"},
+            {"", ""},
+        },
+        maskBody);
+}
+
+TEST(Redaction, MasksFormBodiesAndQueries) {
+    expectRows(
+        {
+            {"MD=m-1&TermUrl=https%3A%2F%2Fshop&PaReq=eJx%2B", "MD=***&TermUrl=https%3A%2F%2Fshop&PaReq=***"},
+            {"https://api.host/v2/process/notification?sid=abc123", "https://api.host/v2/process/notification?sid=***"},
+            {"https://h/p?a=1&token=t#frag", "https://h/p?a=1&token=***#frag"},
+            // Percent-encoded names are decoded before matching.
+            {"https://h/p?s%69d=abc&x=1", "https://h/p?s%69d=***&x=1"},
+            {"https://h/p?sid=&x=1", "https://h/p?sid=&x=1"},
+            {"https://h/p", "https://h/p"},
+            {"timeout=true", "timeout=true"},
+        },
+        maskQuery);
+}
+
+TEST(Redaction, MasksHeaders) {
+    EXPECT_EQ(maskHeaderValue("Sid", "abc"), "***");
+    EXPECT_EQ(maskHeaderValue("X-Language", "en"), "en");
+    EXPECT_EQ(maskHeaderValue("Cookie", "sid=abc; theme=dark"), "sid=***; theme=dark");
+    expectRows(
+        {
+            {"POST /v2/process/notification?sid=abc HTTP/1.1\r\nHost: api.host\r\nToken: t-1\r\nX-Language: en\r\n\r\n",
+             "POST /v2/process/notification?sid=*** HTTP/1.1\r\nHost: api.host\r\nToken: ***\r\nX-Language: en\r\n\r\n"},
+            {"Signature:   s1\nLocation: https://h/?md=1", "Signature:   ***\nLocation: https://h/?md=***"},
+            {"HTTP/1.1 200 OK", "HTTP/1.1 200 OK"},
+        },
+        maskHeaderLines);
+}
+
+TEST(Redaction, MaskedOrNull) {
+    EXPECT_EQ(maskedOrNull(std::string("4111")), "***");
+    EXPECT_EQ(maskedOrNull(std::string()), "***");
+    EXPECT_EQ(maskedOrNull(std::nullopt), "null");
+}
+
+}  // namespace
+}  // namespace tazu::core::redaction
