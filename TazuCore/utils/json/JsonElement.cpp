@@ -1,5 +1,7 @@
 #include "TazuCore/utils/json/JsonElement.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -126,7 +128,8 @@ struct Frame {
     nlohmann::ordered_json* node;
     std::unique_ptr<Index> index;
 
-    nlohmann::ordered_json* slot(std::string_view key) {
+    // The slot for the next value; a new key is moved into the object.
+    nlohmann::ordered_json* slot(std::string& key) {
         if (node->is_array()) {
             node->get_ref<nlohmann::ordered_json::array_t&>().emplace_back();
             return &node->get_ref<nlohmann::ordered_json::array_t&>().back();
@@ -151,7 +154,7 @@ struct Frame {
             }
             index->emplace(hash, entries.size());
         }
-        entries.emplace_back(std::string(key), nullptr);
+        entries.emplace_back(std::move(key), nullptr);
         return &entries.back().second;
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "TazuCore/utils/json/JsonReader.h"
 #include "TazuCore/utils/json/JsonWriter.h"

@@ -38,11 +38,14 @@
 // nullopt is left out when writing); a plain T is not nullable (JSON null is an error; when the
 // key is absent the member keeps its default unless the key is required). T may be std::string,
 // std::int32_t, std::int64_t, bool, another record, std::vector<T>, OrderedMap<std::string, T>,
-// nlohmann::ordered_json, or any type with a json::Codec specialisation.
+// nlohmann::ordered_json, or any type with a json::Codec specialisation (an enum used in many
+// places can get one: template <> struct json::Codec<E> : json::EnumByName<kAllE> {};).
 //
 // Bases: json::record<R, Base>(...) puts Base's keys (and its base's) first. Inherited keys are
 // written and read but take no part in equality, hash or text form. Every record in a chain
-// declares its own jsonSpec(); a derived record that forgets it does not compile.
+// declares its own jsonSpec(); a derived record that forgets it does not compile. The base
+// records' constructors are protected (they are never used on their own), so a derived record
+// without constructors of its own is made with R() or `R r;`, not R{}.
 //
 // Equality: TAZU_JSON_VALUE_RECORD(R) compares, hashes (x31 per property, absent = 0) and prints
 // ("Name(a=1, b=null)", secrets masked) the record's own properties. A record without own
@@ -69,7 +72,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "TazuCore/utils/Hash.h"
 #include "TazuCore/utils/OrderedMap.h"
@@ -333,7 +336,7 @@ std::int32_t hashOfValue(const V& v) {
     if constexpr (std::is_enum_v<V>) {
         return hashing::of(static_cast<std::int32_t>(v));
     } else if constexpr (std::is_same_v<V, nlohmann::ordered_json>) {
-        const auto h = static_cast<std::uint64_t>(std::hash<nlohmann::ordered_json>{}(v));
+        const auto h = static_cast<std::uint64_t>(std::hash<V>{}(v));
         return hashing::of(static_cast<std::int64_t>(h));
     } else if constexpr (requires { v.hashCode(); }) {
         return v.hashCode();
