@@ -1,5 +1,6 @@
 #include "TazuCore/mappers/recurrent/ApiRecurrentInfoMapper.h"
 
+#include <utility>
 #include <vector>
 
 namespace tazu::core {
