@@ -78,7 +78,7 @@ TEST(TAZUCoreSessionConfig, UserAgentDataIsTheHostsToSet) {
         std::make_shared<const ApplicationInfo>("2.1.0", "com.shop.app", "Shop"));
     config->userAgentData = data;
     EXPECT_EQ(config->userAgentData, data);
-    EXPECT_EQ(config->userAgentData->getCustomHeaders().get("X-Screen-Res") != nullptr, true);
+    EXPECT_NE(config->userAgentData->getCustomHeaders().get("X-Screen-Res"), nullptr);
 }
 
 }  // namespace
