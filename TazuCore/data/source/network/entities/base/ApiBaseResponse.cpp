@@ -1,0 +1,1 @@
+#include "TazuCore/data/source/network/entities/base/ApiBaseResponse.h"
