@@ -28,3 +28,28 @@ TEST(OrderedMap, EqualityIsOrderSensitive) {
 
 }  // namespace
 }  // namespace tazu::core
+
+namespace tazu::core {
+namespace {
+
+TEST(OrderedMap, LargeMapKeepsOrderAndFindsEveryKeyAcrossEraseAndCopy) {
+    OrderedMap<std::string, int> map;
+    for (int i = 0; i < 100; ++i) map.put("k" + std::to_string(i), i);
+    map.put("k7", 700);  // replaced in place
+    ASSERT_EQ(map.size(), 100u);
+    EXPECT_EQ(map.entries()[7].second, 700);
+    EXPECT_TRUE(map.erase("k3"));
+    EXPECT_FALSE(map.contains("k3"));
+    EXPECT_EQ(*map.get("k99"), 99);
+    EXPECT_EQ(map.entries()[3].first, "k4");
+    map.put("new", 1);
+    EXPECT_EQ(map.entries().back().first, "new");
+    OrderedMap<std::string, int> copy = map;
+    copy.put("k50", -1);
+    EXPECT_EQ(*copy.get("k50"), -1);
+    EXPECT_EQ(*map.get("k50"), 50);
+    EXPECT_EQ(*copy.get("new"), 1);
+}
+
+}  // namespace
+}  // namespace tazu::core
