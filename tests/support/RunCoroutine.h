@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include <boost/asio/awaitable.hpp>
@@ -12,20 +13,31 @@
 
 namespace tazu::test {
 
-// Runs one coroutine on `io` (in the calling thread, like the main loop) until it and every
-// piece of work it started are done, and returns its value; its exception is rethrown.
+// Runs handlers until `done`; a coroutine that waits for nothing the loop could ever deliver
+// is a fault, reported rather than waited for.
+inline void runUntil(boost::asio::io_context& io, const bool& done) {
+    while (!done) {
+        if (io.run_one() == 0 && !done) throw std::logic_error("the coroutine waits for work that never comes");
+    }
+}
+
+// Runs one coroutine on `io` in the calling thread, like the main loop, until it completes, and
+// returns its value; its exception is rethrown. Work it left behind (a read loop) stays queued
+// for the next run.
 template <typename T>
 T runCoroutine(boost::asio::io_context& io, boost::asio::awaitable<T> coroutine,
                boost::asio::cancellation_slot slot = {}) {
     std::optional<T> value;
     std::exception_ptr failure;
+    bool done = false;
     boost::asio::co_spawn(io, std::move(coroutine),
                           boost::asio::bind_cancellation_slot(slot, [&](std::exception_ptr e, T v) {
                               failure = e;
                               if (!e) value.emplace(std::move(v));
+                              done = true;
                           }));
     io.restart();
-    io.run();
+    runUntil(io, done);
     if (failure) std::rethrow_exception(failure);
     return std::move(*value);
 }
@@ -33,10 +45,13 @@ T runCoroutine(boost::asio::io_context& io, boost::asio::awaitable<T> coroutine,
 inline void runCoroutine(boost::asio::io_context& io, boost::asio::awaitable<void> coroutine,
                          boost::asio::cancellation_slot slot = {}) {
     std::exception_ptr failure;
-    boost::asio::co_spawn(io, std::move(coroutine),
-                          boost::asio::bind_cancellation_slot(slot, [&](std::exception_ptr e) { failure = e; }));
+    bool done = false;
+    boost::asio::co_spawn(io, std::move(coroutine), boost::asio::bind_cancellation_slot(slot, [&](std::exception_ptr e) {
+                              failure = e;
+                              done = true;
+                          }));
     io.restart();
-    io.run();
+    runUntil(io, done);
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/TestHttpsServer.h"
 
+#include "tests/support/LocalTlsListener.h"
+
 // GCC 12 takes Asio's recycling allocator of coroutine frames for a mismatched new/delete pair
 // once the frame functions are inlined; the pair does match.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -7,14 +9,11 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/read_until.hpp>
-#include <boost/asio/detached.hpp>
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -86,31 +85,8 @@ ScriptedReply ScriptedReply::headersThenHold() {
 ScriptedReply ScriptedReply::close() { return ofMode(Mode::Close); }
 
 struct TestHttpsServer::Impl {
-    explicit Impl(const TestCertificates& certificates) : tls(asio::ssl::context::tls_server), acceptor(io) {
-        tls.use_certificate_chain(asio::buffer(certificates.serverCertificatePem));
-        tls.use_private_key(asio::buffer(certificates.serverKeyPem), asio::ssl::context::pem);
-        tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-        acceptor.open(endpoint.protocol());
-        acceptor.set_option(tcp::acceptor::reuse_address(true));
-        acceptor.bind(endpoint);
-        acceptor.listen();
-        port = acceptor.local_endpoint().port();
-        asio::co_spawn(io, accept(), asio::detached);
-        thread = std::thread([this] { io.run(); });
-    }
-
-    ~Impl() {
-        io.stop();
-        thread.join();
-    }
-
-    asio::awaitable<void> accept() {
-        for (;;) {
-            auto [ec, socket] = co_await acceptor.async_accept(asio::as_tuple(asio::use_awaitable));
-            if (ec) co_return;
-            asio::co_spawn(io, serve(std::move(socket)), asio::detached);
-        }
-    }
+    explicit Impl(const TestCertificates& certificates)
+        : listener(certificates, [this](tcp::socket socket) { return serve(std::move(socket)); }) {}
 
     ScriptedReply replyTo(const RecordedRequest& request) {
         Handler handler;
@@ -120,7 +96,7 @@ struct TestHttpsServer::Impl {
             recorded.push_back(request);
             auto it = handlers.find(request.path);
             if (it != handlers.end()) handler = it->second;
-            notify = listener;
+            notify = requestListener;
         }
         if (notify) notify(request);
         if (!handler) return withType("text/plain", "not found", 404);
@@ -169,8 +145,8 @@ struct TestHttpsServer::Impl {
     }
 
     asio::awaitable<void> serve(tcp::socket socket) {
-        Stream stream(std::move(socket), tls);
-        asio::steady_timer never(io, asio::steady_timer::time_point::max());  // holds a connection until shutdown
+        Stream stream(std::move(socket), listener.tls());
+        asio::steady_timer never(listener.io(), asio::steady_timer::time_point::max());  // holds a connection until shutdown
         auto [handshakeError] = co_await stream.async_handshake(asio::ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
         if (handshakeError) co_return;
         std::string buffer;
@@ -201,21 +177,17 @@ struct TestHttpsServer::Impl {
         }
     }
 
-    asio::ssl::context tls;
     std::mutex mutex;
     std::map<std::string, Handler> handlers;
-    std::function<void(const RecordedRequest&)> listener;
+    std::function<void(const RecordedRequest&)> requestListener;
     std::vector<RecordedRequest> recorded;
-    std::uint16_t port = 0;
-    asio::io_context io;
-    tcp::acceptor acceptor;
-    std::thread thread;
+    LocalTlsListener listener;  // last: stops before what its connections use
 };
 
 TestHttpsServer::TestHttpsServer(const TestCertificates& certificates) : impl_(std::make_unique<Impl>(certificates)) {}
 TestHttpsServer::~TestHttpsServer() = default;
 
-std::uint16_t TestHttpsServer::port() const { return impl_->port; }
+std::uint16_t TestHttpsServer::port() const { return impl_->listener.port(); }
 
 void TestHttpsServer::on(const std::string& path, Handler handler) {
     std::lock_guard lock(impl_->mutex);
@@ -237,7 +209,7 @@ void TestHttpsServer::onSequence(const std::string& path, std::vector<ScriptedRe
 
 void TestHttpsServer::onRequestReceived(std::function<void(const RecordedRequest&)> listener) {
     std::lock_guard lock(impl_->mutex);
-    impl_->listener = std::move(listener);
+    impl_->requestListener = std::move(listener);
 }
 
 std::vector<RecordedRequest> TestHttpsServer::requests() const {

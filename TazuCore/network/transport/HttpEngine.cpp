@@ -224,9 +224,14 @@ std::optional<std::string> configure(Transfer& t, const HttpEngine::Exchange& ex
     return std::nullopt;
 }
 
-void complete(Completion completion, const asio::any_io_executor& work, asio::cancellation_slot slot,
+// Hands the result to the caller's executor. The engine thread keeps no tracked copy of that
+// executor once the handler is queued: the caller may finish and destroy its loop right after
+// the handler ran, so the work guard travels with the handler and ends on the caller's thread.
+void complete(Completion completion, asio::any_io_executor work, asio::cancellation_slot slot,
               boost::system::error_code ec, HttpResult result) {
-    asio::post(work, [completion = std::move(completion), slot, ec, result = std::move(result)]() mutable {
+    asio::any_io_executor target = asio::prefer(work, asio::execution::outstanding_work.untracked);
+    asio::post(target, [completion = std::move(completion), work = std::move(work), slot, ec,
+                        result = std::move(result)]() mutable {
         slot.clear();
         std::move(completion)(ec, std::move(result));
     });
@@ -316,7 +321,7 @@ struct HttpEngine::Impl {
         active.erase(it);
         if (t->added) curl_multi_remove_handle(multi, t->easy);
         HttpResult outcome = result ? std::move(*result) : HttpResult(HttpFailure{});
-        complete(std::move(*t->completion), t->work, t->slot, ec, std::move(outcome));
+        complete(std::move(*t->completion), std::move(t->work), t->slot, ec, std::move(outcome));
     }
 
     void finishDone(Transfer& t, CURLcode code) {
