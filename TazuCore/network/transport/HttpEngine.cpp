@@ -30,8 +30,10 @@ namespace asio = boost::asio;
 using SteadyClock = std::chrono::steady_clock;
 using Completion = asio::any_completion_handler<void(boost::system::error_code, HttpResult)>;
 
-// The longest the engine thread sleeps without looking at deadlines and commands.
+// The longest the engine thread sleeps while transfers run, and while none does (new commands
+// wake it at once either way).
 constexpr std::chrono::milliseconds kMaxPollWait{500};
+constexpr std::chrono::milliseconds kIdlePollWait{60000};
 
 std::string trimmed(std::string_view text) {
     auto begin = text.find_first_not_of(" \t\r\n");
@@ -288,7 +290,8 @@ struct HttpEngine::Impl {
         t->caPem = exchange.caPem.value_or(std::string());
         t->timeouts = exchange.timeouts;
         if (!t->easy) {
-            complete(std::move(completion), work, {}, {}, HttpFailure{HttpFailureKind::TransferFailed, "HTTP engine unavailable", {}});
+            complete(std::move(completion), work, {}, {},
+                     HttpFailure{HttpFailureKind::TransferFailed, "HTTP engine unavailable", {}});
             return;
         }
         if (auto problem = configure(*t, exchange)) {
@@ -400,7 +403,7 @@ struct HttpEngine::Impl {
                 finishDone(*static_cast<Transfer*>(user), msg->data.result);
             }
 
-            auto wait = kMaxPollWait;
+            auto wait = active.empty() ? kIdlePollWait : kMaxPollWait;
             long curlWait = -1;
             curl_multi_timeout(multi, &curlWait);
             if (curlWait >= 0) wait = std::min(wait, std::chrono::milliseconds(curlWait));
