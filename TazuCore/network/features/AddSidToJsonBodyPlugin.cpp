@@ -1,0 +1,36 @@
+#include "TazuCore/network/features/AddSidToJsonBodyPlugin.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "TazuCore/network/features/SessionIdFailure.h"
+
+namespace tazu::core {
+
+Prepared<AddSidToJsonBodyPlugin> AddSidToJsonBodyPlugin::prepare(Config config) {
+    if (!config.serializer) return Prepared<AddSidToJsonBodyPlugin>::refused("serializer should be passed");
+    if (!config.sessionStorage) return Prepared<AddSidToJsonBodyPlugin>::refused("sessionStorage should be passed");
+    return Prepared<AddSidToJsonBodyPlugin>::of(std::make_shared<const AddSidToJsonBodyPlugin>(
+        std::move(config.serializer), std::move(config.urls), std::move(config.sessionStorage)));
+}
+
+void AddSidToJsonBodyPlugin::install(std::shared_ptr<const AddSidToJsonBodyPlugin> plugin, HttpPipeline& pipeline) {
+    pipeline.addBodyStep(std::move(plugin));
+}
+
+std::optional<HttpFailure> AddSidToJsonBodyPlugin::onRequest(HttpRequest& request) const {
+    auto sid = sessionStorage();
+    if (urls && std::find(urls->begin(), urls->end(), request.url.encodedPath) != urls->end()) return std::nullopt;
+    if (!sid || sid->empty()) return sessionNotInitialized();
+
+    auto read = serializer->readObject(request.body);
+    if (!read.object) {
+        return HttpFailure{HttpFailureKind::RequestBodyNotJson, "Request body is not a JSON object: " + read.error, {}};
+    }
+    (*read.object)["sid"] = *sid;  // an existing key keeps its place
+    request.body = serializer->write(*read.object);
+    return std::nullopt;
+}
+
+}  // namespace tazu::core

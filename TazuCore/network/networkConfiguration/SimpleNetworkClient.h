@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <boost/asio/awaitable.hpp>
+
+#include "TazuCore/network/HttpClient.h"
+#include "TazuCore/network/OfflineRetry.h"
+#include "TazuCore/network/Sleep.h"
+#include "TazuCore/network/connectivity/ConnectivityStatus.h"
+#include "TazuCore/utils/OrderedMap.h"
+
+namespace tazu::core {
+
+// Posts HTML forms to pages outside the provider's API (the issuer's 3-D Secure pages) through
+// the external client: no session id, no custom headers, https only.
+class SimpleNetworkClient {
+public:
+    SimpleNetworkClient(std::shared_ptr<const HttpClient> client, std::shared_ptr<const ConnectivityStatus> connectivity,
+                        SleepFunction sleep = steadyTimerSleep());
+
+    // Posts `fields`, form-encoded in the map's order, to `url` taken whole (query included),
+    // and returns the answer whatever its status; its body is the page. Tried again while the
+    // network is not available, as `retry` says.
+    boost::asio::awaitable<NetworkCallResult> submitForm(std::string url, OrderedMap<std::string, std::string> fields,
+                                                         RetryPolicy retry = RetryPolicy::whileOffline()) const;
+
+private:
+    boost::asio::awaitable<HttpResult> submit(const HttpRequest& request) const;
+
+    std::shared_ptr<const HttpClient> client_;
+    std::shared_ptr<const ConnectivityStatus> connectivity_;
+    SleepFunction sleep_;
+};
+
+}  // namespace tazu::core

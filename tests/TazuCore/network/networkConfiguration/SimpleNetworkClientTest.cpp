@@ -1,0 +1,130 @@
+#include "TazuCore/network/networkConfiguration/SimpleNetworkClient.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/cancellation_signal.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/system/system_error.hpp>
+
+#include "TazuCore/network/networkConfiguration/HttpClientConfiguration.h"
+#include "TazuCore/network/transport/CurlTransport.h"
+#include "tests/support/FakeHttpTransport.h"
+#include "tests/support/FakePathMonitor.h"
+#include "tests/support/RunCoroutine.h"
+#include "tests/support/TestHttpsServer.h"
+
+namespace tazu::core {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ScriptedReply;
+
+class SimpleNetworkClientTest : public ::testing::Test {
+protected:
+    SimpleNetworkClient formClient(std::shared_ptr<const HttpTransport> transport) {
+        return SimpleNetworkClient(defaultExternalClientConfig(std::move(transport), false), connectivity,
+                                   [this](std::chrono::milliseconds d) -> boost::asio::awaitable<void> {
+                                       waits.push_back(d);
+                                       co_return;
+                                   });
+    }
+
+    NetworkCallResult submit(const SimpleNetworkClient& client, const std::string& url,
+                             OrderedMap<std::string, std::string> fields, boost::asio::cancellation_slot slot = {}) {
+        return test::runCoroutine(io, client.submitForm(url, std::move(fields)), slot);
+    }
+
+    boost::asio::io_context io;
+    test::FakePathMonitor::Probe probe;
+    std::shared_ptr<ConnectivityStatus> connectivity =
+        std::make_shared<ConnectivityStatus>(std::make_unique<test::FakePathMonitor>(probe));
+    std::vector<std::chrono::milliseconds> waits;
+};
+
+TEST_F(SimpleNetworkClientTest, PostsTheFieldsInOrderToTheWholeAddressAndReturnsAnyAnswer) {
+    test::TestHttpsServer server;
+    server.on("/pay", ScriptedReply::html("<html>challenge</html>", 500));
+    auto client = formClient(std::make_shared<CurlTransport>(server.transportOptions()));
+
+    auto result = submit(client, "https://acs.example.test/pay?session=7",
+                         {{"MD", "B"}, {"TermUrl", "https://shop.example.test/return?a=1"}, {"PaReq", "A+/="}});
+    ASSERT_TRUE(result.result.isSuccess());
+    EXPECT_EQ(result.result.response().status, 500);
+    EXPECT_EQ(result.result.response().body, "<html>challenge</html>");
+
+    auto seen = server.requests().at(0);
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.target, "/pay?session=7");
+    EXPECT_EQ(seen.header("Host"), "acs.example.test");
+    EXPECT_EQ(seen.header("Content-Type"), "application/x-www-form-urlencoded; charset=UTF-8");
+    EXPECT_EQ(seen.body, "MD=B&TermUrl=https%3A%2F%2Fshop.example.test%2Freturn%3Fa%3D1&PaReq=A%2B%2F%3D");
+    for (const auto& h : seen.headers) EXPECT_NE(h.name.rfind("X-", 0), 0u) << h.name;
+
+    ASSERT_TRUE(submit(client, "https://acs.example.test/pay", {}).result.isSuccess());
+    EXPECT_EQ(server.requests().at(1).body, "");
+}
+
+TEST_F(SimpleNetworkClientTest, OnlyHttpsAddressesAreEverPostedToAndARefusalIsNotRetried) {
+    test::report(probe, PathStatus::Unsatisfied);
+    auto transport = std::make_shared<test::FakeHttpTransport>(std::vector<HttpResult>{test::jsonResponse("{}")});
+    auto client = formClient(transport);
+    for (const char* url : {"http://acs.example.test/pay", "acs.example.test/pay", "javascript:alert(1)", "",
+                            "https://acs.example.test/pa y"}) {
+        auto result = submit(client, url, {{"MD", "B"}});
+        ASSERT_FALSE(result.result.isSuccess()) << url;
+        EXPECT_EQ(result.result.failure().kind, HttpFailureKind::InvalidRequest) << url;
+        EXPECT_EQ(result.failureClass, NetworkFailureClass::Network) << url;
+    }
+    EXPECT_TRUE(transport->sent().empty());
+    EXPECT_TRUE(waits.empty());
+}
+
+TEST_F(SimpleNetworkClientTest, TriesAgainEveryFiveSecondsWhileOfflineUpToEightAttempts) {
+    const HttpResult broken = test::connectFailure();
+    const HttpResult page = HttpResponse{200, {{"Content-Type", "text/html"}}, "<html/>"};
+    struct Row {
+        std::string name;
+        PathStatus connectivity;
+        std::vector<HttpResult> script;
+        std::size_t expectedAttempts;
+        bool expectedSuccess;
+    };
+    std::vector<Row> rows{
+        {"unreachable network", PathStatus::Unsatisfied, {broken}, 8, false},
+        {"third attempt succeeds", PathStatus::Unsatisfied, {broken, broken, page}, 3, true},
+        {"failure while online", PathStatus::Satisfied, {broken}, 1, false},
+    };
+    for (const auto& row : rows) {
+        waits.clear();
+        test::report(probe, row.connectivity);
+        auto transport = std::make_shared<test::FakeHttpTransport>(row.script);
+        auto result = submit(formClient(transport), "https://acs.example.test/pay", {{"MD", "B"}});
+        EXPECT_EQ(transport->sent().size(), row.expectedAttempts) << row.name;
+        EXPECT_EQ(waits, std::vector<std::chrono::milliseconds>(row.expectedAttempts - 1, 5000ms)) << row.name;
+        EXPECT_EQ(result.result.isSuccess(), row.expectedSuccess) << row.name;
+        for (const auto& sent : transport->sent()) EXPECT_EQ(sent.body, "MD=B");
+    }
+}
+
+TEST_F(SimpleNetworkClientTest, CancellingDuringThePostEndsTheCallWithoutRetry) {
+    test::report(probe, PathStatus::Unsatisfied);
+    test::TestHttpsServer server;
+    server.on("/pay", ScriptedReply::hold());
+    boost::asio::cancellation_signal cancel;
+    server.onRequestReceived([&](const test::RecordedRequest&) {
+        boost::asio::post(io, [&] { cancel.emit(boost::asio::cancellation_type::terminal); });
+    });
+    auto client = formClient(std::make_shared<CurlTransport>(server.transportOptions()));
+    try {
+        submit(client, "https://acs.example.test/pay", {{"MD", "B"}}, cancel.slot());
+        FAIL() << "a cancelled call must not return a value";
+    } catch (const boost::system::system_error& e) {
+        EXPECT_EQ(e.code(), boost::asio::error::operation_aborted);
+    }
+    EXPECT_EQ(server.requestCount("/pay"), 1u);
+    EXPECT_TRUE(waits.empty());
+}
+
+}  // namespace
+}  // namespace tazu::core
