@@ -213,22 +213,22 @@ constexpr K asInherited(K k) {
 
 template <typename R>
 constexpr auto allKeys() {
-    constexpr auto spec = R::jsonSpec();
-    using Base = typename decltype(spec)::BaseRecord;
+    constexpr auto layout = R::jsonSpec();
+    using Base = typename decltype(layout)::BaseRecord;
     if constexpr (std::is_same_v<Base, NoBase>) {
-        return spec.keys;
+        return layout.keys;
     } else {
         static_assert(std::is_base_of_v<Base, R>, "a record's base must be one of its base classes");
         static_assert(JsonRecordType<Base>, "a record's base must declare its own jsonSpec()");
         return std::tuple_cat(std::apply([](auto... k) { return std::make_tuple(asInherited(k)...); }, allKeys<Base>()),
-                              spec.keys);
+                              layout.keys);
     }
 }
 
 // Everything derived once per record type, at compile time.
 template <typename R>
 struct RecordInfo {
-    static constexpr auto spec = R::jsonSpec();
+    static constexpr auto layout = R::jsonSpec();
     static constexpr auto keys = allKeys<R>();
     static constexpr std::size_t size = std::tuple_size_v<std::remove_const_t<decltype(keys)>>;
     static_assert(size <= 64, "a record has at most 64 keys");
@@ -248,8 +248,8 @@ struct RecordInfo {
     }();
 
     static constexpr std::string_view simpleName = [] {
-        const auto dot = spec.serialName.rfind('.');
-        return dot == std::string_view::npos ? spec.serialName : spec.serialName.substr(dot + 1);
+        const auto dot = layout.serialName.rfind('.');
+        return dot == std::string_view::npos ? layout.serialName : layout.serialName.substr(dot + 1);
     }();
 
     static std::size_t indexOf(std::string_view key) {
@@ -291,7 +291,7 @@ bool readRecord(JsonReader& r, R& out) {
         }
         seen |= std::uint64_t{1} << index;
         if (!readKey(index, r, out, std::make_index_sequence<Info::size>{})) {
-            r.inKey(Info::names[index], Info::spec.serialName);
+            r.inKey(Info::names[index], Info::layout.serialName);
             return false;
         }
     }
@@ -299,7 +299,7 @@ bool readRecord(JsonReader& r, R& out) {
         std::size_t missing = 0;
         while (((Info::requiredMask & ~seen) >> missing & 1u) == 0) ++missing;
         r.fail("missing required key");
-        r.inKey(Info::names[missing], Info::spec.serialName);
+        r.inKey(Info::names[missing], Info::layout.serialName);
         return false;
     }
     if constexpr (requires(R& rec, const KeysSeen& s) { rec.jsonAfterRead(s); }) {
