@@ -16,7 +16,8 @@ ClarificationRepositoryImpl::ClarificationRepositoryImpl(std::shared_ptr<Payment
 
 boost::asio::awaitable<Response<SendClarificationResponse>> ClarificationRepositoryImpl::send(Values values) {
     ApiSendClarificationFieldsRequest request = requestMapper_->transform(values);
-    Response<ApiSendClarificationFieldsResponse> answer = co_await dataSource_->sendClarificationFields(std::move(request));
+    Response<ApiSendClarificationFieldsResponse> answer =
+        co_await dataSource_->sendClarificationFields(std::move(request));
     if (const ResponseError* error = answer.errorOrNull()) {
         Response<SendClarificationResponse> failed(*error);
         co_return failed;

@@ -25,6 +25,30 @@ std::string wireName(GooglePayEnvironment environment) {
     return text;
 }
 
+// A sale and an authorisation of the same kind build the same record; only the call differs.
+ApiCardSaleRequest newCardRecord(std::string cvv, std::string pan, std::int32_t year, std::int32_t month,
+                                 std::string cardHolder, bool saveCard, std::optional<std::int32_t> storedCardType,
+                                 std::optional<JsonObjectMap> customer) {
+    ApiCardSale card(std::move(cvv), std::move(pan), year, month, std::move(cardHolder), saveCard, storedCardType);
+    return ApiCardSaleRequest(std::move(card), std::move(customer));
+}
+
+ApiSavedCardSaleRequest savedCardRecord(std::string cvv, std::int64_t accountId,
+                                        std::optional<JsonObjectMap> customer) {
+    return ApiSavedCardSaleRequest(ApiSavedCardSale(std::move(cvv), accountId), std::move(customer));
+}
+
+ApiCardSaleTokenRequest cardTokenRecord(std::string cvv, std::optional<std::string> token,
+                                        std::optional<JsonObjectMap> customer) {
+    return ApiCardSaleTokenRequest(ApiCardSaleToken(std::move(cvv), std::move(token)), std::move(customer));
+}
+
+template <typename Record>
+Record googlePayRecord(std::string merchantId, std::string token, GooglePayEnvironment environment,
+                       std::optional<JsonObjectMap> customer) {
+    return Record(std::move(merchantId), std::move(token), wireName(environment), std::move(customer));
+}
+
 }  // namespace
 
 PayRepositoryImpl::PayRepositoryImpl(std::shared_ptr<PaymentApiDataSource> dataSource,
@@ -75,8 +99,9 @@ PayRepository::Sale PayRepositoryImpl::cardSale(std::string cvv, std::string pan
                                                 std::int32_t month, std::string cardHolder, bool saveCard,
                                                 CustomerFields customerFields, Recipient recipientInfo,
                                                 std::optional<std::int32_t> storedCardType) {
-    ApiCardSale card(std::move(cvv), std::move(pan), year, month, std::move(cardHolder), saveCard, storedCardType);
-    return post(&PaymentApiDataSource::cardSale, ApiCardSaleRequest(std::move(card), customer(customerFields)),
+    return post(&PaymentApiDataSource::cardSale,
+                newCardRecord(std::move(cvv), std::move(pan), year, month, std::move(cardHolder), saveCard,
+                              storedCardType, customer(customerFields)),
                 std::move(recipientInfo));
 }
 
@@ -84,23 +109,22 @@ PayRepository::Sale PayRepositoryImpl::cardAuth(std::string cvv, std::string pan
                                                 std::int32_t month, std::string cardHolder, bool saveCard,
                                                 CustomerFields customerFields, Recipient recipientInfo,
                                                 std::optional<std::int32_t> storedCardType) {
-    ApiCardSale card(std::move(cvv), std::move(pan), year, month, std::move(cardHolder), saveCard, storedCardType);
-    return post(&PaymentApiDataSource::cardAuth, ApiCardSaleRequest(std::move(card), customer(customerFields)),
+    return post(&PaymentApiDataSource::cardAuth,
+                newCardRecord(std::move(cvv), std::move(pan), year, month, std::move(cardHolder), saveCard,
+                              storedCardType, customer(customerFields)),
                 std::move(recipientInfo));
 }
 
 PayRepository::Sale PayRepositoryImpl::savedCardSale(std::string cvv, std::int64_t accountId,
                                                      CustomerFields customerFields, Recipient recipientInfo) {
-    ApiSavedCardSale card(std::move(cvv), accountId);
     return post(&PaymentApiDataSource::savedCardSale,
-                ApiSavedCardSaleRequest(std::move(card), customer(customerFields)), std::move(recipientInfo));
+                savedCardRecord(std::move(cvv), accountId, customer(customerFields)), std::move(recipientInfo));
 }
 
 PayRepository::Sale PayRepositoryImpl::savedCardAuth(std::string cvv, std::int64_t accountId,
                                                      CustomerFields customerFields, Recipient recipientInfo) {
-    ApiSavedCardSale card(std::move(cvv), accountId);
     return post(&PaymentApiDataSource::savedCardAuth,
-                ApiSavedCardSaleRequest(std::move(card), customer(customerFields)), std::move(recipientInfo));
+                savedCardRecord(std::move(cvv), accountId, customer(customerFields)), std::move(recipientInfo));
 }
 
 PayRepository::Sale PayRepositoryImpl::cardVerify(std::string cvv, std::string pan, std::int32_t year,
@@ -122,24 +146,22 @@ PayRepository::Sale PayRepositoryImpl::cardTokenize(std::string pan, std::int32_
 
 PayRepository::Sale PayRepositoryImpl::cardTokenSale(std::string cvv, std::optional<std::string> token,
                                                      CustomerFields customerFields, Recipient recipientInfo) {
-    ApiCardSaleToken card(std::move(cvv), std::move(token));
     return post(&PaymentApiDataSource::cardTokenSale,
-                ApiCardSaleTokenRequest(std::move(card), customer(customerFields)), std::move(recipientInfo));
+                cardTokenRecord(std::move(cvv), std::move(token), customer(customerFields)), std::move(recipientInfo));
 }
 
 PayRepository::Sale PayRepositoryImpl::cardTokenAuth(std::string cvv, std::optional<std::string> token,
                                                      CustomerFields customerFields, Recipient recipientInfo) {
-    ApiCardSaleToken card(std::move(cvv), std::move(token));
     return post(&PaymentApiDataSource::cardTokenAuth,
-                ApiCardSaleTokenRequest(std::move(card), customer(customerFields)), std::move(recipientInfo));
+                cardTokenRecord(std::move(cvv), std::move(token), customer(customerFields)), std::move(recipientInfo));
 }
 
 PayRepository::Sale PayRepositoryImpl::gpaySale(std::string merchantId, std::string token,
                                                 GooglePayEnvironment environment, CustomerFields customerFields,
                                                 Recipient recipientInfo) {
     return post(&PaymentApiDataSource::gpaySale,
-                ApiGooglePaySaleRequest(std::move(merchantId), std::move(token), wireName(environment),
-                                        customer(customerFields)),
+                googlePayRecord<ApiGooglePaySaleRequest>(std::move(merchantId), std::move(token), environment,
+                                                         customer(customerFields)),
                 std::move(recipientInfo));
 }
 
@@ -147,16 +169,16 @@ PayRepository::Sale PayRepositoryImpl::gpayAuth(std::string merchantId, std::str
                                                 GooglePayEnvironment environment, CustomerFields customerFields,
                                                 Recipient recipientInfo) {
     return post(&PaymentApiDataSource::gpayAuth,
-                ApiGooglePayAuthRequest(std::move(merchantId), std::move(token), wireName(environment),
-                                        customer(customerFields)),
+                googlePayRecord<ApiGooglePayAuthRequest>(std::move(merchantId), std::move(token), environment,
+                                                         customer(customerFields)),
                 std::move(recipientInfo));
 }
 
 PayRepository::Sale PayRepositoryImpl::gpayVerify(std::string merchantId, std::string token,
                                                   GooglePayEnvironment environment, CustomerFields customerFields) {
     return post(&PaymentApiDataSource::gpayVerify,
-                ApiGooglePayVerifyRequest(std::move(merchantId), std::move(token), wireName(environment),
-                                          customer(customerFields)),
+                googlePayRecord<ApiGooglePayVerifyRequest>(std::move(merchantId), std::move(token), environment,
+                                                           customer(customerFields)),
                 Recipient());
 }
 

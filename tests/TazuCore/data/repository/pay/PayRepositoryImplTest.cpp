@@ -153,8 +153,10 @@ protected:
 
 TEST_F(PayRepositoryImplTest, EachOperationPostsItsRecordWithTheStoredMetadataAndTheRecipient) {
     storePaymentAndRecurrence();
-    const std::string metadata = R"("payment_id":"P-1","receipt_data":"rcpt","recurring":{"register":true,"type":"R"},)";
-    const std::string recipientMembers = R"("recipient":{"wallet_owner":"Ann","pan":"5555000011112222","city":"Oslo"},)";
+    const std::string metadata =
+        R"("payment_id":"P-1","receipt_data":"rcpt","recurring":{"register":true,"type":"R"},)";
+    const std::string recipientMembers =
+        R"("recipient":{"wallet_owner":"Ann","pan":"5555000011112222","city":"Oslo"},)";
     const auto recipient = std::make_shared<const RecipientInfo>("Ann", std::nullopt, std::nullopt, "5555000011112222",
                                                                  std::nullopt, std::nullopt, "Oslo");
     const CustomerFields customer = std::vector{CustomerFieldValue::fromNameWithValue("email", "a@b.c")};
