@@ -30,6 +30,10 @@ public:
     RestCall(std::shared_ptr<const ApiNetworkClient> apiNetworkClient, std::shared_ptr<const Json> json,
              SleepFunction sleep);
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+    // g++ 12 takes the allocation and release of these coroutine frames for a mismatched
+    // new/delete pair once it inlines them; the pair does match.
     template <typename Answer>
     boost::asio::awaitable<Response<Answer>> post(std::string path, RestBody body, RetryPolicy retry) const {
         Response<std::string> answer = co_await exchange(path, std::move(body), retry);
@@ -57,6 +61,7 @@ public:
         Response<Unit> done = Response<Unit>::success(Unit());
         co_return done;
     }
+#pragma GCC diagnostic pop
 
     // The answer's body after the retries, whatever its status, or the error value.
     boost::asio::awaitable<Response<std::string>> exchange(std::string path, RestBody body, RetryPolicy retry) const;

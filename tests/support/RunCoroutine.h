@@ -22,12 +22,17 @@ inline void runUntil(boost::asio::io_context& io, const bool& done) {
 }
 
 // Keeps the value of `coroutine` in `*out`; values without a default constructor (which
-// co_spawn's completion would need) come out this way too.
+// co_spawn's completion would need) come out this way too. (g++ 12 takes the allocation and
+// release of its frame for a mismatched new/delete pair once it inlines them; the pair does
+// match.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 template <typename T>
 boost::asio::awaitable<void> storeResult(boost::asio::awaitable<T> coroutine, std::optional<T>* out) {
     T value = co_await std::move(coroutine);
     out->emplace(std::move(value));
 }
+#pragma GCC diagnostic pop
 
 // Runs one coroutine on `io` in the calling thread, like the main loop, until it completes; its
 // exception is rethrown. Work it left behind (a read loop) stays queued for the next run.
