@@ -1,5 +1,9 @@
 #include "TazuCore/data/source/network/mock/PaymentApiDataSourceMock.h"
 
+// GCC 12 takes Asio's recycling allocator of coroutine frames for a mismatched new/delete pair
+// once the frame functions are inlined; the pair does match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -57,6 +61,22 @@ std::string outcome(const Response<ApiStatusResponse>& answer) {
     return payment ? payment->status.value_or("<no status>") : "<no payment>";
 }
 
+// Every failure of the mock is a general error without a message of its own.
+template <typename T>
+void expectGeneralFailure(const Response<T>& answer, const std::string& message, ErrorCode code) {
+    ASSERT_TRUE(answer.isError());
+    EXPECT_TRUE(answer.error().isGeneral());
+    EXPECT_EQ(answer.error().message(), std::nullopt);
+    EXPECT_EQ(answer.error().exception()->message(), message);
+    EXPECT_EQ(ErrorCodeCompanion::from(answer.error().exception()), code);
+}
+
+template <typename T>
+boost::asio::awaitable<void> collect(Call<T> call, std::shared_ptr<std::optional<Response<T>>> slot) {
+    Response<T> answer = co_await std::move(call);
+    slot->emplace(std::move(answer));
+}
+
 struct PaymentApiDataSourceMockTest : ::testing::Test {
     testing::VirtualRuntime rt;
     FakeClock& clock = *rt.clock;
@@ -73,10 +93,7 @@ struct PaymentApiDataSourceMockTest : ::testing::Test {
     template <typename T>
     std::shared_ptr<std::optional<Response<T>>> start(std::function<Call<T>(PaymentApiDataSourceMock&)> call) {
         auto slot = std::make_shared<std::optional<Response<T>>>();
-        rt.spawn([this, call, slot]() -> boost::asio::awaitable<void> {
-            Response<T> answer = co_await call(*source);
-            slot->emplace(std::move(answer));
-        });
+        rt.spawn([this, call, slot] { return collect<T>(call(*source), slot); });
         return slot;
     }
 
@@ -139,12 +156,9 @@ TEST_F(PaymentApiDataSourceMockTest, InitWithoutScenarioFailsAtOnce) {
     for (const auto& config : configs) {
         use(config);
         const auto init = answer<ApiInitResponse>([](auto& s) { return s.init(ApiInitRequest()); });
+        expectGeneralFailure(init, "Init mock not initialized", ErrorCode::Unknown);
         ASSERT_TRUE(init.isError());
-        EXPECT_TRUE(init.error().isGeneral());
-        EXPECT_EQ(init.error().message(), std::nullopt);
         EXPECT_EQ(init.error().exception()->simpleName(), "Exception");
-        EXPECT_EQ(init.error().exception()->message(), "Init mock not initialized");
-        EXPECT_EQ(ErrorCodeCompanion::from(init.error().exception()), ErrorCode::Unknown);
     }
 }
 
@@ -261,11 +275,7 @@ TEST_F(PaymentApiDataSourceMockTest, EmptyOrMissingScriptAnswersADefinedInvalidS
         sale();
         clock.advance(10);
         const auto status = answer<ApiStatusResponse>([](auto& s) { return s.status(ApiStatusRequest()); });
-        ASSERT_TRUE(status.isError());
-        EXPECT_TRUE(status.error().isGeneral());
-        EXPECT_EQ(status.error().message(), std::nullopt);
-        EXPECT_EQ(status.error().exception()->message(), "Mock status script is exhausted");
-        EXPECT_EQ(ErrorCodeCompanion::from(status.error().exception()), ErrorCode::IllegalState);
+        expectGeneralFailure(status, "Mock status script is exhausted", ErrorCode::IllegalState);
     }
 }
 
@@ -278,11 +288,7 @@ TEST_F(PaymentApiDataSourceMockTest, ErrorStatusesFailThePollWithTheirExceptionF
     for (std::int64_t advance : {0, 1000, 1}) {
         clock.advance(advance);
         const auto status = answer<ApiStatusResponse>([](auto& s) { return s.status(ApiStatusRequest()); });
-        ASSERT_TRUE(status.isError());
-        EXPECT_TRUE(status.error().isGeneral());
-        EXPECT_EQ(status.error().message(), std::nullopt);
-        EXPECT_EQ(status.error().exception()->message(), "Network is not available for http request");
-        EXPECT_EQ(ErrorCodeCompanion::from(status.error().exception()), ErrorCode::NetworkIsNotAvailable);
+        expectGeneralFailure(status, "Network is not available for http request", ErrorCode::NetworkIsNotAvailable);
     }
     clock.advance(1);
     const auto status = answer<ApiStatusResponse>([](auto& s) { return s.status(ApiStatusRequest()); });
@@ -307,11 +313,7 @@ TEST_F(PaymentApiDataSourceMockTest, StatusesWithoutSampleFailAsNotImplemented) 
     for (const auto& row : rows) {
         use(scriptConfig({row.status}));
         const auto status = answer<ApiStatusResponse>([](auto& s) { return s.status(ApiStatusRequest()); });
-        ASSERT_TRUE(status.isError()) << row.message;
-        EXPECT_TRUE(status.error().isGeneral());
-        EXPECT_EQ(status.error().message(), std::nullopt);
-        EXPECT_EQ(status.error().exception()->message(), row.message);
-        EXPECT_EQ(ErrorCodeCompanion::from(status.error().exception()), ErrorCode::Unknown);
+        expectGeneralFailure(status, row.message, ErrorCode::Unknown);
     }
 }
 
