@@ -14,11 +14,13 @@ std::string_view name(NetworkFailureClass failureClass) {
 }
 
 NetworkFailureClass classifyFailure(const HttpFailure& failure, ConnectivityStatusState connectivity, FailureRules rules) {
+    // Waiting for the network cannot bring a session id, so this one is never "not available".
+    if (failure.kind == HttpFailureKind::SessionNotInitialized) return NetworkFailureClass::SessionNotInitialized;
     if (rules == FailureRules::Rest) {
         switch (failure.kind) {
-            case HttpFailureKind::RequestBodyNotJson: return NetworkFailureClass::ServerContentParsing;
+            case HttpFailureKind::RequestBodyNotJson:
+            case HttpFailureKind::AnswerNotReadable: return NetworkFailureClass::ServerContentParsing;
             case HttpFailureKind::RequestTimeout: return NetworkFailureClass::NetworkTimeout;
-            case HttpFailureKind::SessionNotInitialized: return NetworkFailureClass::SessionNotInitialized;
             default: break;
         }
     }

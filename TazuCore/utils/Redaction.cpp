@@ -1,5 +1,6 @@
 #include "TazuCore/utils/Redaction.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstddef>
@@ -8,10 +9,16 @@ namespace tazu::core::redaction {
 namespace {
 
 // Normalised: lower case, without "_" and "-".
-constexpr std::array<std::string_view, 16> kSecretKeys{
-    "pan", "cardnumber", "cvv", "month", "year", "expiry", "expirymonth", "expiryyear",
-    "cardholder", "sid", "sessionid", "token", "accounttoken", "signature", "pareq", "md",
+constexpr std::array<std::string_view, 32> kSecretKeys{
+    "pan",          "cardnumber",   "cvv",          "cvc",         "cvv2",          "cvc2",
+    "securitycode", "month",        "year",         "expiry",      "expirydate",    "expirymonth",
+    "expiryyear",   "cardholder",   "holder",       "sid",         "sessionid",     "token",
+    "accounttoken", "accesstoken",  "refreshtoken", "signature",   "pareq",         "pares",
+    "md",           "creq",         "cres",         "password",    "authorization", "proxyauthorization",
+    "cookie",       "setcookie",
 };
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool isWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
@@ -54,6 +61,18 @@ std::size_t skipQuoted(std::string_view text, std::size_t open, std::size_t leve
     return text.size();
 }
 
+// A value in single quotes (lenient JSON, scripts); a backslash escapes the next character.
+std::size_t skipSingleQuoted(std::string_view text, std::size_t open) {
+    for (std::size_t p = open + 1; p < text.size(); ++p) {
+        if (text[p] == '\\') {
+            ++p;
+        } else if (text[p] == '\'') {
+            return p + 1;
+        }
+    }
+    return text.size();
+}
+
 // An object or array value; brackets inside strings do not count. Cut off: end of text.
 std::size_t skipBalanced(std::string_view text, std::size_t open) {
     int depth = 0;
@@ -89,6 +108,10 @@ std::size_t maskValueAt(std::string_view text, std::size_t v, std::string& out) 
         std::string_view quote = text.substr(v, level + 1);
         out.append(quote).append(kMask).append(quote);
         return skipQuoted(text, v, level);
+    }
+    if (text[v] == '\'') {
+        out.append("'").append(kMask).append("'");
+        return skipSingleQuoted(text, v);
     }
     if (text[v] == '{' || text[v] == '[') {
         out.append("\"").append(kMask).append("\"");
@@ -150,6 +173,76 @@ std::string maskQueryPart(std::string_view query) {
     return out;
 }
 
+std::size_t skipBlanks(std::string_view text, std::size_t i, std::size_t end) {
+    while (i < end && isSpace(text[i])) ++i;
+    return i;
+}
+
+// One past the quoted attribute value that opens at `i` (HTML has no escapes), or `end`.
+std::size_t skipAttributeValue(std::string_view text, std::size_t i, std::size_t end) {
+    if (text[i] == '"' || text[i] == '\'') {
+        std::size_t close = text.find(text[i], i + 1);
+        return close == std::string_view::npos || close >= end ? end : close + 1;
+    }
+    while (i < end && !isSpace(text[i]) && text[i] != '>') ++i;
+    return i;
+}
+
+std::string_view unquoted(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// The value attribute of every <input> whose name attribute is secret, whatever the order of
+// the attributes and the case of the tag.
+std::string maskHtmlInputs(std::string_view html) {
+    std::string lowered(html);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
+    std::string out;
+    out.reserve(html.size());
+    std::size_t copied = 0;
+    for (std::size_t tag = lowered.find("<input"); tag != std::string::npos; tag = lowered.find("<input", tag)) {
+        std::size_t tagEnd = lowered.find('>', tag);
+        if (tagEnd == std::string::npos) tagEnd = lowered.size();
+        bool secret = false;
+        std::size_t valueStart = std::string::npos;
+        std::size_t valueEnd = std::string::npos;
+        for (std::size_t i = tag + 6; i < tagEnd;) {
+            i = skipBlanks(lowered, i, tagEnd);
+            std::size_t nameStart = i;
+            while (i < tagEnd && (isWordChar(lowered[i]) || lowered[i] == ':')) ++i;
+            if (i == nameStart) {
+                ++i;
+                continue;
+            }
+            std::string_view attribute = std::string_view(lowered).substr(nameStart, i - nameStart);
+            i = skipBlanks(lowered, i, tagEnd);
+            if (i >= tagEnd || lowered[i] != '=') continue;
+            std::size_t start = skipBlanks(lowered, i + 1, tagEnd);
+            if (start >= tagEnd) break;
+            i = skipAttributeValue(html, start, tagEnd);
+            if (attribute == "name") secret = isSecretKey(unquoted(html.substr(start, i - start)));
+            if (attribute == "value") {
+                valueStart = start;
+                valueEnd = i;
+            }
+        }
+        if (secret && valueStart != std::string::npos) {
+            out.append(html.substr(copied, valueStart - copied)).append("\"").append(kMask).append("\"");
+            copied = valueEnd;
+        }
+        tag = tagEnd;
+    }
+    out.append(html.substr(copied));
+    return out;
+}
+
+bool isAddressHeader(std::string_view lowerName) {
+    return lowerName == "location" || lowerName == "content-location" || lowerName == "referer";
+}
+
 bool isHeaderName(std::string_view name) {
     if (name.empty()) return false;
     for (char c : name) {
@@ -165,7 +258,7 @@ bool isSecretKey(std::string_view key) {
     normalized.reserve(key.size());
     for (char c : key) {
         if (c == '_' || c == '-' || c == ' ') continue;
-        normalized.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        normalized.push_back(lower(c));
     }
     for (std::string_view secret : kSecretKeys) {
         if (normalized == secret) return true;
@@ -217,8 +310,17 @@ std::string maskQuery(std::string_view urlOrForm) {
     return out;
 }
 
+std::string maskForm(std::string_view form) { return maskBody(maskQueryPart(form)); }
+
+std::string maskHtml(std::string_view html) { return maskBody(maskHtmlInputs(html)); }
+
 std::string maskHeaderValue(std::string_view name, std::string_view value) {
-    if (isSecretKey(name)) return std::string(kMask);
+    std::string lowered(name);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
+    // "X-Sid" names the same secret as "sid".
+    bool extension = lowered.rfind("x-", 0) == 0;
+    if (isSecretKey(name) || (extension && isSecretKey(name.substr(2)))) return std::string(kMask);
+    if (isAddressHeader(lowered)) return maskBody(maskQuery(value));
     return maskBody(value);
 }
 

@@ -21,27 +21,21 @@ inline void runUntil(boost::asio::io_context& io, const bool& done) {
     }
 }
 
-// Runs one coroutine on `io` in the calling thread, like the main loop, until it completes, and
-// returns its value; its exception is rethrown. Work it left behind (a read loop) stays queued
-// for the next run.
+// Keeps the value of `coroutine` in `*out`; values without a default constructor (which
+// co_spawn's completion would need) come out this way too. (g++ 12 takes the allocation and
+// release of its frame for a mismatched new/delete pair once it inlines them; the pair does
+// match.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 template <typename T>
-T runCoroutine(boost::asio::io_context& io, boost::asio::awaitable<T> coroutine,
-               boost::asio::cancellation_slot slot = {}) {
-    std::optional<T> value;
-    std::exception_ptr failure;
-    bool done = false;
-    boost::asio::co_spawn(io, std::move(coroutine),
-                          boost::asio::bind_cancellation_slot(slot, [&](std::exception_ptr e, T v) {
-                              failure = e;
-                              if (!e) value.emplace(std::move(v));
-                              done = true;
-                          }));
-    io.restart();
-    runUntil(io, done);
-    if (failure) std::rethrow_exception(failure);
-    return std::move(*value);
+boost::asio::awaitable<void> storeResult(boost::asio::awaitable<T> coroutine, std::optional<T>* out) {
+    T value = co_await std::move(coroutine);
+    out->emplace(std::move(value));
 }
+#pragma GCC diagnostic pop
 
+// Runs one coroutine on `io` in the calling thread, like the main loop, until it completes; its
+// exception is rethrown. Work it left behind (a read loop) stays queued for the next run.
 inline void runCoroutine(boost::asio::io_context& io, boost::asio::awaitable<void> coroutine,
                          boost::asio::cancellation_slot slot = {}) {
     std::exception_ptr failure;
@@ -53,6 +47,15 @@ inline void runCoroutine(boost::asio::io_context& io, boost::asio::awaitable<voi
     io.restart();
     runUntil(io, done);
     if (failure) std::rethrow_exception(failure);
+}
+
+// The same for a coroutine with a value, which it returns.
+template <typename T>
+T runCoroutine(boost::asio::io_context& io, boost::asio::awaitable<T> coroutine,
+               boost::asio::cancellation_slot slot = {}) {
+    std::optional<T> value;
+    runCoroutine(io, storeResult(std::move(coroutine), &value), slot);
+    return std::move(*value);
 }
 
 }  // namespace tazu::test

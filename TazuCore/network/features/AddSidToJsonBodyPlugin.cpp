@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "TazuCore/network/features/SessionIdFailure.h"
 
 namespace tazu::core {
@@ -25,11 +23,12 @@ std::optional<HttpFailure> AddSidToJsonBodyPlugin::onRequest(HttpRequest& reques
     if (!sid || sid->empty()) return sessionNotInitialized();
 
     auto read = serializer->readObject(request.body);
-    if (!read.object) {
-        return HttpFailure{HttpFailureKind::RequestBodyNotJson, "Request body is not a JSON object: " + read.error, {}};
+    if (!read.ok()) {
+        return HttpFailure{HttpFailureKind::RequestBodyNotJson,
+                           "Request body is not a JSON object: " + read.error().message, {}};
     }
-    (*read.object)["sid"] = *sid;  // an existing key keeps its place
-    request.body = serializer->write(*read.object);
+    read.value().put("sid", nlohmann::ordered_json(*sid));  // an existing key keeps its place
+    request.body = serializer->writeObject(read.value());
     return std::nullopt;
 }
 

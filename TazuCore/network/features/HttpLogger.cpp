@@ -1,17 +1,26 @@
 #include "TazuCore/network/features/HttpLogger.h"
 
-#include "TazuCore/network/features/LogMasking.h"
+#include "TazuCore/network/features/ContentTypeMatcher.h"
 #include "TazuCore/utils/Log.h"
+#include "TazuCore/utils/Redaction.h"
 
 namespace tazu::core {
 namespace {
 
+// Every body is masked; the content type only picks how its secrets are found. A body of
+// unknown type is read as JSON and free text.
+std::string maskedBody(std::string_view body, std::string_view contentType) {
+    if (contentTypeMatches(contentType, "application/x-www-form-urlencoded")) return redaction::maskForm(body);
+    if (contentTypeMatches(contentType, "text/html")) return redaction::maskHtml(body);
+    return redaction::maskBody(body);
+}
+
 void appendHeadersAndBody(std::string& record, const HttpHeaders& headers, std::string_view body,
                           std::string_view contentType) {
     for (const auto& h : headers) {
-        record.append("\n").append(h.name).append(": ").append(logmask::maskHeaderValue(h.name, h.value));
+        record.append("\n").append(h.name).append(": ").append(redaction::maskHeaderValue(h.name, h.value));
     }
-    if (!body.empty()) record.append("\n\n").append(logmask::maskBody(body, contentType));
+    if (!body.empty()) record.append("\n\n").append(maskedBody(body, contentType));
 }
 
 }  // namespace
@@ -25,7 +34,7 @@ HttpLogger::HttpLogger(Config config) : sink_(std::move(config.sink)) {
 }
 
 void HttpLogger::onExchange(const HttpRequest& request, const HttpResult& result) const {
-    std::string url = logmask::maskUrl(request.url);
+    std::string url = redaction::maskQuery(request.url.toString());
     std::string sent = "--> " + std::string(name(request.method)) + " " + url;
     appendHeadersAndBody(sent, request.headers, request.body, request.header("Content-Type").value_or(""));
     sink_(sent);

@@ -8,7 +8,7 @@
 namespace tazu::core {
 
 // The traffic log of a debug session: request line, headers and body of every exchange and of
-// its answer, with every secret masked (see LogMasking.h). Installed only on debug sessions.
+// its answer, with every secret masked (see TazuCore/utils/Redaction.h). Installed only on debug sessions.
 class HttpLogger final : public ExchangeObserver {
 public:
     using Sink = std::function<void(std::string_view record)>;

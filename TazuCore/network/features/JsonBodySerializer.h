@@ -1,33 +1,28 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "TazuCore/utils/json/Json.h"
 
 namespace tazu::core {
 
-// Reads and writes whole JSON bodies for the plug-ins that rewrite them. The session supplies
-// its own JSON configuration through this interface; `OrderedJsonBodySerializer` serves until
-// then and in tests.
+// Reads and writes whole JSON bodies for the plug-ins that rewrite them, with the session's JSON
+// configuration: the same reader and writer the data sources encode with, so a rewritten body
+// follows the same rules as the one the data source wrote.
 class JsonBodySerializer {
 public:
-    struct ObjectRead {
-        std::optional<nlohmann::ordered_json> object;  // none when the text is not one JSON object
-        std::string error;
-    };
+    explicit JsonBodySerializer(std::shared_ptr<const Json> json);
 
-    virtual ~JsonBodySerializer() = default;
-    virtual ObjectRead readObject(std::string_view text) const = 0;
-    virtual std::string write(const nlohmann::ordered_json& value) const = 0;
-};
+    // The members of one JSON object in their order; an error for any other text.
+    JsonResult<JsonObjectMap> readObject(std::string_view text) const;
+    std::string writeObject(const JsonObjectMap& object) const;
 
-// Strict JSON, keys in the order read, written compactly.
-class OrderedJsonBodySerializer final : public JsonBodySerializer {
-public:
-    ObjectRead readObject(std::string_view text) const override;
-    std::string write(const nlohmann::ordered_json& value) const override;
+    const std::shared_ptr<const Json>& json() const { return json_; }
+
+private:
+    std::shared_ptr<const Json> json_;
 };
 
 }  // namespace tazu::core

@@ -32,7 +32,9 @@ std::optional<std::string> JsonPlugin::Config::setReceiveContentTypeMatchers(
 }
 
 Prepared<JsonPlugin> JsonPlugin::prepare(Config config) {
-    if (!config.serializer) config.serializer = std::make_shared<const OrderedJsonBodySerializer>();
+    if (!config.serializer) {
+        config.serializer = std::make_shared<const JsonBodySerializer>(std::make_shared<const Json>());
+    }
     return Prepared<JsonPlugin>::of(std::make_shared<const JsonPlugin>(std::move(config)));
 }
 

@@ -43,7 +43,7 @@ public:
     };
 
     static constexpr std::string_view key = "JsonPlugin";
-    // Without a serializer the plug-in takes `OrderedJsonBodySerializer`.
+    // Without a serializer the plug-in takes one over a JSON configuration of its own.
     static Prepared<JsonPlugin> prepare(Config config);
     static void install(std::shared_ptr<const JsonPlugin> plugin, HttpPipeline& pipeline);
 

@@ -8,6 +8,21 @@
 
 namespace tazu::core {
 
+RestClientSettings defaultClientSettings(bool isDebug, OrderedMap<std::string, std::string> customHeaders,
+                                         std::shared_ptr<const Json> json,
+                                         std::shared_ptr<const SessionStorage> sessionStorage,
+                                         const ApiEndpoints& apiEndpoints) {
+    RestClientSettings settings;
+    settings.isDebug = isDebug;
+    settings.customHeaders = std::move(customHeaders);
+    if (json) settings.serializer = std::make_shared<const JsonBodySerializer>(std::move(json));
+    settings.sessionStorage = sessionIdOf(std::move(sessionStorage));
+    settings.initPath = apiEndpoints.init;
+    settings.notificationPath = apiEndpoints.processNotification;
+    settings.errorEventPath = apiEndpoints.analyticsErrorEvent;
+    return settings;
+}
+
 Prepared<HttpClient> defaultClientConfig(std::shared_ptr<const HttpTransport> transport, RestClientSettings settings) {
     HttpPipeline pipeline;
     if (settings.isDebug) HttpLogger::install(std::move(settings.logger), pipeline);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "TazuCore/data/source/network/ApiEndpoints.h"
 #include "TazuCore/network/HttpClient.h"
 #include "TazuCore/network/features/HttpLogger.h"
 #include "TazuCore/network/features/JsonBodySerializer.h"
@@ -10,6 +11,7 @@
 #include "TazuCore/network/features/SessionIdProvider.h"
 #include "TazuCore/network/transport/HttpTransport.h"
 #include "TazuCore/utils/OrderedMap.h"
+#include "TazuCore/utils/json/Json.h"
 
 namespace tazu::core {
 
@@ -27,6 +29,14 @@ struct RestClientSettings {
     HttpClientConfig client;
     HttpLogger::Config logger;
 };
+
+// The settings a session gives its REST client: the debug flag, its request headers, its JSON
+// configuration (for the session-id step), its session store (the id, read at every request) and
+// the paths of its endpoint table that the plug-ins treat apart.
+RestClientSettings defaultClientSettings(bool isDebug, OrderedMap<std::string, std::string> customHeaders,
+                                         std::shared_ptr<const Json> json,
+                                         std::shared_ptr<const SessionStorage> sessionStorage,
+                                         const ApiEndpoints& apiEndpoints);
 
 // The REST client: traffic log (debug sessions only), JSON content handling, custom headers,
 // the "/init" answer fix-up, the session id in JSON bodies (not for init, notification and error

@@ -1,5 +1,6 @@
 #include "TazuCore/network/networkConfiguration/SimpleNetworkClient.h"
 
+#include "TazuCore/network/NetworkError.h"
 #include "TazuCore/network/transport/UrlEncoding.h"
 
 namespace tazu::core {
@@ -12,13 +13,12 @@ boost::asio::awaitable<HttpResult> SimpleNetworkClient::submit(const HttpRequest
     co_return co_await client_->send(request);
 }
 
-boost::asio::awaitable<NetworkCallResult> SimpleNetworkClient::submitForm(std::string url,
-                                                                          OrderedMap<std::string, std::string> fields,
-                                                                          RetryPolicy retry) const {
+boost::asio::awaitable<Response<std::string>> SimpleNetworkClient::submitForm(
+    std::string url, OrderedMap<std::string, std::string> fields, RetryPolicy retry) const {
     auto target = Url::parse(url);
     if (!target) {
-        NetworkCallResult refused{HttpFailure{HttpFailureKind::InvalidRequest, "Invalid address", {}},
-                                  NetworkFailureClass::Network};
+        HttpFailure invalid{HttpFailureKind::InvalidRequest, "Invalid address", {}};
+        Response<std::string> refused(failedExchangeError(invalid, NetworkFailureClass::Network, std::string()));
         co_return refused;
     }
     HttpRequest request{HttpMethod::Post,
@@ -26,7 +26,15 @@ boost::asio::awaitable<NetworkCallResult> SimpleNetworkClient::submitForm(std::s
                         {{"Content-Type", "application/x-www-form-urlencoded; charset=UTF-8"}},
                         formUrlEncode(fields)};
     std::function<boost::asio::awaitable<HttpResult>()> attempt = [this, request]() { return submit(request); };
-    co_return co_await callWithOfflineRetry(std::move(attempt), *connectivity_, FailureRules::FormPost, retry, sleep_);
+    NetworkCallResult last =
+        co_await callWithOfflineRetry(std::move(attempt), *connectivity_, FailureRules::FormPost, retry, sleep_);
+    if (!last.result.isSuccess()) {
+        Response<std::string> failed(
+            failedExchangeError(last.result.failure(), *last.failureClass, request.url.encodedPath));
+        co_return failed;
+    }
+    Response<std::string> page = Response<std::string>::success(std::move(last.result.response().body));
+    co_return page;
 }
 
 }  // namespace tazu::core

@@ -5,6 +5,7 @@
 
 #include <boost/asio/awaitable.hpp>
 
+#include "TazuCore/base/Response.h"
 #include "TazuCore/network/HttpClient.h"
 #include "TazuCore/network/OfflineRetry.h"
 #include "TazuCore/network/Sleep.h"
@@ -21,10 +22,14 @@ public:
                         SleepFunction sleep = steadyTimerSleep());
 
     // Posts `fields`, form-encoded in the map's order, to `url` taken whole (query included),
-    // and returns the answer whatever its status; its body is the page. Tried again while the
-    // network is not available, as `retry` says.
-    boost::asio::awaitable<NetworkCallResult> submitForm(std::string url, OrderedMap<std::string, std::string> fields,
-                                                         RetryPolicy retry = RetryPolicy::whileOffline()) const;
+    // and returns the answer's body whatever its status and content type: it is the page. Tried
+    // again while the network is not available, as `retry` says. Every failure is a network
+    // error value: NetworkIsNotAvailableException while the device is offline, otherwise
+    // NetworkException (an address that is not https among them); a cancellation ends the call
+    // as a cancellation.
+    boost::asio::awaitable<Response<std::string>> submitForm(std::string url,
+                                                             OrderedMap<std::string, std::string> fields,
+                                                             RetryPolicy retry = RetryPolicy::whileOffline()) const;
 
 private:
     boost::asio::awaitable<HttpResult> submit(const HttpRequest& request) const;

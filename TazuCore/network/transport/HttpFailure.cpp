@@ -15,6 +15,7 @@ std::string_view name(HttpFailureKind kind) {
         case HttpFailureKind::SessionNotInitialized: return "SESSION_NOT_INITIALIZED";
         case HttpFailureKind::RequestBodyNotJson: return "REQUEST_BODY_NOT_JSON";
         case HttpFailureKind::UnexpectedContentType: return "UNEXPECTED_CONTENT_TYPE";
+        case HttpFailureKind::AnswerNotReadable: return "ANSWER_NOT_READABLE";
     }
     return "TRANSFER_FAILED";
 }

@@ -25,15 +25,16 @@ enum class HttpFailureKind {
     SessionNotInitialized,  // a request that needs the session id while none is stored
     RequestBodyNotJson,     // a plug-in could not read or rewrite the JSON request body
     UnexpectedContentType,  // a JSON answer was expected and the answer is not JSON
+    AnswerNotReadable,      // a JSON answer that does not read into the expected record
 };
 
-inline constexpr std::array<HttpFailureKind, 11> kAllHttpFailureKind{
+inline constexpr std::array<HttpFailureKind, 12> kAllHttpFailureKind{
     HttpFailureKind::InvalidRequest,       HttpFailureKind::ConnectFailed,
     HttpFailureKind::TlsFailed,            HttpFailureKind::ConnectTimeout,
     HttpFailureKind::SocketTimeout,        HttpFailureKind::RequestTimeout,
     HttpFailureKind::TransferFailed,       HttpFailureKind::TooManyRedirects,
     HttpFailureKind::SessionNotInitialized, HttpFailureKind::RequestBodyNotJson,
-    HttpFailureKind::UnexpectedContentType,
+    HttpFailureKind::UnexpectedContentType, HttpFailureKind::AnswerNotReadable,
 };
 
 std::string_view name(HttpFailureKind kind);  // "REQUEST_TIMEOUT", ...

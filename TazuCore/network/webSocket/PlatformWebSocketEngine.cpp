@@ -18,9 +18,9 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
-#include "TazuCore/network/features/LogMasking.h"
 #include "TazuCore/network/transport/Url.h"
 #include "TazuCore/utils/Log.h"
+#include "TazuCore/utils/Redaction.h"
 
 namespace tazu::core {
 namespace {
@@ -229,7 +229,7 @@ struct PlatformWebSocketEngine::Impl : std::enable_shared_from_this<PlatformWebS
             }
             if (socket->ws.got_text()) {
                 std::string text = beast::buffers_to_string(buffer.data());
-                logPayload("WebSocket received " + logmask::maskJson(text));
+                logPayload("WebSocket received " + redaction::maskBody(text));
                 deliver(text);
             } else {
                 logPayload("WebSocket received null");
@@ -248,7 +248,7 @@ struct PlatformWebSocketEngine::Impl : std::enable_shared_from_this<PlatformWebS
             socket->ws.text(true);
             auto [ec, size] = co_await socket->ws.async_write(asio::buffer(text), kNoThrow);
             if (ec) {
-                logPayload("send " + logmask::maskJson(text) + " error: " + ec.message());
+                logPayload("send " + redaction::maskBody(text) + " error: " + ec.message());
                 socket->outbox.clear();
             }
         }

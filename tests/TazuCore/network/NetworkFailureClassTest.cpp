@@ -29,8 +29,10 @@ TEST(NetworkFailureClassTest, RestCallsTellContentAndTimeoutApartFormPostsDoNot)
         {K::RequestBodyNotJson, Off, C::ServerContentParsing, C::NetworkIsNotAvailable},
         {K::UnexpectedContentType, Off, C::NetworkIsNotAvailable, C::NetworkIsNotAvailable},
         {K::UnexpectedContentType, On, C::Network, C::Network},
-        {K::SessionNotInitialized, Off, C::SessionNotInitialized, C::NetworkIsNotAvailable},
-        {K::SessionNotInitialized, On, C::SessionNotInitialized, C::Network},
+        {K::AnswerNotReadable, Off, C::ServerContentParsing, C::NetworkIsNotAvailable},
+        {K::AnswerNotReadable, On, C::ServerContentParsing, C::Network},
+        {K::SessionNotInitialized, Off, C::SessionNotInitialized, C::SessionNotInitialized},
+        {K::SessionNotInitialized, On, C::SessionNotInitialized, C::SessionNotInitialized},
         {K::InvalidRequest, Off, C::Network, C::Network},
         {K::TooManyRedirects, Off, C::NetworkIsNotAvailable, C::NetworkIsNotAvailable},
     };

@@ -21,9 +21,12 @@ void expectRows(const std::vector<Row>& rows, std::string (*mask)(std::string_vi
 }
 
 TEST(Redaction, SecretKeysMatchWhateverTheirSpelling) {
-    for (const char* key : {"pan", "PAN", "cvv", "month", "year", "expiry", "expiry_month", "expiryYear", "card_holder",
-                            "cardHolder", "card-holder", "card_number", "sid", "SID", "session_id", "sessionId", "token",
-                            "account_token", "accountToken", "signature", "pa_req", "PaReq", "paReq", "md", "MD"}) {
+    for (const char* key : {"pan", "PAN", "cvv", "cvc2", "security_code", "month", "year", "expiry", "expiry_month",
+                            "expiryYear", "expiry_date", "card_holder", "cardHolder", "card-holder", "holder",
+                            "card_number", "sid", "SID", "session_id", "sessionId", "token", "account_token",
+                            "accountToken", "access_token", "refresh_token", "signature", "pa_req", "PaReq", "paReq",
+                            "PaRes", "md", "MD", "creq", "cres", "password", "Authorization", "Proxy-Authorization",
+                            "Cookie", "Set-Cookie"}) {
         EXPECT_TRUE(isSecretKey(key)) << key;
     }
     for (const char* key : {"payment_id", "number", "tokens", "signature_version", "project_id", "mdx", "", "status"}) {
@@ -44,8 +47,16 @@ TEST(Redaction, MasksSecretValuesInJsonBodies) {
              R"({ "token" : "***", "signature" :"***", "x": 1 })"},
             // Escaped quotes inside a secret value.
             {R"({"card_holder":"O\"Brien","id":5})", R"({"card_holder":"***","id":5})"},
-            // Bare keys and bare values, as the lenient reader accepts them.
+            // Bare keys and bare values, as the lenient reader accepts them; single quotes too.
             {R"({pan: 4111111111111111, cvv:123, ok: yes})", R"({pan: ***, cvv:***, ok: yes})"},
+            {"{sid: abc, pan:4111 , ok: 1}", "{sid: ***, pan:*** , ok: 1}"},
+            {R"({'pan':'4111 1111','cvv':'1\'23','id':'7'})", R"({'pan':'***','cvv':'***','id':'7'})"},
+            // Whole objects and lists under a secret key, whatever the spelling of the key.
+            {R"({"expiry":{"month":"01","year":"30"},"Account_Token":["a","b"],"id":7})",
+             R"({"expiry":"***","Account_Token":"***","id":7})"},
+            // A secret written as free text inside a value.
+            {R"({"note":"pan: 4111","status":"success","errors":[]})",
+             R"({"note":"pan: ***","status":"success","errors":[]})"},
             // null is left as it is: it hides nothing.
             {R"({"sid":null,"token":""})", R"({"sid":null,"token":"***"})"},
             // Truncated bodies are masked to their end.
@@ -79,14 +90,56 @@ TEST(Redaction, MasksFormBodiesAndQueries) {
             {"https://h/p?sid=&x=1", "https://h/p?sid=&x=1"},
             {"https://h/p", "https://h/p"},
             {"timeout=true", "timeout=true"},
+            {"sid=S&sid=T&x=1", "sid=***&sid=***&x=1"},
+            {"s%69d=S&flag", "s%69d=***&flag"},
+            {"", ""},
         },
         maskQuery);
+    expectRows(
+        {
+            {"MD=B&TermUrl=https%3A%2F%2Fshop&PaReq=A", "MD=***&TermUrl=https%3A%2F%2Fshop&PaReq=***"},
+            // A "?" inside a value does not hide the parameters after it.
+            {"a=b?c&sid=S&PaReq=x", "a=b?c&sid=***&PaReq=***"},
+            {"timeout=true", "timeout=true"},
+        },
+        maskForm);
+}
+
+TEST(Redaction, MasksTheSecretInputsOfHtmlPages) {
+    const std::string page =
+        R"(<form action="https://acs.test/pay?x=1"><INPUT type="hidden" name="PaReq" value="eJzSECRET">)"
+        R"(<input value='MDSECRET' name='MD' type=hidden/><input name=creq value=CREQSECRET>)"
+        R"(<input name="TermUrl" value="https://t"><script>var token = "TOKENSECRET";</script></form>)";
+    const std::string masked = maskHtml(page);
+    for (const char* secret : {"eJzSECRET", "MDSECRET", "CREQSECRET", "TOKENSECRET"}) {
+        EXPECT_EQ(masked.find(secret), std::string::npos) << secret << " in " << masked;
+    }
+    EXPECT_NE(masked.find(R"(name="TermUrl" value="https://t")"), std::string::npos) << masked;
+    EXPECT_NE(masked.find(R"(action="https://acs.test/pay?x=1")"), std::string::npos) << masked;
+    EXPECT_EQ(maskHtml("<p>no form</p><input"), "<p>no form</p><input");
 }
 
 TEST(Redaction, MasksHeaders) {
-    EXPECT_EQ(maskHeaderValue("Sid", "abc"), "***");
-    EXPECT_EQ(maskHeaderValue("X-Language", "en"), "en");
-    EXPECT_EQ(maskHeaderValue("Cookie", "sid=abc; theme=dark"), "sid=***; theme=dark");
+    struct HeaderRow {
+        std::string name;
+        std::string value;
+        std::string expected;
+    };
+    const std::vector<HeaderRow> headerRows{
+        {"Sid", "abc", "***"},
+        {"X-Sid", "abc", "***"},
+        {"Authorization", "Bearer abc", "***"},
+        {"Cookie", "sid=abc; theme=dark", "***"},
+        {"Location", "https://api.example.test/v2/x?sid=S", "https://api.example.test/v2/x?sid=***"},
+        {"Location", "/v2/x?s%69d=S&a=1", "/v2/x?s%69d=***&a=1"},
+        {"Referer", "https://shop.example.test/back?token=T", "https://shop.example.test/back?token=***"},
+        {"X-App-Data", "sid=abc", "sid=***"},
+        {"X-Language", "en", "en"},
+        {"Content-Type", "application/json", "application/json"},
+    };
+    for (const auto& row : headerRows) {
+        EXPECT_EQ(maskHeaderValue(row.name, row.value), row.expected) << row.name << ": " << row.value;
+    }
     expectRows(
         {
             {"POST /v2/process/notification?sid=abc HTTP/1.1\r\nHost: api.host\r\nToken: t-1\r\nX-Language: en\r\n\r\n",

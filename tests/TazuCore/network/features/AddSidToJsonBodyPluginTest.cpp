@@ -15,9 +15,13 @@ HttpRequest requestTo(const std::string& path, std::string body) {
     return HttpRequest{HttpMethod::Post, *Url::parse("https://api.example.test" + path), {}, std::move(body)};
 }
 
+std::shared_ptr<const JsonBodySerializer> sessionSerializer() {
+    return std::make_shared<const JsonBodySerializer>(std::make_shared<const Json>());
+}
+
 std::shared_ptr<const AddSidToJsonBodyPlugin> plugin(std::optional<std::string> sid,
                                                      std::optional<std::vector<std::string>> urls = kLeftAlone) {
-    return AddSidToJsonBodyPlugin::prepare({std::make_shared<OrderedJsonBodySerializer>(), urls, storedSid(sid)})
+    return AddSidToJsonBodyPlugin::prepare({sessionSerializer(), urls, storedSid(sid)})
         .plugin();
 }
 
@@ -34,6 +38,10 @@ TEST(AddSidToJsonBodyPluginTest, PutsTheSessionIdLastOrInPlaceAndLeavesListedPat
         {"/v2/status", R"({"z":{"b":1,"a":2},"a":[1,"x"],"m":null})", "S",
          R"({"z":{"b":1,"a":2},"a":[1,"x"],"m":null,"sid":"S"})"},
         {"/v2/status", " {\n \"a\" : true }", "S\"quoted", R"({"a":true,"sid":"S\"quoted"})"},
+        // Read and written again by the session's JSON configuration: lenient in, compact out.
+        {"/v2/status", R"({a: 1, "b": "x"})", "S", R"({"a":1,"b":"x","sid":"S"})"},
+        {"/v2/status", R"({"amount":1.5,"big":12345678901234567,"neg":-3})", "S",
+         R"({"amount":1.5,"big":12345678901234567,"neg":-3,"sid":"S"})"},
         {"/v2/init", R"({"a":1})", std::nullopt, R"({"a":1})"},
         {"/v2/init", R"({"a":1})", "S", R"({"a":1})"},
         {"/v2/analytics/error-event", R"({"a":1})", "S", R"({"a":1})"},
@@ -82,7 +90,7 @@ TEST(AddSidToJsonBodyPluginTest, WithoutUrlsEveryPathGetsTheSessionId) {
 }
 
 TEST(AddSidToJsonBodyPluginTest, PrepareRefusesAMissingSerializerOrSessionStorage) {
-    auto serializer = std::make_shared<OrderedJsonBodySerializer>();
+    auto serializer = sessionSerializer();
     auto noSerializer = AddSidToJsonBodyPlugin::prepare({nullptr, kLeftAlone, storedSid("S")});
     EXPECT_FALSE(noSerializer.isPrepared());
     EXPECT_EQ(noSerializer.error(), "serializer should be passed");

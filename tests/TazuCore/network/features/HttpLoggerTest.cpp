@@ -31,5 +31,35 @@ TEST(HttpLoggerTest, LogsEachExchangeWithoutItsSecrets) {
     }
 }
 
+TEST(HttpLoggerTest, MasksThreeDSecureFormsAndPagesByTheirContentType) {
+    struct Row {
+        std::string contentType;
+        std::string body;
+        std::string kept;
+    };
+    const std::vector<Row> rows{
+        {"application/x-www-form-urlencoded; charset=UTF-8", "MD=MDSECRET&TermUrl=https%3A%2F%2Fshop&Pa%52eq=PRSECRET",
+         "TermUrl=https%3A%2F%2Fshop"},
+        {"text/html; charset=utf-8",
+         R"(<form><input type="hidden" name="PaReq" value="PRSECRET"><input name="MD" value="MDSECRET">)"
+         R"(<input name="TermUrl" value="https://shop"></form>)",
+         R"(name="TermUrl" value="https://shop")"},
+        {"", R"({"pa_req":"PRSECRET","md":"MDSECRET","TermUrl":"https://shop"})", R"("TermUrl":"https://shop")"},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> records;
+        HttpLogger logger({[&](std::string_view r) { records.emplace_back(r); }});
+        HttpRequest request{HttpMethod::Post, *Url::parse("https://acs.example.test/pay?MD=MDSECRET"),
+                            {{"Content-Type", row.contentType}}, row.body};
+        logger.onExchange(request, HttpResponse{200, {{"Content-Type", row.contentType}}, row.body});
+        ASSERT_EQ(records.size(), 2u);
+        for (const auto& record : records) {
+            EXPECT_EQ(record.find("PRSECRET"), std::string::npos) << record;
+            EXPECT_EQ(record.find("MDSECRET"), std::string::npos) << record;
+            EXPECT_NE(record.find(row.kept), std::string::npos) << record;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tazu::core

@@ -25,7 +25,7 @@ protected:
         RestClientSettings s;
         s.isDebug = isDebug;
         s.customHeaders = kCustomHeaders;
-        s.serializer = std::make_shared<OrderedJsonBodySerializer>();
+        s.serializer = std::make_shared<JsonBodySerializer>(std::make_shared<const Json>());
         s.sessionStorage = [this] { return sid; };
         s.initPath = "/v2/init";
         s.notificationPath = "/v2/process/notification";

@@ -7,6 +7,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/system/system_error.hpp>
 
+#include "TazuCore/network/HttpFailureException.h"
 #include "TazuCore/network/networkConfiguration/HttpClientConfiguration.h"
 #include "TazuCore/network/transport/CurlTransport.h"
 #include "tests/support/FakeHttpTransport.h"
@@ -30,7 +31,7 @@ protected:
                                    });
     }
 
-    NetworkCallResult submit(const SimpleNetworkClient& client, const std::string& url,
+    Response<std::string> submit(const SimpleNetworkClient& client, const std::string& url,
                              OrderedMap<std::string, std::string> fields, boost::asio::cancellation_slot slot = {}) {
         return test::runCoroutine(io, client.submitForm(url, std::move(fields)), slot);
     }
@@ -49,9 +50,8 @@ TEST_F(SimpleNetworkClientTest, PostsTheFieldsInOrderToTheWholeAddressAndReturns
 
     auto result = submit(client, "https://acs.example.test/pay?session=7",
                          {{"MD", "B"}, {"TermUrl", "https://shop.example.test/return?a=1"}, {"PaReq", "A+/="}});
-    ASSERT_TRUE(result.result.isSuccess());
-    EXPECT_EQ(result.result.response().status, 500);
-    EXPECT_EQ(result.result.response().body, "<html>challenge</html>");
+    ASSERT_TRUE(result.isSuccess());
+    EXPECT_EQ(result.data(), "<html>challenge</html>");
 
     auto seen = server.requests().at(0);
     EXPECT_EQ(seen.method, "POST");
@@ -61,7 +61,7 @@ TEST_F(SimpleNetworkClientTest, PostsTheFieldsInOrderToTheWholeAddressAndReturns
     EXPECT_EQ(seen.body, "MD=B&TermUrl=https%3A%2F%2Fshop.example.test%2Freturn%3Fa%3D1&PaReq=A%2B%2F%3D");
     for (const auto& h : seen.headers) EXPECT_NE(h.name.rfind("X-", 0), 0u) << h.name;
 
-    ASSERT_TRUE(submit(client, "https://acs.example.test/pay", {}).result.isSuccess());
+    ASSERT_TRUE(submit(client, "https://acs.example.test/pay", {}).isSuccess());
     EXPECT_EQ(server.requests().at(1).body, "");
 }
 
@@ -72,9 +72,11 @@ TEST_F(SimpleNetworkClientTest, OnlyHttpsAddressesAreEverPostedToAndARefusalIsNo
     for (const char* url : {"http://acs.example.test/pay", "acs.example.test/pay", "javascript:alert(1)", "",
                             "https://acs.example.test/pa y"}) {
         auto result = submit(client, url, {{"MD", "B"}});
-        ASSERT_FALSE(result.result.isSuccess()) << url;
-        EXPECT_EQ(result.result.failure().kind, HttpFailureKind::InvalidRequest) << url;
-        EXPECT_EQ(result.failureClass, NetworkFailureClass::Network) << url;
+        ASSERT_TRUE(result.isError()) << url;
+        EXPECT_EQ(result.error().exception()->simpleName(), "NetworkException") << url;
+        auto cause = std::dynamic_pointer_cast<const HttpFailureException>(result.error().exception()->cause());
+        ASSERT_TRUE(cause) << url;
+        EXPECT_EQ(cause->kind(), HttpFailureKind::InvalidRequest) << url;
     }
     EXPECT_TRUE(transport->sent().empty());
     EXPECT_TRUE(waits.empty());
@@ -82,6 +84,7 @@ TEST_F(SimpleNetworkClientTest, OnlyHttpsAddressesAreEverPostedToAndARefusalIsNo
 
 TEST_F(SimpleNetworkClientTest, TriesAgainEveryFiveSecondsWhileOfflineUpToEightAttempts) {
     const HttpResult broken = test::connectFailure();
+    const HttpResult timeout = HttpFailure{HttpFailureKind::RequestTimeout, "timed out", {}};
     const HttpResult page = HttpResponse{200, {{"Content-Type", "text/html"}}, "<html/>"};
     struct Row {
         std::string name;
@@ -89,11 +92,18 @@ TEST_F(SimpleNetworkClientTest, TriesAgainEveryFiveSecondsWhileOfflineUpToEightA
         std::vector<HttpResult> script;
         std::size_t expectedAttempts;
         bool expectedSuccess;
+        std::string expectedException = "";
+        std::string expectedMessage = "";
     };
     std::vector<Row> rows{
-        {"unreachable network", PathStatus::Unsatisfied, {broken}, 8, false},
+        {"unreachable network", PathStatus::Unsatisfied, {broken}, 8, false, "NetworkIsNotAvailableException",
+         "Network is not available for http request"},
         {"third attempt succeeds", PathStatus::Unsatisfied, {broken, broken, page}, 3, true},
-        {"failure while online", PathStatus::Satisfied, {broken}, 1, false},
+        {"failure while online", PathStatus::Satisfied, {broken}, 1, false, "NetworkException", "Could not connect"},
+        // A form post has no time-out rule of its own: offline, its time-out is retried too.
+        {"time-out while offline", PathStatus::Unsatisfied, {timeout}, 8, false, "NetworkIsNotAvailableException",
+         "Network is not available for http request"},
+        {"time-out while online", PathStatus::Satisfied, {timeout}, 1, false, "NetworkException", "timed out"},
     };
     for (const auto& row : rows) {
         waits.clear();
@@ -102,7 +112,11 @@ TEST_F(SimpleNetworkClientTest, TriesAgainEveryFiveSecondsWhileOfflineUpToEightA
         auto result = submit(formClient(transport), "https://acs.example.test/pay", {{"MD", "B"}});
         EXPECT_EQ(transport->sent().size(), row.expectedAttempts) << row.name;
         EXPECT_EQ(waits, std::vector<std::chrono::milliseconds>(row.expectedAttempts - 1, 5000ms)) << row.name;
-        EXPECT_EQ(result.result.isSuccess(), row.expectedSuccess) << row.name;
+        EXPECT_EQ(result.isSuccess(), row.expectedSuccess) << row.name;
+        if (!row.expectedSuccess) {
+            EXPECT_EQ(result.error().exception()->simpleName(), row.expectedException) << row.name;
+            EXPECT_EQ(result.error().message(), row.expectedMessage) << row.name;
+        }
         for (const auto& sent : transport->sent()) EXPECT_EQ(sent.body, "MD=B");
     }
 }
