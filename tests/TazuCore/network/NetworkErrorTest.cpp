@@ -42,10 +42,14 @@ TEST(NetworkErrorTest, EachFailureClassBecomesItsCoreExceptionWithItsMessage) {
         EXPECT_EQ(error.exception()->message(), row.expectedMessage);
         auto withPath = std::dynamic_pointer_cast<const MethodException>(error.exception());
         EXPECT_EQ(withPath != nullptr, row.keepsPath);
-        if (withPath) EXPECT_EQ(withPath->method(), "/v2/status");
+        if (withPath) {
+            EXPECT_EQ(withPath->method(), "/v2/status");
+        }
         auto cause = std::dynamic_pointer_cast<const HttpFailureException>(error.exception()->cause());
         EXPECT_EQ(cause != nullptr, row.hasCause);
-        if (cause) EXPECT_EQ(cause->kind(), HttpFailureKind::AnswerNotReadable);
+        if (cause) {
+            EXPECT_EQ(cause->kind(), HttpFailureKind::AnswerNotReadable);
+        }
     }
 }
 
