@@ -139,8 +139,9 @@ TEST_F(PaymentApiDataSourceImplTest, EveryOperationPostsItsRecordToItsPathWithTh
 TEST_F(PaymentApiDataSourceImplTest, SendsItsContentTypeFirstAndThenTheSessionHeadersInTheirOrder) {
     server.on(kInit, ScriptedReply::json("{}"));
     ASSERT_TRUE(run(dataSource(stack).init(ApiInitRequest())).isSuccess());
+    const auto requests = server.requests();
     std::vector<std::string> ours;
-    for (const auto& h : server.requests().back().headers) {
+    for (const auto& h : requests.back().headers) {
         if (h.name == "Content-Type" || test::sessionHeaders().contains(h.name)) ours.push_back(h.name + ": " + h.value);
     }
     EXPECT_EQ(ours, (std::vector<std::string>{"Content-Type: application/json", "X-User-Agent: SDK/1.0",
