@@ -8,6 +8,7 @@
 
 namespace tazu::core {
 
+class HttpTransport;
 class TAZUCoreMockConfig;
 struct Runtime;
 
@@ -48,6 +49,11 @@ public:
     // host's main loop, the process-wide worker pool and the steady clock. Tests set one over
     // their own io_context and a fake clock before creating the session.
     std::shared_ptr<const Runtime> runtime;
+
+    // What carries the session's HTTPS exchanges. Null in production: the process-wide engine,
+    // verifying peers against the system store. Tests put a transport here that trusts their own
+    // authority and reaches a local server.
+    std::shared_ptr<const HttpTransport> transport;
 };
 
 }  // namespace tazu::core

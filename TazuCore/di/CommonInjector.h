@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,8 @@ class StringResourceManager;
 class SecureLogoResourceManager;
 class ApiEndpoints;
 class ConnectivityStatus;
+class HttpClient;
+class WebSocketEngine;
 struct ApiNetworkClient;
 class SimpleNetworkClient;
 class PaymentApiDataSource;
@@ -54,14 +57,23 @@ public:
         "initModule",        "customerModule",      "acsModule",      "threeds2Module", "paymentModule",
         "statusModule",      "clarificationModule", "analyticsModule"};
 
+    // Qualifiers of bindings that share a type.
+    static constexpr std::string_view kMainTag = "main";
+    static constexpr std::string_view kBackgroundTag = "background";
+    static constexpr std::string_view kWebSocketsTag = "websockets";
+    static constexpr std::string_view kExternalClientTag = "externalClient";
+
     CommonInjector(std::shared_ptr<const TAZUCoreSessionConfig> config, ApiVersion apiVersion);
     ~CommonInjector();
     CommonInjector(const CommonInjector&) = delete;
     CommonInjector& operator=(const CommonInjector&) = delete;
 
-    // The modules imported when the registry is assembled, in import order.
-    std::vector<std::string_view> importedModules() const;
+    // The modules imported when the registry is assembled, in import order; empty until the
+    // first look-up.
+    std::vector<std::string_view> importedModules();
     bool isMock() const;
+    // How many objects the look-ups have created so far.
+    std::size_t createdCount();
 
     // dispatchersModule
     Executor mainDispatcher();
@@ -77,6 +89,9 @@ public:
     // networkModule (null in mock mode)
     std::shared_ptr<const ApiEndpoints> apiEndpoints();
     std::shared_ptr<ConnectivityStatus> connectivityStatus();
+    std::shared_ptr<const HttpClient> httpClient();
+    std::shared_ptr<const HttpClient> externalHttpClient();  // "externalClient"
+    std::shared_ptr<WebSocketEngine> webSocketEngine();      // over the "websockets" settings
     std::shared_ptr<const ApiNetworkClient> apiNetworkClient();
     std::shared_ptr<const SimpleNetworkClient> simpleNetworkClient();
     // dataSourceModule
@@ -116,12 +131,16 @@ private:
     // the factory, hence the recursive lock.
     template <typename T, typename Factory>
     std::shared_ptr<T> single(std::shared_ptr<T>& slot, Factory&& factory);
-
-    const Runtime& runtime();
+    // Network bindings exist only without a mock configuration.
+    void requireNetwork(std::string_view binding) const;
+    void assemble();
+    std::shared_ptr<const Runtime> runtimeBinding();
 
     std::shared_ptr<const TAZUCoreSessionConfig> config_;
     ApiVersion apiVersion_;
     std::recursive_mutex mutex_;
+    std::vector<std::string_view> imported_;
+    std::size_t created_ = 0;
     std::unique_ptr<Bindings> bindings_;
 };
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 
 #include "TazuCore/TAZUCoreSession.h"
@@ -26,8 +27,11 @@
 #include "TazuCore/domain/entities/payment/Payment.h"
 #include "TazuCore/domain/entities/payment/PaymentStatus.h"
 #include "TazuCore/domain/interactors/init/InitDelegate.h"
+#include "TazuCore/domain/interactors/init/InitInteractor.h"
 #include "TazuCore/domain/interactors/init/InitRequest.h"
 #include "TazuCore/domain/interactors/pay/PayDelegate.h"
+#include "TazuCore/domain/interactors/pay/PayInteractor.h"
+#include "TazuCore/domain/interactors/payment/status/PaymentStatusInteractor.h"
 #include "TazuCore/domain/interactors/pay/card/sale/NewCardSaleRequest.h"
 #include "TazuCore/utils/Duration.h"
 
@@ -227,6 +231,8 @@ int main(int argc, char** argv) {
 
     auto session = std::make_shared<TAZUCoreSession>(config);
     auto flow = std::make_shared<DemoFlow>(io, session);
+    // A host's main loop runs until the host ends it, whether or not the core has queued work.
+    auto keepRunning = boost::asio::make_work_guard(io);
     flow->start();
     io.run();
     session->cancel();
