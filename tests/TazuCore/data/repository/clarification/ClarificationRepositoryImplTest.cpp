@@ -4,6 +4,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "TazuCore/base/ErrorCode.h"
 
 #include "tests/TazuCore/data/repository/FakeDataSources.h"
 
@@ -32,7 +36,9 @@ TEST_F(ClarificationRepositoryImplTest, PostsTheNonEmptyValuesAndMapsTheAnswersP
     ApiPayment payment;
     payment.id = "P-3";
     payment.status = "processing";
-    api->sendClarificationFieldsCall.succeed(ApiSendClarificationFieldsResponse(payment));
+    ApiSendClarificationFieldsResponse answer(payment);
+    answer.status = "success";
+    api->sendClarificationFieldsCall.succeed(answer);
 
     const auto result = runToEnd(repository.send(values()));
 
@@ -55,6 +61,41 @@ TEST_F(ClarificationRepositoryImplTest, AnAnswerWithoutPaymentIsASuccessWithoutP
     EXPECT_EQ(api->calls[0].body, R"({"fields":{}})");
     ASSERT_TRUE(result && result->isSuccess());
     EXPECT_EQ(result->data().payment, nullptr);
+}
+
+TEST_F(ClarificationRepositoryImplTest, ARefusingAnswerIsAClarificationError) {
+    struct Row {
+        std::optional<std::string> status;
+        std::optional<std::vector<std::string>> errors;
+        std::string message;
+    };
+    const std::vector<Row> rows{
+        {"error", std::nullopt, "Clarification was not accepted, status: error"},
+        {std::nullopt, std::nullopt, "Clarification was not accepted, status: none"},
+        {"success", std::vector<std::string>{"zip is invalid", "city is required"},
+         "zip is invalid; city is required"},
+        {"fail", std::vector<std::string>{}, "Clarification was not accepted, status: fail"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        ApiPayment payment;
+        payment.status = "processing";
+        ApiSendClarificationFieldsResponse answer(payment);
+        answer.status = row.status;
+        answer.errors = row.errors;
+        auto fresh = std::make_shared<FakePaymentApiDataSource>();
+        fresh->sendClarificationFieldsCall.succeed(answer);
+        ClarificationRepositoryImpl refusing{
+            fresh, std::make_shared<const ClarificationRepositoryImpl::RequestMapper>(),
+            std::make_shared<const PaymentMapper>(std::make_shared<const Json>(),
+                                                  std::make_shared<const ValidatorMapper>())};
+
+        const auto result = runToEnd(refusing.send(values()));
+
+        ASSERT_TRUE(result && !result->isSuccess());
+        EXPECT_EQ(result->errorOrNull()->message(), std::optional<std::string>(row.message));
+        EXPECT_EQ(ErrorCodeCompanion::from(result->errorOrNull()->exception()), ErrorCode::ClarificationFieldsError);
+    }
 }
 
 }  // namespace
