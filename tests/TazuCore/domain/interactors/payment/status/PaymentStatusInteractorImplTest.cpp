@@ -162,6 +162,41 @@ TEST(PaymentStatusInteractorImpl, PollsAtThePaceOfTheDelayType) {
     }
 }
 
+// Polling resumed after a bank page or a clarification keeps the pace of its request; with
+// AFTER a finished loop still sits out its last pause, which the resumed polling replaces.
+TEST(PaymentStatusInteractorImpl, ResumedPollingKeepsThePaceOfItsDelayType) {
+    const PaymentFields clarification =
+        clarificationWith(Payment::ClarificationFields{ClarificationField::fromName("code")});
+    struct Row {
+        std::string what;
+        PaymentStatusDelayType delayType;
+        PaymentFields stop;
+        std::int64_t resumeAt;
+        Times expectedCalls;
+    };
+    const std::vector<Row> rows{
+        {"AFTER, back from a challenge page", PaymentStatusDelayType::After, challenge(), 2100, {0, 2100, 4100}},
+        {"AFTER, back during the last pause", PaymentStatusDelayType::After, challenge(), 1000, {0, 1000, 3000}},
+        {"BEFORE, back from a challenge page", PaymentStatusDelayType::Before, challenge(), 2100, {2000, 4100}},
+        {"AFTER, clarification sent", PaymentStatusDelayType::After, clarification, 2100, {0, 2100, 4100}},
+        {"BEFORE, clarification sent", PaymentStatusDelayType::Before, clarification, 2100, {2000, 4100}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Harness h({statusAnswer(row.stop), statusAnswer(withStatus(PaymentStatus::Processing))});
+        h.start(statusRequest(row.delayType));
+        h.clock.advance(row.resumeAt);
+        if (row.stop.clarificationFields) {
+            h.sendClarification("code", "42");
+        } else {
+            h.redirect(kReturnUrl);
+        }
+        h.clock.advance(4100 - row.resumeAt);
+        EXPECT_EQ(h.statuses->callTimes(), row.expectedCalls);
+        EXPECT_TRUE(h.followUpFailures.empty());
+    }
+}
+
 TEST(PaymentStatusInteractorImpl, ReportsEachChangeOfStatusOnceAndStoresEveryPayment) {
     PaymentFields unknown;
     unknown.serverStatusName = "mystery";
@@ -355,6 +390,7 @@ TEST(PaymentStatusInteractorImpl, VersionOnePageNeedsEveryAcsValue) {
         {"empty md", Acs("pareq-1", url, "", kTermUrl), {}, "error ILLEGAL_STATE ACS data has an empty md"},
         {"empty paReq and md", Acs("", url, "", kTermUrl), {}, "error ILLEGAL_STATE ACS data has an empty paReq"},
         {"empty acsUrl", Acs("pareq-1", "", "md-1", kTermUrl), {}, "error ILLEGAL_STATE ACS data has an empty acsUrl"},
+        {"empty termUrl", Acs("pareq-1", url, "md-1", ""), {}, "error ILLEGAL_STATE ACS data has an empty termUrl"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -626,6 +662,40 @@ TEST(PaymentStatusInteractorImpl, CancelStopsPollingAndNotification) {
         EXPECT_EQ(h.delegate->events, events);
         EXPECT_TRUE(h.process->callTimes.empty());
         EXPECT_EQ(h.session->getPayment(), nullptr);
+        EXPECT_EQ(h.clock.sleeperCount(), 0u);
+    }
+}
+
+// The host may stop the flow from inside any report (it ends the flow on an outcome): the
+// polling and a pending notification stop there, and nothing fails on the run loop.
+TEST(PaymentStatusInteractorImpl, AHostThatCancelsInACallbackStopsEverythingThere) {
+    const auto networkDown = ResponseError::general(std::make_shared<NetworkIsNotAvailableException>());
+    struct Row {
+        std::string what;
+        Answers answers;
+        std::string cancelOn;  // the start of the event's text
+        std::size_t expectedStatusCalls;
+    };
+    const std::vector<Row> rows{
+        {"a status change", {statusAnswer(withStatus(PaymentStatus::Processing))}, "status PROCESSING", 1},
+        {"a frictionless page", {statusAnswer(frictionless())}, "3ds THREE_DS_2_FRICTIONLESS", 1},
+        {"success", {statusAnswer(withStatus(PaymentStatus::Success))}, "success", 1},
+        {"a failed status request", {Response<StatusResponse>(networkDown)}, "error", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Harness h(row.answers);
+        h.delegate->onEvent = [&h, &row](const std::string& event) {
+            if (event.rfind(row.cancelOn, 0) == 0) h.interactor->cancel();
+        };
+        EXPECT_NO_THROW(h.start());
+        const auto events = h.delegate->events;
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().rfind(row.cancelOn, 0), 0u);
+        EXPECT_NO_THROW(h.clock.advance(700'000));
+        EXPECT_EQ(h.delegate->events, events);
+        EXPECT_EQ(h.statuses->calls.size(), row.expectedStatusCalls);
+        EXPECT_TRUE(h.process->callTimes.empty());
         EXPECT_EQ(h.clock.sleeperCount(), 0u);
     }
 }
