@@ -235,6 +235,14 @@ int main(int argc, char** argv) {
     auto keepRunning = boost::asio::make_work_guard(io);
     flow->start();
     io.run();
+
+    // Let the core wind down before the loop goes: cancelled work still hops back to main once.
+    const int exitCode = flow->exitCode();
     session->cancel();
-    return flow->exitCode();
+    flow.reset();
+    session.reset();
+    keepRunning.reset();
+    io.restart();
+    io.run();
+    return exitCode;
 }
