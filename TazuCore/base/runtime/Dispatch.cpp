@@ -1,5 +1,7 @@
 #include "TazuCore/base/runtime/Dispatch.h"
 
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/deferred.hpp>
 #include <boost/asio/error.hpp>
@@ -43,9 +45,16 @@ boost::asio::awaitable<void> runOn(Executor executor, std::function<void()> call
     const bool active = co_await callerIsActive();
     if (!active) throwCancelled();
     auto token = detail::jobTokenOf(co_await boost::asio::this_coro::executor);
-    // A strand of its own, so that a cancellation reaching the call never races with it.
+    // A strand of its own, so that a cancellation reaching the call never races with it. The
+    // caller's cancellation is not passed on to the hop: the call may itself cancel the calling
+    // job (a delegate that stops the use case), and a cancelled hop would fail in asio's own
+    // hand-back, outside any coroutine that could catch it. The job's token is checked instead.
+    auto keepCancellationHere = boost::asio::bind_cancellation_slot(boost::asio::cancellation_slot(),
+                                                                    boost::asio::use_awaitable);
     co_await boost::asio::co_spawn(boost::asio::make_strand(executor), callUnlessCancelled(std::move(token), &call),
-                                   boost::asio::use_awaitable);
+                                   keepCancellationHere);
+    // A job cancelled during the call ends here, before the caller's next step.
+    co_await ensureActive();
 }
 
 boost::asio::awaitable<void> ensureActive() {

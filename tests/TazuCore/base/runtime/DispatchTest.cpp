@@ -104,5 +104,32 @@ TEST_F(DispatchTest, CancellingTheCallerEndsATimeLimitedBody) {
     EXPECT_TRUE(reported.empty());
 }
 
+
+// A delegate may stop its use case from inside the call (the host cancels the flow on an
+// outcome): the calling job ends there, silently, and the run loop goes on.
+TEST_F(DispatchTest, ACallThatCancelsItsOwnJobEndsTheJobSilently) {
+    for (const bool wholeScope : {false, true}) {
+        SCOPED_TRACE(wholeScope ? "the scope is cancelled" : "the job is cancelled");
+        auto own = TaskScope::create(rt.runtime.background);
+        std::vector<std::string> steps;
+        Job job;
+        job = own->launch([&]() -> boost::asio::awaitable<void> {
+            co_await onMain(rt.runtime.main, [&] {
+                steps.push_back("call");
+                if (wholeScope) {
+                    own->cancel();
+                } else {
+                    job.cancel();
+                }
+            });
+            steps.push_back("went on");
+        });
+        EXPECT_NO_THROW(clock.runUntilIdle());
+        EXPECT_EQ(steps, std::vector<std::string>{"call"});
+        EXPECT_TRUE(job.isCompleted());
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
 }  // namespace
 }  // namespace tazu::core

@@ -107,7 +107,8 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::poll() {
     // A loop that had already ended only sat out its last pause when the time ran out.
     if (inTime || *ended) co_return;
     Log::debug(kTag, "Status polling reached its time limit");
-    co_await reportFailure(pollingTimedOut(kPollingTimeLimit));
+    ThrowablePtr timedOut = pollingTimedOut(kPollingTimeLimit);
+    co_await reportFailure(std::move(timedOut));
 }
 
 boost::asio::awaitable<void> PaymentStatusInteractorImpl::pollingLoop(std::shared_ptr<bool> ended) {
@@ -126,7 +127,8 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::pollingLoop(std::share
         }
         PaymentPtr payment = answer.data().payment;
         if (!payment) {
-            co_await reportFailure(std::make_shared<PaymentNotFoundException>("Payment object not found in status response"));
+            ThrowablePtr notFound = std::make_shared<PaymentNotFoundException>("Payment object not found in status response");
+            co_await reportFailure(std::move(notFound));
             co_return;
         }
 
@@ -153,22 +155,26 @@ boost::asio::awaitable<PaymentStatusInteractorImpl::Next> PaymentStatusInteracto
     switch (flow) {
         case PaymentFlow::Success: {
             stopJob(notifyJob_.exchange(nullptr));
-            co_await report([payment](PaymentStatusDelegate& d) { d.onCompleteWithSuccess(payment); });
+            DelegateCall success = [payment](PaymentStatusDelegate& d) { d.onCompleteWithSuccess(payment); };
+            co_await report(std::move(success));
             co_return Next::End;
         }
         case PaymentFlow::Fail:
         case PaymentFlow::Decline: {
             stopJob(notifyJob_.exchange(nullptr));
-            co_await report(
-                [payment](PaymentStatusDelegate& d) { d.onCompleteWithDecline(false, payment->paymentMassage, payment); });
+            DelegateCall decline = [payment](PaymentStatusDelegate& d) {
+                d.onCompleteWithDecline(false, payment->paymentMassage, payment);
+            };
+            co_await report(std::move(decline));
             co_return Next::End;
         }
         case PaymentFlow::TryAgain: {
             stopJob(notifyJob_.exchange(nullptr));
-            if (!isApsPage()) {
-                co_await report(
-                    [payment](PaymentStatusDelegate& d) { d.onCompleteWithDecline(true, payment->paymentMassage, payment); });
-            }
+            if (isApsPage()) co_return Next::End;
+            DelegateCall tryAgain = [payment](PaymentStatusDelegate& d) {
+                d.onCompleteWithDecline(true, payment->paymentMassage, payment);
+            };
+            co_await report(std::move(tryAgain));
             co_return Next::End;
         }
         case PaymentFlow::Processing: co_return Next::Continue;
@@ -193,7 +199,9 @@ boost::asio::awaitable<PaymentStatusInteractorImpl::Next> PaymentStatusInteracto
 
     if (threeds2 && threeds2->iframe && !(lastThreeds2 && lastThreeds2->iframe)) {
         const auto& iframe = *threeds2->iframe;
-        co_await handleThreeds2(iframe.url, std::nullopt, iframe.params.value_or(Threeds2Repository::Params{}),
+        Threeds2Repository::Params params = iframe.params.value_or(Threeds2Repository::Params());
+        std::optional<std::string> noReturnUrl;
+        co_await handleThreeds2(iframe.url, std::move(noReturnUrl), std::move(params),
                                 ThreeDSecurePageType::ThreeDs2Frictionless, payment);
     }
     if (threeds2 && threeds2->redirect && !(lastThreeds2 && lastThreeds2->redirect)) {
@@ -217,10 +225,12 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleChallenge(Paymen
         held && held->acsReturnUrl ? held->acsReturnUrl->returnUrl : std::optional<std::string>();
     if (!returnUrl) returnUrl = redirect.returnUrl;
     if (!returnUrl) {
-        co_await reportFailure(illegalState("3-D Secure 2 challenge without a return URL"));
+        ThrowablePtr noReturnUrl = illegalState("3-D Secure 2 challenge without a return URL");
+        co_await reportFailure(std::move(noReturnUrl));
         co_return;
     }
-    co_await handleThreeds2(redirect.url, std::move(returnUrl), redirect.params.value_or(Threeds2Repository::Params{}),
+    Threeds2Repository::Params params = redirect.params.value_or(Threeds2Repository::Params());
+    co_await handleThreeds2(redirect.url, std::move(returnUrl), std::move(params),
                             ThreeDSecurePageType::ThreeDs2Challenge, payment);
 }
 
@@ -268,7 +278,8 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleAcs(std::shared_
                                                                     PaymentPtr payment) {
     if (isApsPage()) co_return;
     if (const auto empty = firstEmptyAcsField(*acs)) {
-        co_await reportFailure(illegalState("ACS data has an empty " + std::string(*empty)));
+        ThrowablePtr incomplete = illegalState("ACS data has an empty " + std::string(*empty));
+        co_await reportFailure(std::move(incomplete));
         co_return;
     }
     Response<std::string> content = co_await acsRepository_->loadAcsPageContent(*acs->paReq, *acs->acsUrl, *acs->md,
@@ -295,17 +306,22 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleAcs(std::shared_
 boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleClarificationFields(PaymentPtr payment) {
     if (isApsPage()) co_return;
     if (!payment->clarificationFields) {
-        co_await reportFailure(illegalState("Clarification status without clarification fields"));
+        ThrowablePtr noFields = illegalState("Clarification status without clarification fields");
+        co_await reportFailure(std::move(noFields));
         co_return;
     }
-    co_await report([payment](PaymentStatusDelegate& d) { d.onClarificationFields(*payment->clarificationFields, payment); });
+    DelegateCall clarify = [payment](PaymentStatusDelegate& d) {
+        d.onClarificationFields(*payment->clarificationFields, payment);
+    };
+    co_await report(std::move(clarify));
 }
 
 boost::asio::awaitable<void> PaymentStatusInteractorImpl::threeDSecureRedirectHandle(std::string url) {
     const PagePtr page = currentThreeDSecurePage_.load();
     if (!page) raiseFailure(illegalState("ThreeDSecurePage does not set"));
     if (!page->isCompletedBy(url)) co_return;
-    co_await report([](PaymentStatusDelegate& d) { d.onThreeDSecureRedirectComplete(); });
+    DelegateCall complete = [](PaymentStatusDelegate& d) { d.onThreeDSecureRedirectComplete(); };
+    co_await report(std::move(complete));
     startPolling();
 }
 
@@ -313,7 +329,8 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::sendClarificationField
     Response<SendClarificationResponse> answer = co_await clarificationRepository_->send(std::move(values));
     if (const auto* error = answer.errorOrNull()) {
         std::string message = error->message() ? *error->message() : error->exception()->textForm();
-        co_await reportFailure(std::make_shared<ClarificationFieldsException>(std::move(message)));
+        ThrowablePtr notSent = std::make_shared<ClarificationFieldsException>(std::move(message));
+        co_await reportFailure(std::move(notSent));
         co_return;
     }
     startPolling();
