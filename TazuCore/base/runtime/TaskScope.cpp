@@ -6,6 +6,7 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
 
 #include "TazuCore/base/runtime/Dispatch.h"
 #include "TazuCore/base/runtime/JobExecutor.h"
@@ -27,6 +28,7 @@ struct JobState {
     TaskScope::Body body;
     Executor scopeExecutor;
     TaskScope::ErrorHandler handler;
+    std::atomic<bool> launched{false};  // launch() has returned
 };
 
 }  // namespace detail
@@ -34,6 +36,10 @@ struct JobState {
 namespace {
 
 boost::asio::awaitable<void> runJob(std::shared_ptr<detail::JobState> job) {
+    // co_spawn runs a coroutine at once when launch() is called on a thread that is running the
+    // job's executor (a job launched from another job on main). The job must not start before
+    // launch() has returned and its caller holds the Job, so then it yields once.
+    if (!job->launched.load()) co_await boost::asio::post(boost::asio::use_awaitable);
     std::exception_ptr failure;
     if (!job->token->cancelled.load()) {
         try {
@@ -101,6 +107,7 @@ Job TaskScope::launch(const Executor& executor, Body body) {
     // handler lives in) alive until the coroutine frames are gone.
     boost::asio::co_spawn(tagged, runJob(state),
                           boost::asio::bind_cancellation_slot(state->signal.slot(), [state](std::exception_ptr) {}));
+    state->launched.store(true);
     return Job(state);
 }
 

@@ -30,6 +30,23 @@ TEST_F(TaskScopeTest, JobStartsAfterLaunchHasReturned) {
     EXPECT_TRUE(reported.empty());
 }
 
+// Launched from a job already running on the same executor, as a use case starts its follow-up
+// jobs: the launcher still gets the Job before the new job runs, so it can keep and cancel it.
+TEST_F(TaskScopeTest, JobLaunchedFromAJobOnTheSameExecutorStartsAfterLaunchHasReturned) {
+    std::vector<std::string> steps;
+    scope->launch([&]() -> boost::asio::awaitable<void> {
+        Job inner = scope->launch(rt.runtime.background, [&]() -> boost::asio::awaitable<void> {
+            steps.push_back("inner ran");
+            co_return;
+        });
+        steps.push_back(inner.isActive() ? "launch returned" : "launch returned late");
+        co_return;
+    });
+    clock.runUntilIdle();
+    EXPECT_EQ(steps, (std::vector<std::string>{"launch returned", "inner ran"}));
+    EXPECT_TRUE(reported.empty());
+}
+
 TEST_F(TaskScopeTest, CancelEndsEveryJobAtItsNextSuspensionSilently) {
     int finished = 0;
     auto body = [&]() -> boost::asio::awaitable<void> {

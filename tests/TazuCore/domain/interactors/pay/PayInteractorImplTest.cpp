@@ -388,5 +388,15 @@ TEST_F(PayInteractorImplTest, WhatEndsAPayCallInFlightDecidesWhatStillArrives) {
     }
 }
 
+// A host may stop the payment from inside a callback: no polling follows, and nothing fails.
+TEST_F(PayInteractorImplTest, AHostThatCancelsOnPaymentCreatedStartsNoPolling) {
+    delegate->onEvent = [this](const std::string& event) {
+        if (event == kCreated) pay->cancel();
+    };
+    Events events;
+    EXPECT_NO_THROW(events = attempt(savedCardSale()));
+    EXPECT_EQ(events, (Events{"repo savedCardSale(1,5,[],none)", kCreated}));
+}
+
 }  // namespace
 }  // namespace tazu::core

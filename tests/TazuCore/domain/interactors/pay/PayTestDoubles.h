@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -197,23 +198,23 @@ public:
     explicit RecordingPayDelegate(std::shared_ptr<CallLog> log) : log_(std::move(log)) {}
 
     void onThreeDSecure(std::shared_ptr<const ThreeDSecurePage>, bool, std::shared_ptr<Payment>) override {
-        log_->events.push_back("delegate threeDSecure");
+        add("delegate threeDSecure");
     }
-    void onThreeDSecureRedirectComplete() override { log_->events.push_back("delegate redirectComplete"); }
+    void onThreeDSecureRedirectComplete() override { add("delegate redirectComplete"); }
     void onClarificationFields(ClarificationFields, std::shared_ptr<Payment>) override {
-        log_->events.push_back("delegate clarification");
+        add("delegate clarification");
     }
     void onStatusChanged(PaymentStatus, std::shared_ptr<Payment>) override {
-        log_->events.push_back("delegate statusChanged");
+        add("delegate statusChanged");
     }
-    void onCompleteWithSuccess(std::shared_ptr<Payment>) override { log_->events.push_back("delegate success"); }
+    void onCompleteWithSuccess(std::shared_ptr<Payment>) override { add("delegate success"); }
     void onCompleteWithDecline(bool, std::optional<std::string>, std::shared_ptr<Payment>) override {
-        log_->events.push_back("delegate decline");
+        add("delegate decline");
     }
     void onError(ErrorCode code, const std::string& message) override {
-        log_->events.push_back("delegate error " + std::string(name(code)) + " " + message);
+        add("delegate error " + std::string(name(code)) + " " + message);
     }
-    void onPaymentCreated() override { log_->events.push_back("delegate paymentCreated"); }
+    void onPaymentCreated() override { add("delegate paymentCreated"); }
     // Each field as "name(hidden=…,options=…)", so a copy made for the customer shows.
     void onCustomerFields(CustomerFields customerFields) override {
         std::string text = "delegate customerFields";
@@ -221,10 +222,18 @@ public:
             text += std::string(" ") + field->name + "(hidden=" + (field->isHidden ? "true" : "false") +
                     ",options=" + (field->options ? "some" : "none") + ")";
         }
-        log_->events.push_back(text);
+        add(text);
     }
 
+    // What the host does on hearing an event, inside the callback.
+    std::function<void(const std::string&)> onEvent;
+
 private:
+    void add(std::string event) {
+        log_->events.push_back(event);
+        if (onEvent) onEvent(event);
+    }
+
     std::shared_ptr<CallLog> log_;
 };
 

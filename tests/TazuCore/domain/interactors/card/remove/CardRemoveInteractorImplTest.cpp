@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,13 +38,21 @@ public:
 
 class RecordingDelegate : public CardRemoveDelegate {
 public:
-    void onStartingRemove() override { events.push_back("starting"); }
-    void onSuccess(bool result) override { events.push_back(result ? "success true" : "success false"); }
+    void onStartingRemove() override { add("starting"); }
+    void onSuccess(bool result) override { add(result ? "success true" : "success false"); }
     void onError(ErrorCode code, const std::string& message) override {
-        events.push_back("error " + std::string(name(code)) + " " + message);
+        add("error " + std::string(name(code)) + " " + message);
     }
 
     Events events;
+    // What the host does on hearing an event, inside the callback.
+    std::function<void(const std::string&)> onEvent;
+
+private:
+    void add(std::string event) {
+        events.push_back(event);
+        if (onEvent) onEvent(event);
+    }
 };
 
 struct CardRemoveInteractorImplTest : ::testing::Test {
@@ -161,6 +170,34 @@ TEST_F(CardRemoveInteractorImplTest, WithoutADelegateTheConfirmedCardStillLeaves
     interactor->execute(std::make_shared<const CardRemoveRequest>(1), nullptr);
     clock.advance(10);
     EXPECT_EQ(storedIds(), Ids{2});
+}
+
+// A host may stop the removal from inside a callback; the run ends there without a word.
+TEST_F(CardRemoveInteractorImplTest, AHostThatCancelsInACallbackHearsNothingMore) {
+    struct Row {
+        std::string cancelOn;
+        Ids expectedCalls;
+        Events expectedEvents;
+        Ids expectedStored;
+    };
+    const std::vector<Row> rows{
+        {"starting", {}, {"starting"}, {1, 2}},
+        {"success true", {1}, {"starting", "success true"}, {2}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cancelOn);
+        repository->calls.clear();
+        delegate->events.clear();
+        storeAccounts({1, 2});
+        if (!row.expectedCalls.empty()) repository->answers.add(Response<bool>::success(true));
+        delegate->onEvent = [this, &row](const std::string& event) {
+            if (event == row.cancelOn) interactor->cancel();
+        };
+        EXPECT_NO_THROW(remove(1));
+        EXPECT_EQ(repository->calls, row.expectedCalls);
+        EXPECT_EQ(delegate->events, row.expectedEvents);
+        EXPECT_EQ(storedIds(), row.expectedStored);
+    }
 }
 
 }  // namespace

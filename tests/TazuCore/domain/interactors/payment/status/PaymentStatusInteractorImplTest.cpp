@@ -355,6 +355,7 @@ TEST(PaymentStatusInteractorImpl, VersionOnePageNeedsEveryAcsValue) {
         {"empty md", Acs("pareq-1", url, "", kTermUrl), {}, "error ILLEGAL_STATE ACS data has an empty md"},
         {"empty paReq and md", Acs("", url, "", kTermUrl), {}, "error ILLEGAL_STATE ACS data has an empty paReq"},
         {"empty acsUrl", Acs("pareq-1", "", "md-1", kTermUrl), {}, "error ILLEGAL_STATE ACS data has an empty acsUrl"},
+        {"empty termUrl", Acs("pareq-1", url, "md-1", ""), {}, "error ILLEGAL_STATE ACS data has an empty termUrl"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -626,6 +627,40 @@ TEST(PaymentStatusInteractorImpl, CancelStopsPollingAndNotification) {
         EXPECT_EQ(h.delegate->events, events);
         EXPECT_TRUE(h.process->callTimes.empty());
         EXPECT_EQ(h.session->getPayment(), nullptr);
+        EXPECT_EQ(h.clock.sleeperCount(), 0u);
+    }
+}
+
+// The host may stop the flow from inside any report (it ends the flow on an outcome): the
+// polling and a pending notification stop there, and nothing fails on the run loop.
+TEST(PaymentStatusInteractorImpl, AHostThatCancelsInACallbackStopsEverythingThere) {
+    const auto networkDown = ResponseError::general(std::make_shared<NetworkIsNotAvailableException>());
+    struct Row {
+        std::string what;
+        Answers answers;
+        std::string cancelOn;  // the start of the event's text
+        std::size_t expectedStatusCalls;
+    };
+    const std::vector<Row> rows{
+        {"a status change", {statusAnswer(withStatus(PaymentStatus::Processing))}, "status PROCESSING", 1},
+        {"a frictionless page", {statusAnswer(frictionless())}, "3ds THREE_DS_2_FRICTIONLESS", 1},
+        {"success", {statusAnswer(withStatus(PaymentStatus::Success))}, "success", 1},
+        {"a failed status request", {Response<StatusResponse>(networkDown)}, "error", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Harness h(row.answers);
+        h.delegate->onEvent = [&h, &row](const std::string& event) {
+            if (event.rfind(row.cancelOn, 0) == 0) h.interactor->cancel();
+        };
+        EXPECT_NO_THROW(h.start());
+        const auto events = h.delegate->events;
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().rfind(row.cancelOn, 0), 0u);
+        EXPECT_NO_THROW(h.clock.advance(700'000));
+        EXPECT_EQ(h.delegate->events, events);
+        EXPECT_EQ(h.statuses->calls.size(), row.expectedStatusCalls);
+        EXPECT_TRUE(h.process->callTimes.empty());
         EXPECT_EQ(h.clock.sleeperCount(), 0u);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -173,11 +174,14 @@ public:
 
     std::vector<std::string> events;
     std::vector<std::int64_t> times;
+    // What the host does on hearing an event, inside the callback.
+    std::function<void(const std::string&)> onEvent;
 
 private:
     void add(std::string event) {
-        events.push_back(std::move(event));
+        events.push_back(event);
         times.push_back(clock_.now());
+        if (onEvent) onEvent(event);
     }
 
     Clock& clock_;
