@@ -247,5 +247,59 @@ TEST_F(NetworkSessionFlowTest, ANewCardSaleRunsThroughThreeDSecureAndClarificati
                                        kSid + R"("})");
 }
 
+TEST_F(NetworkSessionFlowTest, AFailedExchangeEndsTheFlowWithItsErrorCodeAndNothingMoreIsSent) {
+    const std::vector<std::string> paid{"init", "customer fields", "created"};
+    const std::vector<std::string> clarified{"init",         "customer fields",     "created", "PROCESSING",
+                                             "AWAITING_3DS_RESULT", "3ds THREE_DS_1", "3ds complete",
+                                             "AWAITING_CLARIFICATION", "clarification fields"};
+    const std::string acs = "POST " + kAcsHost + " " + kAcsPath;
+    struct Row {
+        std::string name;
+        std::string path;
+        ScriptedReply reply;
+        std::vector<std::string> eventsBefore;
+        std::string errorStart;  // the last event begins so
+        std::string errorEnd;    // and ends so
+        std::vector<std::string> route;
+    };
+    const std::vector<Row> rows{
+        {"init answer without a session id", kInit, ScriptedReply::json(initAnswer(std::nullopt)), {},
+         "error SESSION_NOT_INITIALIZED com.corvanel.tazu.core.base.exceptions.SessionNotInitializedException: "
+         "Session not initialized",
+         "", {api(kInit)}},
+        {"status answered 500 with a body that is not JSON", kStatus,
+         ScriptedReply::json("Internal Server Error", 500), paid,
+         "error SERVER_CONTENT_PARSING_ERROR Not possible to parse content from method: /v2/status - ", "}",
+         {api(kInit), api(kSale), api(kStatus)}},
+        {"status answer without a payment", kStatus, ScriptedReply::json(R"({"status": "success", "errors": []})"),
+         paid, "error PAYMENT_NOT_FOUND Payment object not found in status response", "",
+         {api(kInit), api(kSale), api(kStatus)}},
+        {"clarification answered 502 with a body that is not JSON", kClarification,
+         ScriptedReply::json("<html>Bad gateway</html>", 502), clarified,
+         "error CLARIFICATION_FIELDS_ERROR Not possible to parse content from method: /v2/clarification - ", "}",
+         {api(kInit), api(kSale), api(kStatus), api(kStatus), acs, api(kStatus), api(kClarification)}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Provider failing;
+        failing.server.on(row.path, row.reply);
+        test::LocalProviderSession session(failing.server, kApiHost);
+        auto host = std::make_shared<testing::SessionFlowHost>(session.open());
+        host->start(paymentInfo());
+        ASSERT_TRUE(session.runUntil([&] { return host->finished; })) << ::testing::PrintToString(host->events);
+        // Whatever still waits plays out: no retry, no further polling.
+        session.runUntil([] { return false; });
+
+        ASSERT_EQ(host->events.size(), row.eventsBefore.size() + 1) << ::testing::PrintToString(host->events);
+        EXPECT_EQ(std::vector<std::string>(host->events.begin(), host->events.end() - 1), row.eventsBefore);
+        const std::string& error = host->events.back();
+        EXPECT_EQ(error.rfind(row.errorStart, 0), 0u) << error;
+        EXPECT_TRUE(error.size() >= row.errorStart.size() + row.errorEnd.size() &&
+                    error.compare(error.size() - row.errorEnd.size(), std::string::npos, row.errorEnd) == 0)
+            << error;
+        EXPECT_EQ(failing.route(), row.route);
+    }
+}
+
 }  // namespace
 }  // namespace tazu::core
