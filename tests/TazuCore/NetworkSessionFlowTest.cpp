@@ -9,12 +9,17 @@
 
 #include "TazuCore/CustomHeaders.h"
 #include "TazuCore/TAZUCoreSession.h"
+#include "TazuCore/UserAgentData.h"
 #include "TazuCore/domain/entities/PaymentInfo.h"
 #include "TazuCore/domain/entities/payment/Payment.h"
 #include "TazuCore/domain/entities/payment/PaymentStatus.h"
+#include "TazuCore/utils/OrderedMap.h"
 #include "tests/TazuCore/SessionFlowHost.h"
 #include "tests/support/ProviderFixture.h"
 #include "tests/support/TestHttpsServer.h"
+
+// A whole session, network module included, against a provider on 127.0.0.1: the answers are
+// the provider's wire format, the URLs are the production ones, TLS verification stays on.
 
 namespace tazu::core {
 namespace {
@@ -118,7 +123,8 @@ std::string clarificationAnswer() {
     ],)json");
 }
 
-const std::string kClarificationAnswer = R"json({"status": "success", "payment": {"status": "processing", "id": "test_payment"}})json";
+const std::string kClarificationAnswer =
+    R"json({"status": "success", "payment": {"status": "processing", "id": "test_payment"}})json";
 
 const std::string kAcsPage = R"html(<!DOCTYPE html>
 <html><body><form method="post" action="https://api.example.test/3ds/return?payment=test_payment">
@@ -144,7 +150,7 @@ struct Provider {
         server.on(kAcsPath, ScriptedReply::html(kAcsPage));
     }
 
-    // Where every request went, in order: "host path".
+    // Where every request went, in order: "method host path".
     std::vector<std::string> route() const {
         std::vector<std::string> seen;
         for (const auto& request : server.requests()) {
@@ -163,43 +169,46 @@ std::shared_ptr<PaymentInfo> paymentInfo() {
     return info;
 }
 
-struct NetworkSessionFlowTest : ::testing::Test {
-    Provider provider;
-    test::LocalProviderSession local{provider.server, kApiHost};
+// The session's own headers on `request`, in the order sent.
+std::vector<std::string> sessionHeaderLines(const RecordedRequest& request,
+                                            const OrderedMap<std::string, std::string>& sessionHeaders) {
+    std::vector<std::string> lines;
+    for (const auto& header : request.headers) {
+        if (sessionHeaders.contains(header.name)) lines.push_back(header.name + ": " + header.value);
+    }
+    return lines;
+}
 
-    NetworkSessionFlowTest() {
+// One sale by the host through a fresh session against `provider`.
+struct SaleRun {
+    explicit SaleRun(const Provider& provider) : local(provider.server, kApiHost) {
         local.config->userAgentData = std::make_shared<const UserAgentData>(
             std::make_shared<const DeviceScreenResolutionInfo>(390, 844),
             std::make_shared<const ApplicationInfo>("2.4.1", "com.example.shop", "Example Shop"));
     }
 
-    // The host's sale from start to its last callback.
-    std::shared_ptr<testing::SessionFlowHost> runSale() {
-        auto host = std::make_shared<testing::SessionFlowHost>(local.open());
+    // From the start to the host's last callback; false when the flow stopped short of one.
+    bool run() {
+        host = std::make_shared<testing::SessionFlowHost>(local.open());
         host->start(paymentInfo());
-        EXPECT_TRUE(local.runUntil([&] { return host->finished; })) << ::testing::PrintToString(host->events);
-        return host;
+        return local.runUntil([this] { return host->finished; });
     }
 
-    // The session's own headers on `request`, in the order sent.
-    static std::vector<std::string> sessionHeaderLines(const RecordedRequest& request,
-                                                       const OrderedMap<std::string, std::string>& expected) {
-        std::vector<std::string> lines;
-        for (const auto& header : request.headers) {
-            if (expected.contains(header.name)) lines.push_back(header.name + ": " + header.value);
-        }
-        return lines;
-    }
+    test::LocalProviderSession local;
+    std::shared_ptr<testing::SessionFlowHost> host;
 };
 
-TEST_F(NetworkSessionFlowTest, ANewCardSaleRunsThroughThreeDSecureAndClarificationToSuccess) {
-    auto host = runSale();
+TEST(NetworkSessionFlowTest, ANewCardSaleRunsThroughThreeDSecureAndClarificationToSuccess) {
+    Provider provider;
+    SaleRun sale(provider);
+    ASSERT_TRUE(sale.run()) << ::testing::PrintToString(sale.host->events);
+    const auto& host = sale.host;
 
     EXPECT_EQ(host->events, (std::vector<std::string>{"init", "customer fields", "created", "PROCESSING",
                                                       "AWAITING_3DS_RESULT", "3ds THREE_DS_1", "3ds complete",
                                                       "AWAITING_CLARIFICATION", "clarification fields", "SUCCESS",
                                                       "success"}));
-    auto payment = local.session->getCurrentPayment();
+    auto payment = sale.local.session->getCurrentPayment();
     ASSERT_NE(payment, nullptr);
     EXPECT_EQ(payment->status, PaymentStatus::Success);
 
@@ -209,7 +218,7 @@ TEST_F(NetworkSessionFlowTest, ANewCardSaleRunsThroughThreeDSecureAndClarificati
                                         "POST " + kAcsHost + " " + kAcsPath, api(kStatus), api(kClarification),
                                         api(kStatus)}));
 
-    const auto headers = getCustomHeaders(local.config->userAgentData.get());
+    const auto headers = getCustomHeaders(sale.local.config->userAgentData.get());
     ASSERT_EQ(headers.size(), 9u);
     std::vector<std::string> expectedLines;
     for (const auto& [name, value] : headers) expectedLines.push_back(name + ": " + value);
@@ -230,6 +239,7 @@ TEST_F(NetworkSessionFlowTest, ANewCardSaleRunsThroughThreeDSecureAndClarificati
             continue;
         }
         EXPECT_EQ(sessionHeaderLines(request, headers), expectedLines);
+        EXPECT_EQ(request.headerValues("Content-Type"), std::vector<std::string>{"application/json"});
         EXPECT_EQ(request.query, "");
         if (request.path == kInit) {
             EXPECT_EQ(request.body.find(kSid), std::string::npos);
@@ -243,15 +253,16 @@ TEST_F(NetworkSessionFlowTest, ANewCardSaleRunsThroughThreeDSecureAndClarificati
     const auto requests = provider.server.requests();
     EXPECT_EQ(requests.at(2).body, R"({"sid":")" + kSid + R"("})");
     EXPECT_NE(requests.at(1).body.find(R"("first_name":"1")"), std::string::npos) << requests.at(1).body;
-    EXPECT_EQ(requests.at(6).body, R"({"fields":{"avs_data.avs_post_code":"10001","avs_data.avs_street_address":"10001"},"sid":")" +
-                                       kSid + R"("})");
+    EXPECT_EQ(requests.at(6).body,
+              R"({"fields":{"avs_data.avs_post_code":"10001","avs_data.avs_street_address":"10001"},"sid":")" + kSid +
+                  R"("})");
 }
 
-TEST_F(NetworkSessionFlowTest, AFailedExchangeEndsTheFlowWithItsErrorCodeAndNothingMoreIsSent) {
+TEST(NetworkSessionFlowTest, AFailedExchangeEndsTheFlowWithItsErrorCodeAndNothingMoreIsSent) {
     const std::vector<std::string> paid{"init", "customer fields", "created"};
-    const std::vector<std::string> clarified{"init",         "customer fields",     "created", "PROCESSING",
-                                             "AWAITING_3DS_RESULT", "3ds THREE_DS_1", "3ds complete",
-                                             "AWAITING_CLARIFICATION", "clarification fields"};
+    const std::vector<std::string> clarified{
+        "init", "customer fields", "created", "PROCESSING", "AWAITING_3DS_RESULT", "3ds THREE_DS_1",
+        "3ds complete", "AWAITING_CLARIFICATION", "clarification fields"};
     const std::string acs = "POST " + kAcsHost + " " + kAcsPath;
     struct Row {
         std::string name;
@@ -283,12 +294,11 @@ TEST_F(NetworkSessionFlowTest, AFailedExchangeEndsTheFlowWithItsErrorCodeAndNoth
         SCOPED_TRACE(row.name);
         Provider failing;
         failing.server.on(row.path, row.reply);
-        test::LocalProviderSession session(failing.server, kApiHost);
-        auto host = std::make_shared<testing::SessionFlowHost>(session.open());
-        host->start(paymentInfo());
-        ASSERT_TRUE(session.runUntil([&] { return host->finished; })) << ::testing::PrintToString(host->events);
+        SaleRun sale(failing);
+        ASSERT_TRUE(sale.run()) << ::testing::PrintToString(sale.host->events);
         // Whatever still waits plays out: no retry, no further polling.
-        session.runUntil([] { return false; });
+        sale.local.runUntil([] { return false; });
+        const auto& host = sale.host;
 
         ASSERT_EQ(host->events.size(), row.eventsBefore.size() + 1) << ::testing::PrintToString(host->events);
         EXPECT_EQ(std::vector<std::string>(host->events.begin(), host->events.end() - 1), row.eventsBefore);

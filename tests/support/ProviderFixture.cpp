@@ -30,7 +30,8 @@ boost::asio::awaitable<core::HttpResult> InFlightTransport::send(core::HttpReque
 }
 
 LocalProviderSession::LocalProviderSession(const TestHttpsServer& server, std::string apiHost)
-    : transport(std::make_shared<InFlightTransport>(std::make_shared<const core::CurlTransport>(server.transportOptions()))),
+    : transport(
+          std::make_shared<InFlightTransport>(std::make_shared<const core::CurlTransport>(server.transportOptions()))),
       config(core::TAZUCoreSessionConfig::release(std::move(apiHost), "ws.example.test")) {
     config->runtime = std::make_shared<const core::Runtime>(core::Runtime{io.get_executor(), io.get_executor(), clock});
     config->transport = transport;

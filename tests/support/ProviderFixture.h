@@ -21,7 +21,8 @@ class InFlightTransport final : public core::HttpTransport {
 public:
     explicit InFlightTransport(std::shared_ptr<const core::HttpTransport> inner) : inner_(std::move(inner)) {}
 
-    boost::asio::awaitable<core::HttpResult> send(core::HttpRequest request, core::HttpTimeouts timeouts) const override;
+    boost::asio::awaitable<core::HttpResult> send(core::HttpRequest request,
+                                                  core::HttpTimeouts timeouts) const override;
 
     std::size_t inFlight() const { return inFlight_.load(); }
 
