@@ -162,6 +162,41 @@ TEST(PaymentStatusInteractorImpl, PollsAtThePaceOfTheDelayType) {
     }
 }
 
+// Polling resumed after a bank page or a clarification keeps the pace of its request; with
+// AFTER a finished loop still sits out its last pause, which the resumed polling replaces.
+TEST(PaymentStatusInteractorImpl, ResumedPollingKeepsThePaceOfItsDelayType) {
+    const PaymentFields clarification =
+        clarificationWith(Payment::ClarificationFields{ClarificationField::fromName("code")});
+    struct Row {
+        std::string what;
+        PaymentStatusDelayType delayType;
+        PaymentFields stop;
+        std::int64_t resumeAt;
+        Times expectedCalls;
+    };
+    const std::vector<Row> rows{
+        {"AFTER, back from a challenge page", PaymentStatusDelayType::After, challenge(), 2100, {0, 2100, 4100}},
+        {"AFTER, back during the last pause", PaymentStatusDelayType::After, challenge(), 1000, {0, 1000, 3000}},
+        {"BEFORE, back from a challenge page", PaymentStatusDelayType::Before, challenge(), 2100, {2000, 4100}},
+        {"AFTER, clarification sent", PaymentStatusDelayType::After, clarification, 2100, {0, 2100, 4100}},
+        {"BEFORE, clarification sent", PaymentStatusDelayType::Before, clarification, 2100, {2000, 4100}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Harness h({statusAnswer(row.stop), statusAnswer(withStatus(PaymentStatus::Processing))});
+        h.start(statusRequest(row.delayType));
+        h.clock.advance(row.resumeAt);
+        if (row.stop.clarificationFields) {
+            h.sendClarification("code", "42");
+        } else {
+            h.redirect(kReturnUrl);
+        }
+        h.clock.advance(4100 - row.resumeAt);
+        EXPECT_EQ(h.statuses->callTimes(), row.expectedCalls);
+        EXPECT_TRUE(h.followUpFailures.empty());
+    }
+}
+
 TEST(PaymentStatusInteractorImpl, ReportsEachChangeOfStatusOnceAndStoresEveryPayment) {
     PaymentFields unknown;
     unknown.serverStatusName = "mystery";
