@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -226,17 +227,24 @@ std::optional<std::string> configure(Transfer& t, const HttpEngine::Exchange& ex
     return std::nullopt;
 }
 
-// Hands the result to the caller's executor. The engine thread keeps no tracked copy of that
-// executor once the handler is queued: the caller may finish and destroy its loop right after
-// the handler ran, so the work guard travels with the handler and ends on the caller's thread.
+// Hands the result to the caller's executor. The caller may finish and destroy its loop right
+// after the handler ran, so the work guard travels with the handler and ends on the caller's
+// thread, and the handler waits until the engine thread has dropped its own copies of the
+// caller's executor: one dropped after the loop is gone (a strand's) would touch freed memory.
 void complete(Completion completion, asio::any_io_executor work, asio::cancellation_slot slot,
               boost::system::error_code ec, HttpResult result) {
-    asio::any_io_executor target = asio::prefer(work, asio::execution::outstanding_work.untracked);
-    asio::post(target, [completion = std::move(completion), work = std::move(work), slot, ec,
-                        result = std::move(result)]() mutable {
-        slot.clear();
-        std::move(completion)(ec, std::move(result));
-    });
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    {
+        asio::any_io_executor target = asio::prefer(work, asio::execution::outstanding_work.untracked);
+        asio::post(target, [completion = std::move(completion), work = std::move(work), slot, ec,
+                            result = std::move(result), released]() mutable {
+            released->wait(false);
+            slot.clear();
+            std::move(completion)(ec, std::move(result));
+        });
+    }
+    released->store(true);
+    released->notify_all();
 }
 
 }  // namespace
