@@ -50,6 +50,7 @@
 #include "TazuCore/network/networkConfiguration/ApiNetworkClient.h"
 #include "TazuCore/network/networkConfiguration/HttpClientConfiguration.h"
 #include "TazuCore/network/networkConfiguration/SimpleNetworkClient.h"
+#include "TazuCore/network/Sleep.h"
 #include "TazuCore/network/transport/CurlTransport.h"
 #include "TazuCore/network/webSocket/PlatformWebSocketEngine.h"
 #include "TazuCore/utils/json/Json.h"
@@ -276,7 +277,8 @@ std::shared_ptr<const SimpleNetworkClient> CommonInjector::simpleNetworkClient()
     requireNetwork("form client");
     return single(bindings_->simpleNetworkClient, [&] {
         auto client = externalHttpClient();
-        return std::make_shared<const SimpleNetworkClient>(std::move(client), connectivityStatus());
+        return std::make_shared<const SimpleNetworkClient>(std::move(client), connectivityStatus(),
+                                                           clockSleep(clock()));
     });
 }
 
@@ -287,7 +289,8 @@ std::shared_ptr<PaymentApiDataSource> CommonInjector::paymentApiDataSource() {
         if (isMock()) return std::make_shared<PaymentApiDataSourceMock>(config_->mockConfig, json(), clock());
         auto client = apiNetworkClient();
         auto serializer = json();
-        return std::make_shared<PaymentApiDataSourceImpl>(std::move(client), std::move(serializer), apiEndpoints());
+        return std::make_shared<PaymentApiDataSourceImpl>(std::move(client), std::move(serializer), apiEndpoints(),
+                                                          clockSleep(clock()));
     });
 }
 
@@ -297,7 +300,7 @@ std::shared_ptr<AnalyticsApiDataSource> CommonInjector::analyticsApiDataSource()
         auto client = apiNetworkClient();
         auto serializer = json();
         return std::make_shared<AnalyticsApiDataSourceImpl>(std::move(client), std::move(serializer),
-                                                            apiEndpoints());
+                                                            apiEndpoints(), clockSleep(clock()));
     });
 }
 

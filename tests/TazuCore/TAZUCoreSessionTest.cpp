@@ -87,18 +87,28 @@ TEST_F(TAZUCoreSessionTest, GettersReadTheLiveStoreAndCancelEmptiesIt) {
 TEST_F(TAZUCoreSessionTest, MockFlowsRunFromInitToTheirFinalStatus) {
     struct Row {
         bool decline;
-        std::string last;
+        std::vector<std::string> events;
     };
-    for (const auto& row : {Row{false, "success"}, Row{true, "decline"}}) {
-        SCOPED_TRACE(row.last);
+    const std::vector<std::string> common{"init",       "customer fields",        "created",
+                                          "PROCESSING", "AWAITING_CLARIFICATION", "clarification fields"};
+    auto with = [&](std::vector<std::string> tail) {
+        auto all = common;
+        all.insert(all.end(), tail.begin(), tail.end());
+        return all;
+    };
+    for (const auto& row : {Row{false, with({"SUCCESS", "success"})}, Row{true, with({"DECLINE", "decline"})}}) {
+        SCOPED_TRACE(row.events.back());
         auto session = mockSession(row.decline);
         auto host = std::make_shared<testing::SessionFlowHost>(session);
         host->start(paymentInfo());
         runToEnd(*host);
-        ASSERT_TRUE(host->finished) << ::testing::PrintToString(host->events);
-        ASSERT_GE(host->events.size(), 3u);
-        EXPECT_EQ(host->events.front(), "init");
-        EXPECT_EQ(host->events.back(), row.last) << ::testing::PrintToString(host->events);
+        EXPECT_EQ(host->events, row.events);
+        ASSERT_NE(session->getCurrentPayment(), nullptr);
+        EXPECT_EQ(session->getCurrentPayment()->status,
+                  row.decline ? PaymentStatus::Decline : PaymentStatus::Success);
+        // The host and the use cases hold each other until the session lets its delegates go.
+        session->cancel();
+        rt.clock->runUntilIdle();
     }
 }
 
