@@ -29,7 +29,7 @@ std::shared_ptr<const CustomerFieldValue> fieldValue(std::string name, std::stri
     return CustomerFieldValue::fromNameWithValue(std::move(name), std::move(value));
 }
 
-struct FieldSpec {
+struct FieldSetup {
     std::string name;
     bool isRequired = false;
     bool isHidden = false;
@@ -37,11 +37,11 @@ struct FieldSpec {
     std::shared_ptr<const Validator> validator{};
 };
 
-std::shared_ptr<const CustomerField> field(const FieldSpec& spec) {
+std::shared_ptr<const CustomerField> field(const FieldSetup& setup) {
     CustomerField::Options options{std::make_shared<const CustomerFieldOption>("a", "1")};
-    return std::make_shared<const CustomerField>(spec.name, spec.isRequired, spec.isHidden, spec.isTokenize,
-                                                 FieldServerType::Text, std::nullopt, spec.name, std::nullopt,
-                                                 std::nullopt, spec.validator, std::nullopt, "key", options);
+    return std::make_shared<const CustomerField>(setup.name, setup.isRequired, setup.isHidden, setup.isTokenize,
+                                                 FieldServerType::Text, std::nullopt, setup.name, std::nullopt,
+                                                 std::nullopt, setup.validator, std::nullopt, "key", options);
 }
 
 std::shared_ptr<const PaymentMethod> method(std::string code, WalletSaveMode mode, Fields fields = {}) {
