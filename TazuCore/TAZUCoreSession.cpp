@@ -57,10 +57,12 @@ std::shared_ptr<const Json> TAZUCoreSession::getSerializer() const { return cont
 void TAZUCoreSession::cancel() {
     initInteractor_->cancel();
     cardRemoveInteractor_->cancel();
-    // Each of these also stops the status polling they share.
+    // Pay and restore share one status poller; stopping it after each of them is harmless.
+    const auto statusInteractor = container_->paymentStatusInteractor();
     payInteractor_->cancel();
+    statusInteractor->cancel();
     paymentRestoreInteractor_->cancel();
-    container_->paymentStatusInteractor()->cancel();
+    statusInteractor->cancel();
     container_->sessionRepository()->clear();
 }
 

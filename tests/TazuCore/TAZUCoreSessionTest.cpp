@@ -62,7 +62,6 @@ TEST_F(TAZUCoreSessionTest, GettersReadTheLiveStoreAndCancelEmptiesIt) {
     EXPECT_EQ(session->getPaymentInfo(), nullptr);
     EXPECT_TRUE(session->getPaymentMethods().empty());
 
-    auto host = std::make_shared<testing::SessionFlowHost>(session);
     auto info = paymentInfo();
     session->getInitInteractor()->execute(
         std::make_shared<const InitRequest>(info, nullptr, InitRequest::AdditionalFields{}),
@@ -82,6 +81,18 @@ TEST_F(TAZUCoreSessionTest, GettersReadTheLiveStoreAndCancelEmptiesIt) {
     EXPECT_TRUE(session->getSavedAccounts().empty());
     EXPECT_EQ(session->getCurrentPayment(), nullptr);
     EXPECT_FALSE(session->container().sessionRepository()->getSid().has_value());
+
+    // The session stays usable: a new init fills the store again.
+    session->getInitInteractor()->execute(
+        std::make_shared<const InitRequest>(paymentInfo(), nullptr, InitRequest::AdditionalFields{}),
+        std::static_pointer_cast<InitDelegate>(std::make_shared<testing::SessionFlowHost>(session)));
+    for (int i = 0; i < 10 && session->getPaymentMethods().empty(); ++i) {
+        rt.clock->runUntilIdle();
+        rt.clock->advanceToNextDeadline();
+    }
+    EXPECT_FALSE(session->getPaymentMethods().empty());
+    session->cancel();
+    rt.clock->runUntilIdle();
 }
 
 TEST_F(TAZUCoreSessionTest, MockFlowsRunFromInitToTheirFinalStatus) {
