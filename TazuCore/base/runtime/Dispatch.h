@@ -17,10 +17,11 @@ namespace tazu::core {
 class Clock;
 
 // Runs `call` on `executor`, waits for it, and resumes the caller on the caller's executor.
-// When the calling job (see TaskScope) has been cancelled, or the calling coroutine has been
-// cancelled, the call is skipped and the caller ends as cancelled: the check is made on the
-// target executor right before the call, so a job cancelled from the main thread never makes a
-// delegate call afterwards. Exceptions thrown by `call` reach the caller.
+// When the calling job (see TaskScope) has been cancelled, the call is skipped and the caller
+// ends as cancelled: the job is checked on the target executor right before the call, so a job
+// cancelled from the main thread never makes a delegate call afterwards. A coroutine outside
+// any job is checked only when it enters. A call that cancels its own job still completes, and
+// the caller then ends as cancelled. Exceptions thrown by `call` reach the caller.
 //
 // Coroutine parameters are taken by value: a reference parameter of a coroutine dangles as soon
 // as the caller passed a temporary. (Also with g++ 12: hand co_spawn an awaitable made by a
