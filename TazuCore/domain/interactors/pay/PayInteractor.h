@@ -35,8 +35,8 @@ public:
     // Resumes status polling.
     void continueCheckStatus();
 
-    // Stops the run, then the polling of the payment this use case created. The polling of a
-    // restored payment belongs to the restore use case and goes on.
+    // Stops the run, then status polling. The restore use case itself is not cancelled, but it
+    // polls through the same status use case, so a restored payment's polling stops as well.
     void cancel() override;
 
 protected:
