@@ -161,8 +161,15 @@ std::string maskQueryPart(std::string_view query) {
         std::size_t end = amp == std::string_view::npos ? query.size() : amp;
         std::string_view param = query.substr(start, end - start);
         std::size_t eq = param.find('=');
+        // A value that carries a secret of its own, such as a return address with "?sid=..."
+        // (usually percent-encoded, so invisible to a scan of the raw text), is shown decoded
+        // with that secret masked.
+        std::string decoded = eq == std::string_view::npos ? std::string() : percentDecode(param.substr(eq + 1));
+        std::string maskedValue = maskBody(decoded);
         if (eq != std::string_view::npos && eq + 1 < param.size() && isSecretKey(percentDecode(param.substr(0, eq)))) {
             out.append(param.substr(0, eq + 1)).append(kMask);
+        } else if (maskedValue != decoded) {
+            out.append(param.substr(0, eq + 1)).append(maskedValue);
         } else {
             out.append(param);
         }

@@ -29,7 +29,9 @@ bool isSecretKey(std::string_view key);
 std::string maskBody(std::string_view text);
 
 // The query of a URL (after the first "?", up to "#"), or a whole form body when the text has
-// no "?". Parameter names are percent-decoded before they are matched.
+// no "?". Parameter names are percent-decoded before they are matched; a value of another
+// parameter that holds a secret of its own (a return address with "?sid=...") is shown
+// percent-decoded, with that secret masked.
 std::string maskQuery(std::string_view urlOrForm);
 
 // A form body ("MD=...&TermUrl=...&PaReq=..."): names percent-decoded before matching, then

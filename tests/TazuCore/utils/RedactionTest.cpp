@@ -92,6 +92,10 @@ TEST(Redaction, MasksFormBodiesAndQueries) {
             {"timeout=true", "timeout=true"},
             {"sid=S&sid=T&x=1", "sid=***&sid=***&x=1"},
             {"s%69d=S&flag", "s%69d=***&flag"},
+            // A return address inside a value carries the session id of its own query; it is
+            // shown decoded, with that id masked.
+            {"https://acs/pay?TermUrl=https://shop/back?sid=S1&x=1", "https://acs/pay?TermUrl=https://shop/back?sid=***&x=1"},
+            {"https://acs/pay?back=https%3A%2F%2Fshop%3Fsid%3DS1&x=1", "https://acs/pay?back=https://shop?sid=***&x=1"},
             {"", ""},
         },
         maskQuery);
@@ -100,6 +104,7 @@ TEST(Redaction, MasksFormBodiesAndQueries) {
             {"MD=B&TermUrl=https%3A%2F%2Fshop&PaReq=A", "MD=***&TermUrl=https%3A%2F%2Fshop&PaReq=***"},
             // A "?" inside a value does not hide the parameters after it.
             {"a=b?c&sid=S&PaReq=x", "a=b?c&sid=***&PaReq=***"},
+            {"MD=B&TermUrl=https%3A%2F%2Fshop%2Fback%3Fsid%3DS1&PaReq=A", "MD=***&TermUrl=https://shop/back?sid=***&PaReq=***"},
             {"timeout=true", "timeout=true"},
         },
         maskForm);

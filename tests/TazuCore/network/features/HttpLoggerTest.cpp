@@ -40,6 +40,10 @@ TEST(HttpLoggerTest, MasksThreeDSecureFormsAndPagesByTheirContentType) {
     const std::vector<Row> rows{
         {"application/x-www-form-urlencoded; charset=UTF-8", "MD=MDSECRET&TermUrl=https%3A%2F%2Fshop&Pa%52eq=PRSECRET",
          "TermUrl=https%3A%2F%2Fshop"},
+        // The return address carries the session id in its own, percent-encoded query.
+        {"application/x-www-form-urlencoded; charset=UTF-8",
+         "MD=MDSECRET&TermUrl=https%3A%2F%2Fshop%2Fback%3Fsid%3DSIDSECRET&PaReq=PRSECRET",
+         "TermUrl=https://shop/back?sid=***"},
         {"text/html; charset=utf-8",
          R"(<form><input type="hidden" name="PaReq" value="PRSECRET"><input name="MD" value="MDSECRET">)"
          R"(<input name="TermUrl" value="https://shop"></form>)",
@@ -56,6 +60,7 @@ TEST(HttpLoggerTest, MasksThreeDSecureFormsAndPagesByTheirContentType) {
         for (const auto& record : records) {
             EXPECT_EQ(record.find("PRSECRET"), std::string::npos) << record;
             EXPECT_EQ(record.find("MDSECRET"), std::string::npos) << record;
+            EXPECT_EQ(record.find("SIDSECRET"), std::string::npos) << record;
             EXPECT_NE(record.find(row.kept), std::string::npos) << record;
         }
     }
