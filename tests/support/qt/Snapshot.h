@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include <QSize>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+class QQmlEngine;
+
+namespace zelvo::test {
+
+// Where PNGs of views are written: $ZELVO_SNAPSHOT_DIR, else "snapshots" in the working folder.
+QString snapshotDirectory();
+
+// Renders a QML component offscreen (in Qt 6.4 a Qt Quick Test's grabImage() gives blank pictures
+// on the offscreen platform, so pictures of views are made here) at `size`, once in the light and once in the dark scheme,
+// and saves "<name>-light.png" and "<name>-dark.png" in the snapshot folder. `applyScheme` is
+// called with false, then true, before each rendering (it installs the theme). `properties`
+// are set on the created object. Returns false, with the reason on stderr, when the component
+// fails to load or a picture cannot be written.
+bool renderLightAndDark(QQmlEngine& engine, const QUrl& component, const QVariantMap& properties, QSize size,
+                        const QString& name, const std::function<void(bool dark)>& applyScheme);
+
+}  // namespace zelvo::test
