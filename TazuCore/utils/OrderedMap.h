@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <memory>
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -33,7 +32,7 @@ public:
     OrderedMap& operator=(const OrderedMap& other) {
         if (this != &other) {
             entries_ = other.entries_;
-            index_.reset();
+            index_.clear();
         }
         return *this;
     }
@@ -46,7 +45,8 @@ public:
             return;
         }
         entries_.emplace_back(key, std::move(value));
-        if (index_) index_->emplace(entries_.back().first, entries_.size() - 1);
+        // Kept up to date while it has room; a full index is rebuilt larger on the next look-up.
+        if (!index_.empty() && index_.size() >= 2 * entries_.size()) addToIndex(entries_.size() - 1);
     }
 
     iterator find(const K& key) { return entries_.begin() + static_cast<std::ptrdiff_t>(position(key)); }
@@ -67,7 +67,7 @@ public:
         auto it = find(key);
         if (it == entries_.end()) return false;
         entries_.erase(it);
-        index_.reset();
+        index_.clear();
         return true;
     }
 
@@ -75,7 +75,7 @@ public:
     bool empty() const { return entries_.empty(); }
     void clear() {
         entries_.clear();
-        index_.reset();
+        index_.clear();
     }
 
     iterator begin() { return entries_.begin(); }
@@ -92,15 +92,18 @@ private:
     static constexpr bool kHashable = requires(const K& k) {
         { std::hash<K>{}(k) } -> std::convertible_to<std::size_t>;
     };
-    using Index = std::unordered_map<K, std::size_t>;
 
     // Position of the key in entries_, or entries_.size() when absent.
     std::size_t position(const K& key) const {
         if constexpr (kHashable) {
             if (entries_.size() >= kIndexFrom) {
-                if (!index_) buildIndex();
-                auto it = index_->find(key);
-                return it == index_->end() ? entries_.size() : it->second;
+                if (index_.size() < 2 * entries_.size()) buildIndex();
+                const std::size_t mask = index_.size() - 1;
+                for (std::size_t slot = std::hash<K>{}(key) & mask;; slot = (slot + 1) & mask) {
+                    const std::uint32_t entry = index_[slot];
+                    if (entry == 0) return entries_.size();
+                    if (entries_[entry - 1].first == key) return entry - 1;
+                }
             }
         }
         for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -109,18 +112,28 @@ private:
         return entries_.size();
     }
 
+    // The index is an open-addressed table of positions (plus one; zero marks a free slot),
+    // at most half full: keys stay in entries_ only, so indexing a large map copies no key.
     void buildIndex() const {
+        std::size_t capacity = 64;
+        while (capacity < 4 * entries_.size()) capacity *= 2;
+        index_.assign(capacity, 0);
+        for (std::size_t i = 0; i < entries_.size(); ++i) addToIndex(i);
+    }
+
+    void addToIndex(std::size_t position) const {
         if constexpr (kHashable) {
-            auto index = std::make_unique<Index>();
-            index->reserve(entries_.size() * 2);
-            for (std::size_t i = 0; i < entries_.size(); ++i) index->emplace(entries_[i].first, i);
-            index_ = std::move(index);
+            const std::size_t mask = index_.size() - 1;
+            std::size_t slot = std::hash<K>{}(entries_[position].first) & mask;
+            while (index_[slot] != 0) slot = (slot + 1) & mask;
+            index_[slot] = static_cast<std::uint32_t>(position + 1);
         }
     }
 
     Storage entries_;
-    // Built lazily on the first look-up of a large map; dropped when positions shift.
-    mutable std::unique_ptr<Index> index_;
+    // Built lazily on the first look-up of a large map and grown as the map grows; dropped when
+    // positions shift.
+    mutable std::vector<std::uint32_t> index_;
 };
 
 }  // namespace tazu::core

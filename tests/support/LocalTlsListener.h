@@ -53,6 +53,10 @@ private:
         for (;;) {
             auto [ec, socket] = co_await acceptor_.async_accept(boost::asio::as_tuple(boost::asio::use_awaitable));
             if (ec) co_return;
+            // Answers go out at once: waiting for the peer's delayed acknowledgement would add
+            // tens of milliseconds to every request on a kept-alive connection.
+            boost::system::error_code ignored;
+            socket.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
             boost::asio::co_spawn(io_, serve_(std::move(socket)), boost::asio::detached);
         }
     }

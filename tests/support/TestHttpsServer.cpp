@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -17,6 +18,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/http.hpp>
 
@@ -172,7 +174,13 @@ struct TestHttpsServer::Impl {
                 co_return;
             }
             answer.prepare_payload();
-            auto [writeError, w] = co_await http::async_write(stream, answer, asio::as_tuple(asio::use_awaitable));
+            // One buffer, so head and body leave together rather than as two small records.
+            std::ostringstream head;
+            head << answer.base();
+            std::string wire = std::move(head).str();
+            wire.append(answer.body());
+            auto [writeError, w] =
+                co_await asio::async_write(stream, asio::buffer(wire), asio::as_tuple(asio::use_awaitable));
             if (writeError || !keepAlive) co_return;
         }
     }

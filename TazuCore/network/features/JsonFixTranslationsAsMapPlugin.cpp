@@ -5,9 +5,21 @@
 namespace tazu::core {
 namespace {
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size())) {
-        text.replace(pos, from.size(), to);
+// Rewrites `"translations":[]` and `"cardTypes":[]` to `{}` in place, in one pass. It looks for
+// the rare "[]" and checks the key in front of it: searching for the keys themselves would stop
+// at every quote of a large answer.
+void rewriteEmptyMaps(std::string& text) {
+    static constexpr std::string_view keys[] = {R"("translations":)", R"("cardTypes":)"};
+    const std::string_view view(text);
+    for (auto pos = view.find("[]"); pos != std::string_view::npos; pos = view.find("[]", pos + 2)) {
+        const std::string_view before = view.substr(0, pos);
+        for (const auto key : keys) {
+            if (before.ends_with(key)) {
+                text[pos] = '{';
+                text[pos + 1] = '}';
+                break;
+            }
+        }
     }
 }
 
@@ -27,8 +39,7 @@ void JsonFixTranslationsAsMapPlugin::install(std::shared_ptr<const JsonFixTransl
 std::optional<HttpFailure> JsonFixTranslationsAsMapPlugin::onResponse(const HttpRequest& request,
                                                                       HttpResponse& response) const {
     if (std::find(urls.begin(), urls.end(), request.url.encodedPath) == urls.end()) return std::nullopt;
-    replaceAll(response.body, R"("translations":[])", R"("translations":{})");
-    replaceAll(response.body, R"("cardTypes":[])", R"("cardTypes":{})");
+    rewriteEmptyMaps(response.body);
     return std::nullopt;
 }
 

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
+#include <cctype>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <boost/asio/any_completion_handler.hpp>
 #include <boost/asio/any_io_executor.hpp>
@@ -139,6 +143,22 @@ struct Transfer {
     }
 };
 
+// Makes room for the body a Content-Length announces, so a large answer is not copied again at
+// every doubling. The announcement is only a hint: a bogus or huge value reserves nothing.
+void reserveForAnnouncedBody(HttpResponse& response) {
+    constexpr std::size_t kMaxReserve = 8 * 1024 * 1024;
+    const auto& header = response.headers.back();
+    if (header.name.size() != 14 || !std::equal(header.name.begin(), header.name.end(), "content-length",
+                                                [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+        return;
+    }
+    std::size_t length = 0;
+    const auto* begin = header.value.data();
+    const auto* end = begin + header.value.size();
+    auto [stop, error] = std::from_chars(begin, end, length);
+    if (error == std::errc() && stop == end && length <= kMaxReserve) response.body.reserve(length);
+}
+
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     t.lastActivity = SteadyClock::now();
@@ -149,6 +169,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
         if (!t.response.headers.empty()) t.response.headers.back().value.append(" ").append(trimmed(line));
     } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
         t.response.headers.push_back({trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1))});
+        reserveForAnnouncedBody(t.response);
     }
     return size * count;
 }
@@ -252,6 +273,12 @@ void complete(Completion completion, asio::any_io_executor work, asio::cancellat
 struct HttpEngine::Impl {
     using Command = std::variant<std::unique_ptr<Transfer>, std::uint64_t /* cancel */>;
 
+    // Finished easy handles, reset and kept for the next transfers: a new handle per request
+    // would set up curl's per-handle state again every time.
+    static constexpr std::size_t kMaxIdleHandles = 8;
+    std::mutex idleMutex;
+    std::vector<CURL*> idleHandles;
+
     std::mutex mutex;
     std::deque<Command> commands;
     bool stopping = false;
@@ -276,6 +303,7 @@ struct HttpEngine::Impl {
         for (auto& [id, t] : active) curl_multi_remove_handle(multi, t->easy);
         active.clear();
         commands.clear();
+        for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
         curl_multi_cleanup(multi);
     }
 
@@ -292,7 +320,7 @@ struct HttpEngine::Impl {
         }
         auto t = std::make_unique<Transfer>();
         t->id = nextId++;
-        t->easy = curl_easy_init();
+        t->easy = acquireHandle();
         t->url = exchange.request.url.toString();
         t->body = std::move(exchange.request.body);
         t->caPem = exchange.caPem.value_or(std::string());
@@ -317,6 +345,31 @@ struct HttpEngine::Impl {
         enqueue(std::move(t));
     }
 
+    CURL* acquireHandle() {
+        {
+            std::lock_guard lock(idleMutex);
+            if (!idleHandles.empty()) {
+                CURL* easy = idleHandles.back();
+                idleHandles.pop_back();
+                return easy;
+            }
+        }
+        return curl_easy_init();
+    }
+
+    // Takes the handle of a finished transfer back; the reset forgets every option and buffer
+    // of that transfer (the connection it used stays in the multi handle's cache).
+    void recycle(Transfer& t) {
+        CURL* easy = std::exchange(t.easy, nullptr);
+        curl_easy_reset(easy);
+        std::lock_guard lock(idleMutex);
+        if (idleHandles.size() < kMaxIdleHandles) {
+            idleHandles.push_back(easy);
+        } else {
+            curl_easy_cleanup(easy);
+        }
+    }
+
     void enqueue(Command command) {
         {
             std::lock_guard lock(mutex);
@@ -331,6 +384,7 @@ struct HttpEngine::Impl {
         std::unique_ptr<Transfer> t = std::move(it->second);
         active.erase(it);
         if (t->added) curl_multi_remove_handle(multi, t->easy);
+        recycle(*t);
         HttpResult outcome = result ? std::move(*result) : HttpResult(HttpFailure{});
         complete(std::move(*t->completion), std::move(t->work), t->slot, ec, std::move(outcome));
     }
