@@ -1,0 +1,38 @@
+#include "mobileSDK_UI/contract/CoreErrorCode.h"
+
+#include "mobileSDK_UI/contract/EnumTable.h"
+
+namespace mobileSDK_UI {
+namespace {
+
+constexpr EnumTable<CoreErrorCode, std::string_view, kCoreErrorCodeCount> kRawValues{{{
+    {CoreErrorCode::ServerUnauthorized, "serverUnauthorized"},
+    {CoreErrorCode::ServerMethodNotFound, "serverMethodNotFound"},
+    {CoreErrorCode::ServerApiError, "serverApiError"},
+    {CoreErrorCode::ServerContentParsingError, "serverContentParsingError"},
+    {CoreErrorCode::NetworkError, "networkError"},
+    {CoreErrorCode::NetworkIsNotAvailable, "networkIsNotAvailable"},
+    {CoreErrorCode::NetworkTimeout, "networkTimeout"},
+    {CoreErrorCode::PaymentRequestTypeNotExist, "paymentRequestTypeNotExist"},
+    {CoreErrorCode::PaymentMethodNotAvailable, "paymentMethodNotAvailable"},
+    {CoreErrorCode::PaymentAlreadyExist, "paymentAlreadyExist"},
+    {CoreErrorCode::PaymentHasFinalStatus, "paymentHasFinalStatus"},
+    {CoreErrorCode::PaymentNotFound, "paymentNotFound"},
+    {CoreErrorCode::PaymentTokenNotExist, "paymentTokenNotExist"},
+    {CoreErrorCode::CustomerIdNotExist, "customerIdNotExist"},
+    {CoreErrorCode::ClarificationFieldsError, "clarificationFieldsError"},
+    {CoreErrorCode::SessionNotInitialized, "sessionNotInitialized"},
+    {CoreErrorCode::IllegalArguments, "illegalArguments"},
+    {CoreErrorCode::IllegalState, "illegalState"},
+    {CoreErrorCode::Unknown, "unknown"},
+}}};
+
+constexpr auto kAllCases = kRawValues.allCases();
+
+}  // namespace
+
+const std::array<CoreErrorCode, kCoreErrorCodeCount>& allCoreErrorCodes() { return kAllCases; }
+std::string_view rawValue(CoreErrorCode code) { return kRawValues.rawValue(code); }
+std::optional<CoreErrorCode> coreErrorCodeFromRawValue(std::string_view raw) { return kRawValues.fromRawValue(raw); }
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,18 @@
+#include "mobileSDK_UI/contract/InitEvent.h"
+
+#include <array>
+
+namespace mobileSDK_UI {
+namespace {
+
+// By tag.
+constexpr std::array<std::string_view, std::variant_size_v<InitEvent::Case>> kNames{
+    "onPaymentRestored",
+    "onInitReceived",
+};
+
+}  // namespace
+
+std::string_view name(const InitEvent& event) { return kNames[event.tag()]; }
+
+}  // namespace mobileSDK_UI

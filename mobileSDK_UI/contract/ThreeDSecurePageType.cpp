@@ -1,0 +1,28 @@
+#include "mobileSDK_UI/contract/ThreeDSecurePageType.h"
+
+#include "mobileSDK_UI/contract/EnumTable.h"
+
+namespace mobileSDK_UI {
+namespace {
+
+constexpr EnumTable<ThreeDSecurePageType, int, 3> kRawValues{{{
+    {ThreeDSecurePageType::ThreeDs1, 1},
+    {ThreeDSecurePageType::ThreeDs2Frictionless, 2},
+    {ThreeDSecurePageType::ThreeDs2Challenge, 3},
+}}};
+
+constexpr EnumTable<ThreeDSecurePageType, std::string_view, 3> kNames{{{
+    {ThreeDSecurePageType::ThreeDs1, "THREE_DS_1"},
+    {ThreeDSecurePageType::ThreeDs2Frictionless, "THREE_DS_2_FRICTIONLESS"},
+    {ThreeDSecurePageType::ThreeDs2Challenge, "THREE_DS_2_CHALLENGE"},
+}}};
+
+}  // namespace
+
+int rawValue(ThreeDSecurePageType type) { return kRawValues.rawValue(type); }
+std::optional<ThreeDSecurePageType> threeDSecurePageTypeFromRawValue(int raw) {
+    return kRawValues.fromRawValue(raw);
+}
+std::string_view name(ThreeDSecurePageType type) { return kNames.rawValue(type); }
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,33 @@
+#include "mobileSDK_UI/fields/CardType.h"
+
+#include "mobileSDK_UI/contract/EnumTable.h"
+
+namespace mobileSDK_UI {
+namespace {
+
+constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kRawValues{{{
+    {CardType::Forbrugsforeningen, "forbrugsforeningen"},
+    {CardType::Switch, "switch"},
+    {CardType::Discover, "discover"},
+    {CardType::Belcard, "belcard"},
+    {CardType::Dankort, "dankort"},
+    {CardType::Mir, "mir"},
+    {CardType::Amex, "amex"},
+    {CardType::Maestro, "maestro"},
+    {CardType::Cup, "cup"},
+    {CardType::Jcb, "jcb"},
+    {CardType::Mastercard, "mastercard"},
+    {CardType::Visa, "visa"},
+    {CardType::DinersClub, "diners_club"},
+    {CardType::Unknown, "unknown"},
+}}};
+
+constexpr auto kAllCases = kRawValues.allCases();
+
+}  // namespace
+
+const std::array<CardType, kCardTypeCount>& allCardTypes() { return kAllCases; }
+std::string_view rawValue(CardType type) { return kRawValues.rawValue(type); }
+std::optional<CardType> cardTypeFromRawValue(std::string_view raw) { return kRawValues.fromRawValue(raw); }
+
+}  // namespace mobileSDK_UI

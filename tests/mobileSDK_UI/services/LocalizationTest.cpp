@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mobileSDK_UI/services/DefaultTexts.h"
+#include "mobileSDK_UI/services/LazyServiceLocator.h"
+#include "mobileSDK_UI/services/Localization.h"
+#include "mobileSDK_UI/services/TranslationsManager.h"
+#include "tests/mobileSDK_UI/fakes/FakePaymentMethod.h"
+#include "tests/mobileSDK_UI/fakes/FakeStringResourceManager.h"
+
+namespace mobileSDK_UI {
+namespace {
+
+using test::FakePaymentMethod;
+using test::FakeStringResourceManager;
+using test::FakeTranslationWithLink;
+
+// A bundle on disk with a default table whose texts differ from the built-in ones.
+class TableBundle {
+public:
+    TableBundle() {
+        QDir(dir_.path()).mkpath(QStringLiteral("strings"));
+        QFile table(dir_.filePath(QStringLiteral("strings/Localizable.json")));
+        table.open(QIODevice::WriteOnly);
+        table.write(R"({"button_ok": "Table OK", "title_card_number": "Table card number", "not_a_key": "Table only"})");
+        table.close();
+        bundle_ = std::make_unique<Bundle>(dir_.path());
+    }
+    const Bundle& bundle() const { return *bundle_; }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<Bundle> bundle_;
+};
+
+// Each test starts as if no flow had registered anything, and leaves it so.
+class Localization : public ::testing::Test {
+protected:
+    void SetUp() override { forgetRegistrations(); }
+    void TearDown() override { forgetRegistrations(); }
+
+    static void forgetRegistrations() {
+        serviceLocator().add<TranslationsManager>(nullptr);
+        serviceLocator().add<StringResourceManager>(nullptr);
+    }
+    // As a flow does it: the facade's string resources, then a fresh translations manager.
+    std::shared_ptr<FakeStringResourceManager> startFlow() {
+        auto strings = std::make_shared<FakeStringResourceManager>();
+        serviceLocator().add<StringResourceManager>(strings);
+        serviceLocator().add<TranslationsManager>(std::make_shared<TranslationsManager>());
+        return strings;
+    }
+
+    TableBundle tables;
+};
+
+TEST_F(Localization, GetStringFallsBackFromProviderToBuiltInToTableToMarkedKey) {
+    struct Row {
+        const char* what;
+        std::optional<std::string> plain;
+        std::optional<std::optional<std::string>> linkMessage;  // outer: record present
+        std::string key;
+        std::string expected;
+    };
+    const std::vector<Row> rows{
+        {"provider wins over built-in", "Provider OK", std::nullopt, "button_ok", "Provider OK"},
+        {"empty translation is a hit", "", std::nullopt, "button_ok", ""},
+        {"plain text before link text", "Plain", std::optional<std::string>("Linked"), "privacy_policy", "Plain"},
+        {"link record's message", std::nullopt, std::optional<std::string>("Linked"), "privacy_policy", "Linked"},
+        {"link record without message", std::nullopt, std::optional<std::string>(), "button_ok", "OK"},
+        {"built-in text", std::nullopt, std::nullopt, "title_expiry", "MM/YY"},
+        {"built-in before table", std::nullopt, std::nullopt, "button_ok", "OK"},
+        {"table", std::nullopt, std::nullopt, "title_card_number", "Table card number"},
+        {"nowhere", std::nullopt, std::nullopt, "title_total_price", "**title_total_price**"},
+        {"not a key of the UI goes to the table", std::nullopt, std::nullopt, "not_a_key", "Table only"},
+        {"unknown text", std::nullopt, std::nullopt, "Button_Ok", "**Button_Ok**"},
+    };
+    for (const auto& row : rows) {
+        auto strings = startFlow();
+        if (row.plain) strings->plain[row.key] = *row.plain;
+        if (row.linkMessage) strings->withLinks[row.key] = std::make_shared<FakeTranslationWithLink>(*row.linkMessage);
+        EXPECT_EQ(getString(tables.bundle(), row.key), row.expected) << row.what;
+    }
+}
+
+TEST_F(Localization, WithoutManagerOrServiceTheLookupsStillAnswer) {
+    // No translations manager: a fresh one per call reaches the registered service.
+    auto strings = std::make_shared<FakeStringResourceManager>();
+    strings->plain["title_expiry"] = "Valid thru";
+    serviceLocator().add<StringResourceManager>(strings);
+    EXPECT_EQ(getString(tables.bundle(), "title_expiry"), "Valid thru");
+
+    // No service either: built-in texts and the bundle answer.
+    serviceLocator().add<StringResourceManager>(nullptr);
+    EXPECT_EQ(getString(tables.bundle(), "title_expiry"), "MM/YY");
+    EXPECT_EQ(getString(tables.bundle(), "title_card_number"), "Table card number");
+    EXPECT_EQ(getStringWithLinks(L::PrivacyPolicy), nullptr);
+}
+
+TEST_F(Localization, TextsAreLookedUpAtEveryCall) {
+    auto strings = startFlow();
+    strings->plain["button_pay"] = "Pay now";
+    EXPECT_EQ(getString(tables.bundle(), "button_pay"), "Pay now");
+    strings->plain["button_pay"] = "Pay today";
+    EXPECT_EQ(getString(tables.bundle(), "button_pay"), "Pay today");
+
+    // A new flow's translations show at once.
+    auto next = startFlow();
+    next->plain["button_pay"] = "Bezahlen";
+    EXPECT_EQ(getString(tables.bundle(), "button_pay"), "Bezahlen");
+}
+
+TEST_F(Localization, ManagerKeepsTheServiceItWasMadeWith) {
+    const TranslationsManager before;
+    auto strings = startFlow();
+    strings->plain["button_pay"] = "Pay now";
+    EXPECT_EQ(before.getTranslation("button_pay"), std::nullopt);
+    EXPECT_EQ(TranslationsManager().getTranslation("button_pay"), "Pay now");
+    EXPECT_EQ(TranslationsManager().getTranslation("button_close"), std::nullopt);
+}
+
+TEST_F(Localization, OverriddenStringUsesTheVariantTableThenTheDefaultTable) {
+    struct Row {
+        std::string key;
+        std::optional<std::string> variant;
+        std::string expected;
+    };
+    const std::vector<Row> rows{
+        {"cancel_label", "EN", "Cancel payment"},  // "cancel_label_en" in Overrides
+        {"cancel_label", "en", "Cancel payment"},
+        {"cancel_label", std::nullopt, "Cancel"},
+        {"cancel_label", "de", "Cancel"},  // no German override: default table
+        {"no_such_key", "EN", "no_such_key"},
+        {"no_such_key", std::nullopt, "no_such_key"},
+    };
+    auto strings = startFlow();
+    strings->plain["cancel_label"] = "From the provider";
+    strings->plain["cancel_label_en"] = "From the provider";
+    for (const auto& row : rows) {
+        EXPECT_EQ(getOverriddenString(row.key, row.variant), row.expected)
+            << row.key << " / " << row.variant.value_or("(none)");
+    }
+    EXPECT_EQ(strings->questions, 0);
+}
+
+TEST_F(Localization, StringWithLinksAsksTheServiceByRawKey) {
+    auto strings = startFlow();
+    auto agreement = std::make_shared<FakeTranslationWithLink>(
+        "I accept the terms", std::vector<std::shared_ptr<const Link>>{
+                                  std::make_shared<test::FakeLink>("https://example.com/terms", "terms")});
+    strings->withLinks["cof_agreements"] = agreement;
+    EXPECT_EQ(getStringWithLinks(L::CofAgreements), agreement);
+    EXPECT_EQ(getStringWithLinks(L::CookiePolicy), nullptr);
+}
+
+TEST_F(Localization, PayButtonTitleByMethodKind) {
+    auto strings = startFlow();
+    strings->plain["qiwi_title"] = "QIWI Wallet";
+    strings->plain["button_pay_with_card"] = "Card";
+
+    EXPECT_EQ(payButtonTitle(FakePaymentMethod("card", PaymentMethodType::Card, "Bank card")), "Card");
+    EXPECT_EQ(payButtonTitle(FakePaymentMethod("qiwi", PaymentMethodType::Aps, "QIWI")), "QIWI");
+    EXPECT_EQ(payButtonTitle(FakePaymentMethod("qiwi", PaymentMethodType::Aps, std::nullopt)), "QIWI Wallet");
+    EXPECT_EQ(payButtonTitle(FakePaymentMethod("doku", PaymentMethodType::Aps, std::nullopt)), std::nullopt);
+}
+
+TEST_F(Localization, SdkBundleHasATextForEveryKeyAndTheVersions) {
+    for (const L key : allLKeys()) {
+        const std::string text = sdkBundle().localizedString(rawValue(key), {});
+        EXPECT_NE(text, rawValue(key)) << rawValue(key);
+        EXPECT_FALSE(text.empty()) << rawValue(key);
+    }
+    for (const char* key : {"payment_dismiss_confirm_message", "cancel_label", "sale_label", "verify_label",
+                            "tokenize_label"}) {
+        EXPECT_NE(sdkBundle().localizedString(key, {}), key);
+    }
+    EXPECT_EQ(sdkBundle().infoString("CFBundleShortVersionString"), ZELVO_SDK_VERSION);
+    EXPECT_EQ(sdkBundle().infoString("CFBundleVersion"), ZELVO_SDK_BUILD_NUMBER);
+    EXPECT_EQ(sdkBundle().infoString("CFBundleName"), std::nullopt);
+}
+
+TEST(L, RawValuesRoundTripAndAreUnique) {
+    const auto& keys = allLKeys();
+    ASSERT_EQ(keys.size(), 75u);
+    EXPECT_EQ(rawValue(keys.front()), "title_payment_methods");
+    EXPECT_EQ(rawValue(keys.back()), "button_camera_permission");
+    for (const L key : keys) EXPECT_EQ(lFromRawValue(rawValue(key)), key);
+    EXPECT_EQ(rawValue(L::TitleResultSuccesPayment), "title_result_succes_payment");
+    EXPECT_EQ(rawValue(L::SubTitleLoadingScreen), "sub_title_loading_screen");
+    EXPECT_FALSE(lFromRawValue("Button_ok"));
+    EXPECT_FALSE(lFromRawValue("cancel_label"));
+}
+
+TEST(DefaultTexts, HoldTwentyNineKeys) {
+    EXPECT_EQ(defaultTexts().size(), 29u);
+    EXPECT_EQ(defaultText(L::ButtonProceed), "Continue");
+    EXPECT_EQ(defaultText(L::RecurringTypeRegular),
+              "By clicking pay your methods will be saved for future payments. Subscription can be canceled at any "
+              "time. Also it will automatically cancel when your card expires.");
+    EXPECT_EQ(defaultText(L::TitleTotalPrice), std::nullopt);
+}
+
+}  // namespace
+}  // namespace mobileSDK_UI
