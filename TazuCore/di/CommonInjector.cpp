@@ -266,7 +266,7 @@ std::shared_ptr<WebSocketEngine> CommonInjector::webSocketEngine() {
     return single(bindings_->webSocketEngine, [&]() -> std::shared_ptr<WebSocketEngine> {
         PlatformWebSocketEngine::Options options;
         options.isDebug = config_->isDebug;
-        return std::make_shared<PlatformWebSocketEngine>(mainDispatcher(), "wss://" + config_->wsApiHost,
+        return std::make_shared<PlatformWebSocketEngine>(mainDispatcher(), "wss://" + config_->wsApiHost + "/ws",
                                                          std::move(options));
     });
 }
