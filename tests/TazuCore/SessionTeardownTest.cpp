@@ -52,7 +52,8 @@ void saleThenTeardown(Teardown order, bool decline) {
     info->customerId = "customer";
     info->signature = "signature";
     host->start(info);
-    while (!host->finished) ASSERT_GT(loop->run_one(), 0u);
+    // Bounded so that a flow that stalls fails instead of hanging; the flow itself takes milliseconds.
+    while (!host->finished) ASSERT_GT(loop->run_one_for(std::chrono::seconds(10)), 0u) << "the flow stalled";
     ASSERT_EQ(host->events.back(), decline ? "decline" : "success");
 
     if (order == Teardown::CancelThenSessionThenLoop) session->cancel();
