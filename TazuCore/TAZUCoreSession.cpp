@@ -22,8 +22,11 @@ TAZUCoreSession::TAZUCoreSession(std::shared_ptr<const TAZUCoreSessionConfig> co
 }
 
 TAZUCoreSession::~TAZUCoreSession() {
-    // Nothing may call back into a host that is letting the session go.
+    // Nothing may call back into a host that is letting the session go, and nothing may touch
+    // its main loop afterwards: the host may destroy the loop right after the session. Work
+    // still winding down on the worker pool then ends there, as cancelled.
     cancel();
+    container_->closeMainLoop();
 }
 
 std::shared_ptr<Payment> TAZUCoreSession::getCurrentPayment() const {

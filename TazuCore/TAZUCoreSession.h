@@ -30,7 +30,11 @@ struct TAZUCoreMetadata {
 
 // One payment flow of the host. It builds the per-session container from its configuration,
 // takes the flow's use cases out of it once and hands them to the host. Everything it holds lives
-// exactly as long as the session; nothing is persisted.
+// exactly as long as the session; nothing is persisted. Destroying the session stops every use
+// case, and from then on none of its work on the worker pool reaches the host's main loop: the
+// host destroys the session before that loop, and may destroy the loop at once. The exception is
+// a REST call still on the wire for a use case that runs on the loop (init, pay, card removal):
+// its transfer ends on its own and hands its end to the loop.
 class TAZUCoreSession final : public Cancellable {
 public:
     using PaymentMethods = std::vector<std::shared_ptr<const PaymentMethod>>;

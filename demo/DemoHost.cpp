@@ -34,6 +34,7 @@
 #include "TazuCore/domain/interactors/payment/status/PaymentStatusInteractor.h"
 #include "TazuCore/domain/interactors/pay/card/sale/NewCardSaleRequest.h"
 #include "TazuCore/utils/Duration.h"
+#include "TazuCore/utils/Log.h"
 
 namespace {
 
@@ -43,13 +44,16 @@ struct Options {
     bool decline = false;
     std::int64_t stepMillis = 2000;
     std::optional<std::string> apiHost;
+    bool debug = false;
 };
 
 void usage() {
-    std::cout << "usage: demo_host [--flow success|decline] [--step-ms N] [--api-host HOST]\n"
+    std::cout << "usage: demo_host [--flow success|decline] [--step-ms N] [--api-host HOST] [--debug]\n"
                  "  --flow      which scripted mock flow to play (default success)\n"
                  "  --step-ms   duration of each scripted processing step in ms (default 2000)\n"
-                 "  --api-host  run against this API host over HTTPS instead of mock mode\n";
+                 "  --api-host  run against this API host over HTTPS instead of mock mode\n"
+                 "  --debug     a debug session: the HTTP traffic (secrets masked) and the core's\n"
+                 "              debug lines go to standard error\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -74,6 +78,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         } else if (arg == "--api-host") {
             options.apiHost = next();
             if (!options.apiHost || options.apiHost->empty()) return std::nullopt;
+        } else if (arg == "--debug") {
+            options.debug = true;
         } else {
             return std::nullopt;
         }
@@ -112,8 +118,8 @@ std::string sampleValueFor(std::string_view name) {
 
 class DemoFlow : public InitDelegate, public PayDelegate, public std::enable_shared_from_this<DemoFlow> {
 public:
-    DemoFlow(boost::asio::io_context& io, std::shared_ptr<TAZUCoreSession> session)
-        : io_(io), session_(std::move(session)) {}
+    // The host owns the session and destroys it before the flow; no callback comes after that.
+    DemoFlow(boost::asio::io_context& io, TAZUCoreSession& session) : io_(io), session_(session) {}
 
     int exitCode() const { return exitCode_; }
 
@@ -123,7 +129,7 @@ public:
         paymentInfo->paymentDescription = "Demo purchase";
         paymentInfo->signature = "demo-signature";
         log_.print("init", "opening the session");
-        session_->getInitInteractor()->execute(
+        session_.getInitInteractor()->execute(
             std::make_shared<const InitRequest>(paymentInfo, nullptr, InitRequest::AdditionalFields{}),
             std::static_pointer_cast<InitDelegate>(shared_from_this()));
     }
@@ -147,13 +153,13 @@ public:
             values.push_back(CustomerFieldValue::fromNameWithValue(field->name, sampleValueFor(field->name)));
         }
         log_.print("onCustomerFields", names.str() + " (filled in and sent)");
-        session_->getPayInteractor()->sendCustomerFields(std::move(values));
+        session_.getPayInteractor()->sendCustomerFields(std::move(values));
     }
     void onThreeDSecure(std::shared_ptr<const ThreeDSecurePage> page, bool isCascading,
                         std::shared_ptr<Payment>) override {
         log_.print("onThreeDSecure", std::string(name(page->type)) + (isCascading ? ", cascading" : "") +
                                          " (the customer confirms on the bank page)");
-        if (page->returnUrl) session_->getPayInteractor()->threeDSecureRedirectHandle(*page->returnUrl);
+        if (page->returnUrl) session_.getPayInteractor()->threeDSecureRedirectHandle(*page->returnUrl);
     }
     void onThreeDSecureRedirectComplete() override { log_.print("onThreeDSecureRedirectComplete"); }
     void onClarificationFields(ClarificationFields fields, std::shared_ptr<Payment>) override {
@@ -164,7 +170,7 @@ public:
             values.push_back(ClarificationFieldValue::fromNameWithValue(field->name, sampleValueFor(field->name)));
         }
         log_.print("onClarificationFields", names.str() + " (filled in and sent)");
-        session_->getPayInteractor()->sendClarificationFields(std::move(values));
+        session_.getPayInteractor()->sendClarificationFields(std::move(values));
     }
     void onStatusChanged(PaymentStatus status, std::shared_ptr<Payment>) override {
         log_.print("onStatusChanged", name(status));
@@ -192,7 +198,7 @@ private:
                                                              std::make_shared<const CardDate>(12, 2030), "ALEX MORGAN",
                                                              false, std::nullopt);
         log_.print("pay", "new-card sale");
-        session_->getPayInteractor()->execute(request, std::static_pointer_cast<PayDelegate>(shared_from_this()));
+        session_.getPayInteractor()->execute(request, std::static_pointer_cast<PayDelegate>(shared_from_this()));
     }
 
     void finish(int code) {
@@ -201,7 +207,7 @@ private:
     }
 
     boost::asio::io_context& io_;
-    std::shared_ptr<TAZUCoreSession> session_;
+    TAZUCoreSession& session_;
     EventLog log_;
     int exitCode_ = 1;
 };
@@ -218,7 +224,8 @@ int main(int argc, char** argv) {
     boost::asio::io_context io;
     std::shared_ptr<TAZUCoreSessionConfig> config;
     if (options->apiHost) {
-        config = TAZUCoreSessionConfig::release(*options->apiHost, *options->apiHost);
+        config = options->debug ? TAZUCoreSessionConfig::debug(*options->apiHost, *options->apiHost)
+                                : TAZUCoreSessionConfig::release(*options->apiHost, *options->apiHost);
         std::cout << "Running against https://" << *options->apiHost << "\n";
     } else {
         auto step = Duration::millis(options->stepMillis);
@@ -229,20 +236,19 @@ int main(int argc, char** argv) {
     }
     config->runtime = std::make_shared<const Runtime>(Runtime::production(io.get_executor()));
 
-    auto session = std::make_shared<TAZUCoreSession>(config);
-    auto flow = std::make_shared<DemoFlow>(io, session);
+    // A debug session writes its traffic log at the debug level, which the default sink (standard
+    // error) shows only when asked to.
+    if (options->debug) Log::setMinLevel(LogLevel::Debug);
+
+    auto session = std::make_unique<TAZUCoreSession>(config);
+    auto flow = std::make_shared<DemoFlow>(io, *session);
     // A host's main loop runs until the host ends it, whether or not the core has queued work.
     auto keepRunning = boost::asio::make_work_guard(io);
     flow->start();
     io.run();
 
-    // Let the core wind down before the loop goes: cancelled work still hops back to main once.
+    // The session goes before its main loop; nothing of it touches the loop afterwards.
     const int exitCode = flow->exitCode();
-    session->cancel();
-    flow.reset();
     session.reset();
-    keepRunning.reset();
-    io.restart();
-    io.run();
     return exitCode;
 }

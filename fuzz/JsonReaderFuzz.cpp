@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TazuCore/utils/json/Json.h"
+#include "fuzz/FuzzChecks.h"
 #include "tests/TazuCore/utils/json/JsonSampleRecords.h"
 
 namespace {
@@ -18,25 +19,8 @@ using tazu::core::Json;
 using tazu::core::JsonReader;
 using tazu::core::JsonToken;
 using nlohmann::ordered_json;
-
-void check(bool condition) {
-    if (!condition) std::abort();
-}
-
-// Writing what was read and reading it again gives the same text.
-template <typename T>
-void checkRoundTrip(const Json& json, std::string_view text) {
-    const auto first = json.decodeFromString<T>(text);
-    if (!first.ok()) {
-        check(!first.error().message.empty());
-        check(first.error().offset <= text.size());
-        return;
-    }
-    const std::string written = json.encodeToString(*first);
-    const auto second = json.decodeFromString<T>(written);
-    check(second.ok());
-    check(json.encodeToString(*second) == written);
-}
+using tazu::core::fuzz::check;
+using tazu::core::fuzz::readAndRoundTrip;
 
 void walkTokens(std::string_view text) {
     JsonReader reader(text);
@@ -54,9 +38,8 @@ void walkTokens(std::string_view text) {
 
 // Whatever the strict parser accepts within our depth limit, we accept as the same value.
 void compareWithStrictParser(const Json& json, std::string_view text) {
-    // The strict parser drops a leading byte-order mark and stops at a NUL byte; bodies carry
-    // neither.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF" || text.find('\0') != std::string_view::npos) return;
+    // The strict parser stops at a NUL byte; bodies carry none.
+    if (text.find('\0') != std::string_view::npos) return;
     const ordered_json strict = ordered_json::parse(text.begin(), text.end(), nullptr, false);
     if (strict.is_discarded()) return;
     const auto ours = json.decodeFromString<ordered_json>(text);
@@ -73,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Json json;
     walkTokens(text);
-    checkRoundTrip<tazu::core::sample::SampleRequest>(json, text);
-    checkRoundTrip<tazu::core::sample::SampleResponse>(json, text);
-    checkRoundTrip<ordered_json>(json, text);
-    checkRoundTrip<tazu::core::JsonObjectMap>(json, text);
+    readAndRoundTrip<tazu::core::sample::SampleRequest>(json, text);
+    readAndRoundTrip<tazu::core::sample::SampleResponse>(json, text);
+    readAndRoundTrip<ordered_json>(json, text);
+    readAndRoundTrip<tazu::core::JsonObjectMap>(json, text);
     compareWithStrictParser(json, text);
     return 0;
 }

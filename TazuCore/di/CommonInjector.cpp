@@ -6,6 +6,7 @@
 
 #include "Platform/MainLoop.h"
 #include "TazuCore/CustomHeaders.h"
+#include "TazuCore/base/runtime/LoopGate.h"
 #include "TazuCore/data/repository/acs/AcsRepositoryImpl.h"
 #include "TazuCore/data/repository/analytics/AnalyticsRepositoryImpl.h"
 #include "TazuCore/data/repository/clarification/ClarificationRepositoryImpl.h"
@@ -74,8 +75,10 @@ std::shared_ptr<const PaymentMapper> newPaymentMapper(std::shared_ptr<const Json
 
 // One slot per binding, empty until its first look-up.
 struct CommonInjector::Bindings {
-    // dispatchersModule: the runtime holds both dispatchers and the clock.
+    // dispatchersModule: the runtime holds both dispatchers and the clock. Its main dispatcher
+    // goes through the session's gate, which closeMainLoop() closes.
     std::shared_ptr<const Runtime> runtime;
+    std::shared_ptr<LoopGate> mainLoopGate = std::make_shared<LoopGate>();
     // serializationModule
     std::shared_ptr<const Json> json;
     // sessionModule
@@ -177,10 +180,14 @@ std::shared_ptr<Clock> CommonInjector::clock() { return runtimeBinding()->clock;
 
 std::shared_ptr<const Runtime> CommonInjector::runtimeBinding() {
     return single(bindings_->runtime, [&] {
-        if (config_->runtime) return config_->runtime;
-        return std::make_shared<const Runtime>(Runtime::production(platform::mainLoop().get_executor()));
+        Runtime runtime =
+            config_->runtime ? *config_->runtime : Runtime::production(platform::mainLoop().get_executor());
+        runtime.main = gatedLoop(std::move(runtime.main), bindings_->mainLoopGate);
+        return std::make_shared<const Runtime>(std::move(runtime));
     });
 }
+
+void CommonInjector::closeMainLoop() { bindings_->mainLoopGate->close(); }
 
 // serializationModule
 
@@ -259,7 +266,7 @@ std::shared_ptr<WebSocketEngine> CommonInjector::webSocketEngine() {
     return single(bindings_->webSocketEngine, [&]() -> std::shared_ptr<WebSocketEngine> {
         PlatformWebSocketEngine::Options options;
         options.isDebug = config_->isDebug;
-        return std::make_shared<PlatformWebSocketEngine>(mainDispatcher(), "wss://" + config_->wsApiHost,
+        return std::make_shared<PlatformWebSocketEngine>(mainDispatcher(), "wss://" + config_->wsApiHost + "/ws",
                                                          std::move(options));
     });
 }

@@ -77,6 +77,10 @@ public:
 
     // dispatchersModule
     Executor mainDispatcher();
+    // Cuts the path from the session's work on other threads to the host's main loop: from now
+    // on nothing of it reaches the loop from there (see LoopGate). The session does this as it
+    // goes, so that the host may destroy the loop right after the session.
+    void closeMainLoop();
     Executor backgroundDispatcher();
     std::shared_ptr<Clock> clock();
     // serializationModule

@@ -28,16 +28,18 @@ namespace tazu::core::testing {
 
 // A host that takes one new-card sale through a session the way an application would: it pays
 // once init has answered, fills in every field it is asked for, confirms each 3-D Secure page
-// by returning to its return address, and records every callback by name.
+// by returning to its return address, and records every callback by name. It holds the session
+// weakly, as a host's delegate should: the session may keep its delegates until its work ends, and
+// the host alone decides when the session goes.
 class SessionFlowHost : public InitDelegate, public PayDelegate, public std::enable_shared_from_this<SessionFlowHost> {
 public:
-    explicit SessionFlowHost(std::shared_ptr<TAZUCoreSession> session) : session_(std::move(session)) {}
+    explicit SessionFlowHost(const std::shared_ptr<TAZUCoreSession>& session) : session_(session) {}
 
     std::vector<std::string> events;
     bool finished = false;
 
     void start(std::shared_ptr<PaymentInfo> paymentInfo) {
-        session_->getInitInteractor()->execute(
+        session()->getInitInteractor()->execute(
             std::make_shared<const InitRequest>(std::move(paymentInfo), nullptr, InitRequest::AdditionalFields{}),
             std::static_pointer_cast<InitDelegate>(shared_from_this()));
     }
@@ -47,7 +49,7 @@ public:
         auto request = std::make_shared<NewCardSaleRequest>("123", "4242424242424242",
                                                              std::make_shared<const CardDate>(12, 2030), "ALEX MORGAN",
                                                              false, std::nullopt);
-        session_->getPayInteractor()->execute(request, std::static_pointer_cast<PayDelegate>(shared_from_this()));
+        session()->getPayInteractor()->execute(request, std::static_pointer_cast<PayDelegate>(shared_from_this()));
     }
     void onPaymentRestored(std::shared_ptr<Payment>) override { events.push_back("restored"); }
     void onPaymentCreated() override { events.push_back("created"); }
@@ -55,12 +57,12 @@ public:
         events.push_back("customer fields");
         PayRequest::CustomerFieldValues values;
         for (const auto& field : fields) values.push_back(CustomerFieldValue::fromNameWithValue(field->name, "1"));
-        session_->getPayInteractor()->sendCustomerFields(std::move(values));
+        session()->getPayInteractor()->sendCustomerFields(std::move(values));
     }
     void onThreeDSecure(std::shared_ptr<const ThreeDSecurePage> page, bool isCascading,
                         std::shared_ptr<Payment>) override {
         events.push_back(std::string("3ds ") + std::string(name(page->type)) + (isCascading ? " cascading" : ""));
-        if (page->returnUrl) session_->getPayInteractor()->threeDSecureRedirectHandle(*page->returnUrl);
+        if (page->returnUrl) session()->getPayInteractor()->threeDSecureRedirectHandle(*page->returnUrl);
     }
     void onThreeDSecureRedirectComplete() override { events.push_back("3ds complete"); }
     void onClarificationFields(ClarificationFields fields, std::shared_ptr<Payment>) override {
@@ -69,7 +71,7 @@ public:
         for (const auto& field : fields) {
             values.push_back(ClarificationFieldValue::fromNameWithValue(field->name, "10001"));
         }
-        session_->getPayInteractor()->sendClarificationFields(std::move(values));
+        session()->getPayInteractor()->sendClarificationFields(std::move(values));
     }
     void onStatusChanged(PaymentStatus status, std::shared_ptr<Payment>) override {
         events.push_back(std::string(name(status)));
@@ -88,7 +90,10 @@ public:
     }
 
 private:
-    std::shared_ptr<TAZUCoreSession> session_;
+    // Callbacks arrive only while the session lives: it stops them before it goes.
+    std::shared_ptr<TAZUCoreSession> session() const { return session_.lock(); }
+
+    std::weak_ptr<TAZUCoreSession> session_;
 };
 
 }  // namespace tazu::core::testing

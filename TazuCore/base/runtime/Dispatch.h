@@ -23,6 +23,10 @@ class Clock;
 // any job is checked only when it enters. A call that cancels its own job still completes, and
 // the caller then ends as cancelled. Exceptions thrown by `call` reach the caller.
 //
+// A call that has not started yet is given up when the calling job is cancelled, and a hop to a
+// main loop whose gate is closed (see LoopGate) never starts: the caller ends as cancelled at
+// once and waits for no loop.
+//
 // Coroutine parameters are taken by value: a reference parameter of a coroutine dangles as soon
 // as the caller passed a temporary. (Also with g++ 12: hand co_spawn an awaitable made by a
 // coroutine function, not a capturing lambda, when its result is awaited.)

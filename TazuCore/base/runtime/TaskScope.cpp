@@ -56,10 +56,11 @@ boost::asio::awaitable<void> runJob(std::shared_ptr<detail::JobState> job) {
     job->token->completed.store(true);
     job->body = nullptr;
     if (!failure || isCancellation(failure) || !job->handler) co_return;
-    boost::asio::post(job->scopeExecutor,
-                      [token = job->token, handler = job->handler, throwable = throwableFrom(failure)] {
-                          if (!token->cancelled.load()) handler(throwable);
-                      });
+    // A scope on a main loop whose owner has gone hears nothing more.
+    detail::postUnlessClosed(job->scopeExecutor,
+                             [token = job->token, handler = job->handler, throwable = throwableFrom(failure)] {
+                                 if (!token->cancelled.load()) handler(throwable);
+                             });
 }
 
 }  // namespace

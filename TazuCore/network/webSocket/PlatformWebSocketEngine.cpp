@@ -277,6 +277,8 @@ PlatformWebSocketEngine::~PlatformWebSocketEngine() {
     });
 }
 
+const std::string& PlatformWebSocketEngine::address() const { return impl_->address; }
+
 WebSocketState PlatformWebSocketEngine::state() const { return impl_->state(); }
 
 std::shared_ptr<WebSocketMessages> PlatformWebSocketEngine::messages() {

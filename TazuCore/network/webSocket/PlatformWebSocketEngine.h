@@ -34,6 +34,8 @@ public:
     PlatformWebSocketEngine(const PlatformWebSocketEngine&) = delete;
     PlatformWebSocketEngine& operator=(const PlatformWebSocketEngine&) = delete;
 
+    // The address it connects to ("wss://host/path").
+    const std::string& address() const;
     WebSocketState state() const override;
     std::shared_ptr<WebSocketMessages> messages() override;
     boost::asio::awaitable<WebSocketCallResult> connect() override;

@@ -18,17 +18,29 @@ namespace tazu::core {
 // body into one, puts "sid" last and writes it back).
 using JsonObjectMap = OrderedMap<std::string, nlohmann::ordered_json>;
 
-// The session's JSON reader and writer. Its behaviour is fixed: compact output, null properties
-// left out, unknown keys skipped, lenient reading (bare keys and values, quoted booleans and
-// integers), NaN and the infinities allowed. It holds no state, so one instance may be used from
-// any thread. Nothing here throws: reading returns a JsonResult, writing always succeeds.
+// The session's JSON reader and writer: compact output, null properties left out, unknown keys
+// skipped, lenient reading (bare keys and values, quoted booleans and integers), NaN and the
+// infinities allowed. Default values are written unless the settings say otherwise (the
+// session's instance writes them). It holds nothing but its settings, so one instance may be
+// used from any thread. Nothing here throws: reading returns a JsonResult, writing always
+// succeeds.
 class Json {
 public:
+    struct Settings {
+        // False: an optional key whose value equals its default is left out (see JsonRecord.h).
+        bool encodeDefaults = true;
+    };
+
+    Json() = default;
+    explicit Json(Settings settings) : settings_(settings) {}
+
+    const Settings& settings() const { return settings_; }
+
     // Any record (see JsonRecord.h), and any other type with a json::Codec: lists, text-keyed
     // maps, nlohmann::ordered_json.
     template <typename T>
     std::string encodeToString(const T& value) const {
-        JsonWriter writer;
+        JsonWriter writer(settings_.encodeDefaults);
         json::Codec<T>::write(writer, value);
         return writer.take();
     }
@@ -57,6 +69,8 @@ public:
 
 private:
     static JsonError failure(std::string_view what);
+
+    Settings settings_;
 };
 
 }  // namespace tazu::core

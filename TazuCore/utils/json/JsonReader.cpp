@@ -23,11 +23,21 @@ constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
 
 constexpr std::uint64_t zeroByteMask(std::uint64_t v) { return (v - kOnes) & ~v & kHighs; }
 
-// True when any of the eight bytes is '"', '\\' or non-ASCII: the only bytes inside a quoted
-// string that need more than copying.
+// Flags the bytes below 0x20 among those below 0x80 (the others are flagged as non-ASCII).
+constexpr std::uint64_t controlByteMask(std::uint64_t v) { return (v - kOnes * 0x20) & ~v & kHighs; }
+
+// True when any of the eight bytes is '"', '\\', a control character or non-ASCII: the only
+// bytes inside a quoted string that need more than copying.
 inline bool hasStringSpecial(std::uint64_t w) {
-    return (zeroByteMask(w ^ (kOnes * '"')) | zeroByteMask(w ^ (kOnes * '\\')) | (w & kHighs)) != 0;
+    return (zeroByteMask(w ^ (kOnes * '"')) | zeroByteMask(w ^ (kOnes * '\\')) | controlByteMask(w) |
+            (w & kHighs)) != 0;
 }
+
+// Strict JSON has no raw control characters (U+0000 to U+001F) inside a string: they must come
+// escaped. Lenient input bends the rules for keys and bare values only.
+constexpr std::string_view kRawControl = "control character in a string (must be escaped)";
+// A byte-order mark some servers put in front of a UTF-8 body.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -70,7 +80,10 @@ bool isPlainPathKey(std::string_view key) {
 }  // namespace
 
 JsonReader::JsonReader(std::string_view text, std::size_t maxDepth)
-    : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {}
+    : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {
+    // One leading mark is skipped; offsets still count from the first byte of the input.
+    if (text.starts_with(kUtf8Bom)) p_ += kUtf8Bom.size();
+}
 
 JsonToken JsonReader::next() {
     switch (expect_) {
@@ -196,6 +209,7 @@ bool JsonReader::readQuoted() {
             return true;
         }
         if (c == '\\') return decodeEscaped(start, s);
+        if (c < 0x20) return failAt(s, kRawControl);
         if (c >= 0x80) {
             const auto step = json::utf8Step(reinterpret_cast<const unsigned char*>(s),
                                              reinterpret_cast<const unsigned char*>(end_));
@@ -275,6 +289,7 @@ bool JsonReader::decodeEscaped(const char* runStart, const char* s) {
             json::appendUtf8(scratch_, cp);
             continue;
         }
+        if (c < 0x20) return failAt(s, kRawControl);
         if (c >= 0x80) {
             const auto step = json::utf8Step(reinterpret_cast<const unsigned char*>(s),
                                              reinterpret_cast<const unsigned char*>(end_));
@@ -284,7 +299,10 @@ bool JsonReader::decodeEscaped(const char* runStart, const char* s) {
             continue;
         }
         const char* run = s;
-        while (run != end_ && *run != '"' && *run != '\\' && static_cast<unsigned char>(*run) < 0x80) ++run;
+        while (run != end_ && *run != '"' && *run != '\\' && static_cast<unsigned char>(*run) >= 0x20 &&
+               static_cast<unsigned char>(*run) < 0x80) {
+            ++run;
+        }
         scratch_.append(s, run);
         s = run;
     }

@@ -29,7 +29,9 @@ enum class JsonToken : std::uint8_t {
 // A pull reader over one JSON text under the provider's lenient rules: keys and values may come
 // without quotes (a bare token ends at whitespace or at one of , : { } [ ] "), and the literals
 // NaN, Infinity and -Infinity are accepted as Words. Everything else is strict JSON: structure,
-// escapes (\uXXXX with surrogate pairs), well-formed UTF-8 everywhere, nothing after the value.
+// escapes (\uXXXX with surrogate pairs), no raw control character (U+0000 to U+001F) inside a
+// quoted string, well-formed UTF-8 everywhere, nothing after the value. One UTF-8 byte-order mark
+// at the very start is skipped.
 //
 // The reader keeps its own stack of open containers and refuses nesting deeper than maxDepth,
 // so no input can exhaust the call stack, and it never throws or reads out of bounds. It builds

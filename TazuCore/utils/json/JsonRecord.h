@@ -55,6 +55,15 @@
 // Derived defaults: a record may define `void jsonAfterRead(const json::KeysSeen& seen)`; it is
 // called after a successful read and may fill properties whose key did not come.
 //
+// Defaults left out: a writer set not to write defaults (Json::Settings::encodeDefaults false)
+// leaves out every key that is not required and whose value equals the value a default-made
+// record has (false, 0, an empty map, a fixed text...). A record whose default depends on
+// another property may define `bool jsonIsDefault(std::string_view key) const` to say so.
+//
+// Domain records held by reference: a plain domain struct gets its serial form from a record
+// that derives from it (json::SerialOf<D>) and declares the table; a property
+// std::shared_ptr<const D> uses .codec<json::SharedRecord<Serial>>() (null is absent).
+//
 // Reading and writing go through the session's Json instance (Json.h):
 //   std::string body = json.encodeToString(record);
 //   JsonResult<ApiInitResponse> answer = json.decodeFromString<ApiInitResponse>(text);
@@ -63,7 +72,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,6 +108,8 @@ template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T>
+struct IsOptional<std::shared_ptr<T>> : std::true_type {};
 
 // The codec of a property: the custom one when given (applied inside std::optional), else the
 // codec of the property's type.
@@ -308,6 +321,38 @@ bool readRecord(JsonReader& r, R& out) {
     return true;
 }
 
+// Whether values of V can be compared for the defaults check. Lists and optionals say they can
+// whatever their elements, so those are looked into.
+template <typename V>
+struct Comparable : std::bool_constant<std::equality_comparable<V>> {};
+template <typename X>
+struct Comparable<std::optional<X>> : Comparable<X> {};
+template <typename X>
+struct Comparable<std::vector<X>> : Comparable<X> {};
+template <typename X>
+struct Comparable<OrderedMap<std::string, X>> : Comparable<X> {};
+
+// A record as made with R(): what its properties hold by default.
+template <typename R>
+const R& defaultRecord() {
+    static const R record = R();
+    return record;
+}
+
+// Whether the property of `key` holds its default value (see "Defaults left out" above).
+template <typename R, typename K>
+bool holdsDefault(const R& v, const K& key) {
+    if constexpr (requires { v.jsonIsDefault(key.name); }) {
+        if (v.jsonIsDefault(key.name)) return true;
+    }
+    using Value = typename K::Value;
+    if constexpr (std::is_default_constructible_v<R> && Comparable<Value>::value) {
+        return v.*K::member == defaultRecord<R>().*K::member;
+    } else {
+        return false;
+    }
+}
+
 template <typename R>
 void writeRecord(JsonWriter& w, const R& v) {
     w.beginObject();
@@ -318,6 +363,7 @@ void writeRecord(JsonWriter& w, const R& v) {
             if constexpr (K::nullable) {
                 if (!value) return;
             }
+            if (!w.writesDefaults() && !key.isRequired && holdsDefault(v, key)) return;
             w.key(key.name);
             K::Codec::write(w, value);
         };
@@ -416,7 +462,7 @@ std::string ownFieldsText(const R& v) {
             out += '=';
             const auto& value = v.*K::member;
             bool present = true;
-            if constexpr (K::nullable) present = value.has_value();
+            if constexpr (K::nullable) present = static_cast<bool>(value);
             if (key.isSecret && present) {
                 out += "***";
             } else {
@@ -448,6 +494,48 @@ struct Codec<R> {
             out += v.toString();
         } else {
             out += ownFieldsText(v);
+        }
+    }
+};
+
+// The base of the serial form of a plain domain struct D: the serial record derives from it,
+// declares its table over D's members, and converts to and from D by copy.
+template <typename D>
+struct SerialOf : D {
+    using Domain = D;
+    SerialOf() = default;
+    explicit SerialOf(const D& domain) : D(domain) {}
+};
+
+// A property std::shared_ptr<const D> (immutable domain trees share their parts), read and
+// written through S, the serial form of D (see SerialOf). JSON null and an absent key read as
+// null, and a null is left out.
+template <typename S>
+struct SharedRecord {
+    using Domain = typename S::Domain;
+
+    static bool read(JsonReader& r, std::shared_ptr<const Domain>& out) {
+        if (r.token() == JsonToken::Null) {
+            out.reset();
+            return true;
+        }
+        S serial;
+        if (!Codec<S>::read(r, serial)) return false;
+        out = std::make_shared<const Domain>(static_cast<Domain&&>(serial));
+        return true;
+    }
+    static void write(JsonWriter& w, const std::shared_ptr<const Domain>& v) {
+        if (v) {
+            Codec<S>::write(w, S(*v));
+        } else {
+            w.null();
+        }
+    }
+    static void text(std::string& out, const std::shared_ptr<const Domain>& v) {
+        if (v) {
+            Codec<S>::text(out, S(*v));
+        } else {
+            out += "null";
         }
     }
 };

@@ -13,6 +13,11 @@ namespace tazu::core {
 class JsonWriter {
 public:
     JsonWriter() = default;
+    // `writeDefaults` false: records leave out every optional key whose value equals its default
+    // (see JsonRecord.h); absent values are left out either way.
+    explicit JsonWriter(bool writeDefaults) : writeDefaults_(writeDefaults) {}
+
+    bool writesDefaults() const { return writeDefaults_; }
 
     void beginObject();
     void endObject() { out_.push_back('}'); }
@@ -38,6 +43,7 @@ private:
     void separateValue();
 
     std::string out_;
+    bool writeDefaults_ = true;
 };
 
 }  // namespace tazu::core

@@ -20,6 +20,7 @@
 #include "TazuCore/domain/interactors/payment/status/PaymentStatusInteractor.h"
 #include "TazuCore/mock/TAZUCoreMockConfig.h"
 #include "TazuCore/network/HttpClient.h"
+#include "TazuCore/network/webSocket/PlatformWebSocketEngine.h"
 #include "TazuCore/utils/Duration.h"
 #include "tests/TazuCore/base/runtime/RuntimeTestSupport.h"
 
@@ -101,6 +102,11 @@ TEST_F(CommonInjectorTest, NetworkConfigurationGetsTheRestDataSourcesOverTwoClie
     ASSERT_NE(container.httpClient(), nullptr);
     ASSERT_NE(container.externalHttpClient(), nullptr);
     EXPECT_NE(container.httpClient(), container.externalHttpClient());
+
+    // The WebSocket endpoint is the "/ws" path of the WebSocket host; building it opens nothing.
+    auto webSocket = std::dynamic_pointer_cast<PlatformWebSocketEngine>(container.webSocketEngine());
+    ASSERT_NE(webSocket, nullptr);
+    EXPECT_EQ(webSocket->address(), "wss://ws.example.test/ws");
 }
 
 }  // namespace

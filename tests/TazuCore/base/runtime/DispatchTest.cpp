@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include <boost/asio/io_context.hpp>
+
 #include "TazuCore/base/exceptions/Exceptions.h"
+#include "TazuCore/base/runtime/LoopGate.h"
 #include "TazuCore/base/runtime/TaskScope.h"
 #include "tests/TazuCore/base/runtime/RuntimeTestSupport.h"
 
@@ -129,6 +134,64 @@ TEST_F(DispatchTest, ACallThatCancelsItsOwnJobEndsTheJobSilently) {
         EXPECT_TRUE(job.isCompleted());
     }
     EXPECT_TRUE(reported.empty());
+}
+
+// A job on a worker that hops to a separate main loop, which the test runs (or not) by hand.
+struct LoopHop {
+    boost::asio::io_context worker;
+    std::unique_ptr<boost::asio::io_context> loop = std::make_unique<boost::asio::io_context>();
+    std::shared_ptr<LoopGate> gate = std::make_shared<LoopGate>();
+    std::vector<std::string> steps;
+    Job job;
+
+    void start() {
+        job = TaskScope::create(worker.get_executor())->launch([this]() -> boost::asio::awaitable<void> {
+            co_await onMain(gatedLoop(loop->get_executor(), gate), [this] { steps.push_back("call"); });
+            steps.push_back("went on");
+        });
+    }
+};
+
+TEST(DispatchLoopTest, AHopNeverWaitsOnALoopThatIsClosedOrGone) {
+    {
+        SCOPED_TRACE("the gate is closed before the hop");
+        LoopHop hop;
+        hop.gate->close();
+        hop.start();
+        hop.worker.run();
+        EXPECT_TRUE(hop.job.isCompleted());
+        EXPECT_EQ(hop.loop->poll(), 0u) << "something reached a closed loop";
+    }
+    {
+        SCOPED_TRACE("the job is cancelled while its call waits in the loop");
+        LoopHop hop;
+        hop.start();
+        hop.worker.poll();
+        hop.job.cancel();
+        hop.worker.run();
+        EXPECT_TRUE(hop.job.isCompleted());
+        hop.loop->poll();
+        EXPECT_TRUE(hop.steps.empty()) << "the call ran after its job was cancelled";
+    }
+    {
+        SCOPED_TRACE("the loop is destroyed with the call still waiting");
+        LoopHop hop;
+        hop.start();
+        hop.worker.poll();
+        hop.loop.reset();
+        hop.worker.run();
+        EXPECT_TRUE(hop.job.isCompleted());
+        EXPECT_TRUE(hop.steps.empty());
+    }
+}
+
+TEST(DispatchLoopTest, AnOpenGateLetsTheCallThrough) {
+    LoopHop hop;
+    hop.start();
+    hop.worker.poll();
+    hop.loop->run();
+    hop.worker.run();
+    EXPECT_EQ(hop.steps, (std::vector<std::string>{"call", "went on"}));
 }
 
 }  // namespace

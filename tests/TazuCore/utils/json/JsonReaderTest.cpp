@@ -48,7 +48,10 @@ TEST(JsonReaderTest, TokenizesLenientJson) {
         {R"("\u00e9\ud83d\ude00\n\"\\\/\b\f\r\t")", "S(\xC3\xA9\xF0\x9F\x98\x80\n\"\\/\b\f\r\t)"},
         {R"("\u0000")", std::string("S(") + '\0' + ")"},
         {"{\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87:\xD0\xB7\xD0\xBD}", "{ K(\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87) W(\xD0\xB7\xD0\xBD) }"},
-        {"\"tab\there\"", "S(tab\there)"},
+        {"\"del\x7F is no control\"", "S(del\x7F is no control)"},
+        // One leading byte-order mark is skipped; a second one is text like any other.
+        {"\xEF\xBB\xBF{\"a\":1}", "{ K(a) N(1) }"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF", "W(\xEF\xBB\xBF)"},
         {"  42  ", "N(42)"},
         {"[[],{},[{}]]", "[ [ ] { } [ { } ] ]"},
         {"{a:{b:[1,{c:x}]},d:2}", "{ K(a) { K(b) [ N(1) { K(c) W(x) } ] } K(d) N(2) }"},
@@ -103,6 +106,17 @@ TEST(JsonReaderTest, MalformedTextGivesErrorWithPosition) {
         {"caf\xFF", "invalid UTF-8", 3},
         {"{k\xFE:1}", "invalid UTF-8", 2},
         {std::string(513, '['), "nesting deeper than 512 levels", 512},
+        // Raw control characters inside a string, on the fast and on the escaped path, in a value
+        // and in a key.
+        {"\"tab\there\"", "control character in a string", 4},
+        {std::string("\"a\0b\"", 5), "control character in a string", 2},
+        {"\"line\nbreak\"", "control character in a string", 5},
+        {"\"abcdefghijklmnop\x01\"", "control character in a string", 17},
+        {"\"\\n\x1F\"", "control character in a string", 3},
+        {"{\"k\x1F\":1}", "control character in a string", 3},
+        // Offsets count the skipped mark.
+        {"\xEF\xBB\xBF", "unexpected end of input", 3},
+        {"\xEF\xBB\xBF[1 2]", "expected ',' or ']'", 6},
     };
     for (const auto& row : rows) {
         JsonReader reader(row.input);
