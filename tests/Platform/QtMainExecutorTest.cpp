@@ -101,7 +101,7 @@ TEST(QtMainExecutor, WorkStillQueuedWhenTheContextGoesIsDroppedUnrun) {
 
 namespace {
 
-TEST(QtMainExecutor, DISABLED_MockFlowRunsToItsEndInsideQtsEventLoop) {
+TEST(QtMainExecutor, MockFlowRunsToItsEndInsideQtsEventLoop) {
     using namespace tazu::core;
     platform::QtMainContext context;
     auto config = TAZUCoreSessionConfig::mockFullSuccessFlow(Duration::millis(0));
