@@ -1,0 +1,60 @@
+import QtQuick
+import mobileSDK_UI
+
+// The primary action at the foot of a screen: full width, brand colour, white text. The title is
+// the step the button performs; a Pay button adds its amount text in bold. A disabled button is
+// faded and ignores taps.
+Item {
+    id: payButton
+
+    property string title
+    property string amountText: ""
+    property bool disabled: false
+
+    signal activated
+
+    implicitWidth: 200
+    implicitHeight: Theme.payButtonHeight
+
+    Accessible.role: Accessible.Button
+    Accessible.name: amountText.length > 0 ? title + " " + amountText : title
+    Accessible.onPressAction: {
+        if (!payButton.disabled)
+            payButton.activated();
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        antialiasing: true
+        color: Theme.brandPrimary
+        opacity: payButton.disabled ? 0.3 : 1.0
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: Theme.payButtonPayPriceSpacing
+
+        SdkText {
+            objectName: "payButtonTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            text: payButton.title
+            color: "white"
+            font.pixelSize: Theme.middleFont
+        }
+        SdkText {
+            objectName: "payButtonAmount"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: payButton.amountText.length > 0
+            text: payButton.amountText
+            color: "white"
+            font.pixelSize: Theme.middleFont
+            font.bold: true
+        }
+    }
+
+    TapHandler {
+        enabled: !payButton.disabled
+        onTapped: payButton.activated()
+    }
+}

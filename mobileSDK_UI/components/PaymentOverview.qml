@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import mobileSDK_UI
+
+// The info card of a payment with an amount: the merchant's logo, the recurring terms, the
+// amount with its currency in large white type, the total-price caption with the VAT note, and
+// the expandable details the screen supplies. It shows exactly what it is given.
+Item {
+    id: overview
+
+    property bool isVatIncluded: false
+    property string priceText        // the amount, already formatted by the screen
+    property string currency
+    property var recurringRows: []   // [{label, value}]
+    property Component paymentDetails: null
+    property string backgroundTemplate: "lines"
+    property url logoSource
+    property bool isDimBackground: false
+
+    implicitWidth: 343
+    implicitHeight: column.implicitHeight + 2 * Theme.paymentOverviewSpacing
+
+    InfoCardBackgroundView {
+        anchors.fill: parent
+        template: overview.backgroundTemplate
+        isDim: overview.isDimBackground
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: Theme.paymentOverviewSpacing
+        spacing: Theme.paymentOverviewSpacing
+
+        Image {
+            visible: overview.logoSource.toString().length > 0
+            source: overview.logoSource
+        }
+        RecurringDetailsView {
+            Layout.fillWidth: true
+            visible: overview.recurringRows.length > 0
+            rows: overview.recurringRows
+        }
+        ColumnLayout {
+            spacing: Theme.tinySpacing
+
+            Row {
+                spacing: Theme.valueToCurrencySpacing
+                Accessible.role: Accessible.StaticText
+                Accessible.name: overview.priceText + " " + overview.currency
+
+                SdkText {
+                    id: amount
+                    objectName: "overviewAmount"
+                    text: overview.priceText
+                    color: Theme.overviewText
+                    font.pixelSize: Theme.hugeFont
+                    font.bold: true
+                }
+                SdkText {
+                    objectName: "overviewCurrency"
+                    y: amount.baselineOffset - baselineOffset
+                    text: overview.currency
+                    color: Theme.overviewText
+                    font.pixelSize: Theme.middleFont
+                }
+            }
+            Row {
+                SdkText {
+                    objectName: "totalPriceCaption"
+                    text: Texts.getString("title_total_price") + " "
+                    color: Theme.overviewText
+                    font.pixelSize: Theme.smallFont
+                    font.weight: Font.DemiBold
+                }
+                SdkText {
+                    objectName: "vatNote"
+                    text: overview.isVatIncluded ? Texts.getString("vat_included") : ""
+                    color: Theme.overviewText
+                    font.pixelSize: Theme.smallFont
+                }
+            }
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: overview.paymentDetails !== null
+            sourceComponent: overview.paymentDetails
+        }
+    }
+}

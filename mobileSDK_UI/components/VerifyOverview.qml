@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import mobileSDK_UI
+
+// The info card of the verify flow, which has no amount: the merchant's logo, the recurring
+// terms, the payment id and the description the screen supplies as its details block.
+Item {
+    id: overview
+
+    property var paymentID: undefined          // a text, or undefined for none
+    property Component paymentDescription: null
+    property var recurringRows: []
+    property string backgroundTemplate: "lines"
+    property url logoSource
+    property bool isDimBackground: false
+
+    implicitWidth: 343
+    implicitHeight: column.implicitHeight + 2 * Theme.paymentOverviewSpacing
+
+    InfoCardBackgroundView {
+        anchors.fill: parent
+        template: overview.backgroundTemplate
+        isDim: overview.isDimBackground
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: Theme.paymentOverviewSpacing
+        spacing: Theme.paymentOverviewSpacing
+
+        Image {
+            visible: overview.logoSource.toString().length > 0
+            source: overview.logoSource
+        }
+        RecurringDetailsView {
+            Layout.fillWidth: true
+            visible: overview.recurringRows.length > 0
+            rows: overview.recurringRows
+        }
+        ColumnLayout {
+            visible: overview.paymentID !== undefined
+            spacing: Theme.tinySpacing
+
+            SdkText {
+                text: Texts.getString("title_payment_id")
+                color: Theme.infoCardSecondaryText
+                font.pixelSize: Theme.tinyFont
+            }
+            SdkText {
+                objectName: "paymentId"
+                text: overview.paymentID !== undefined ? overview.paymentID : ""
+                color: Theme.infoCardText
+                font.pixelSize: Theme.smallFont
+                font.bold: true
+            }
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: overview.paymentDescription !== null
+            sourceComponent: overview.paymentDescription
+        }
+    }
+}
