@@ -210,5 +210,20 @@ TEST(Components, RenderLightAndDark) {
     UIScheme::setColorScheme(std::make_shared<DefaultLight>());
 }
 
+TEST(Components, SheetRendersLightAndDark) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    EXPECT_TRUE(zelvo::test::renderLightAndDark(
+        engine, QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/SheetSample.qml")), {}, QSize(375, 640),
+        QStringLiteral("sheet"), [](bool dark) {
+            if (dark) {
+                UIScheme::setColorScheme(std::make_shared<DefaultDark>());
+            } else {
+                UIScheme::setColorScheme(std::make_shared<DefaultLight>());
+            }
+        }));
+    UIScheme::setColorScheme(std::make_shared<DefaultLight>());
+}
+
 }  // namespace
 }  // namespace mobileSDK_UI

@@ -1,0 +1,68 @@
+import QtQuick
+import mobileSDK_UI
+
+// The sheet every screen is shown in: it rises from the bottom edge over a dimmed backdrop and
+// takes `screenProportion` of the height. The owner decides whether it is shown; a tap on the
+// backdrop only tells the owner (`dismissRequested`). The sheet lifts its content above the
+// on-screen keyboard.
+Item {
+    id: card
+
+    property bool cardShown: false
+    property real screenProportion: 0.9
+    default property alias content: sheetContent.data
+
+    signal dismissRequested
+
+    readonly property real topSpace: (1 - screenProportion) * height
+    readonly property real cardOffset: cardShown ? 0 : height
+
+    Rectangle {
+        id: backdrop
+
+        objectName: "backdrop"
+        anchors.fill: parent
+        color: Theme.sheetDimming
+        opacity: card.cardShown ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { easing.type: Easing.InQuad; duration: 250 }
+        }
+        TapHandler {
+            onTapped: card.dismissRequested()
+        }
+    }
+
+    Item {
+        id: sheet
+
+        objectName: "sheet"
+        x: 0
+        y: card.cardOffset + card.topSpace
+        width: card.width
+        height: card.cardShown ? card.height - card.topSpace : 0
+
+        Behavior on y {
+            NumberAnimation { easing.type: Easing.InOutQuad; duration: 350 }
+        }
+
+        RoundedCornerShape {
+            anchors.fill: parent
+            radius: Theme.backgroundSheetCornerRadius
+            bottomLeft: false
+            bottomRight: false
+            color: Theme.sheetBackground
+        }
+        // Taps on the sheet stay on the sheet.
+        TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
+        }
+        Item {
+            id: sheetContent
+
+            anchors.fill: parent
+            anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+            clip: true
+        }
+    }
+}
