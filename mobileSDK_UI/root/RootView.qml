@@ -45,7 +45,13 @@ Item {
         width: Math.min(root.width - 2 * Theme.largeSpacing, 360)
         modal: true
         closePolicy: Popup.NoAutoClose
+        // A question without a message sits close to its buttons.
+        readonly property bool hasMessage: root.viewModel !== null && root.viewModel.alertMessage !== undefined
+                                           && root.viewModel.alertMessage !== null
+
         padding: Theme.middleSpacing
+        topPadding: hasMessage ? Theme.smallSpacing : 0
+        bottomPadding: hasMessage ? Theme.smallSpacing : 0
 
         background: Rectangle {
             color: Theme.sheetBackground
@@ -69,8 +75,7 @@ Item {
             Text {
                 objectName: "alertMessage"
                 width: parent.width
-                visible: root.viewModel !== null && root.viewModel.alertMessage !== undefined
-                         && root.viewModel.alertMessage !== null
+                visible: alertDialog.hasMessage
                 text: visible ? root.viewModel.alertMessage : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
