@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
 
+#include "tests/support/qt/RootFlowHarness.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace {
@@ -15,6 +16,7 @@ public slots:
         // Makes sure the module that Snapshot.cpp imports is linked in.
         (void)&zelvo::test::snapshotDirectory;
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        zelvo::test::registerRootFlowHarness();
     }
 };
 

@@ -1,0 +1,37 @@
+#include "mobileSDK_UI/root/AlertContent.h"
+
+#include <type_traits>
+
+#include "mobileSDK_UI/services/Localization.h"
+
+namespace mobileSDK_UI {
+namespace {
+
+std::string okLabel() { return getString(sdkBundle(), rawValue(L::ButtonOk)); }
+
+AlertContent errorContent(const CoreError& error, const std::function<void()>& onClose) {
+    return AlertContent{std::string(rawValue(error.code())), error.message(), {AlertButton{okLabel(), false, onClose}}};
+}
+
+}  // namespace
+
+AlertContent alertContent(const std::optional<AlertModel>& model, const std::optional<std::string>& languageCode) {
+    if (!model) return AlertContent{"Alert model is nil", std::nullopt, {AlertButton{okLabel(), false, nullptr}}};
+    return std::visit(
+        [&](const auto& alert) -> AlertContent {
+            using Alert = std::decay_t<decltype(alert)>;
+            if constexpr (std::is_same_v<Alert, AlertModel::FinalError> || std::is_same_v<Alert, AlertModel::InfoError>) {
+                return errorContent(alert.error, alert.onClose);
+            } else if constexpr (std::is_same_v<Alert, AlertModel::CloseWarning>) {
+                return AlertContent{getOverriddenString("payment_dismiss_confirm_message", languageCode),
+                                    std::nullopt,
+                                    {AlertButton{getOverriddenString("cancel_label", languageCode), true, nullptr},
+                                     AlertButton{okLabel(), false, alert.confirmClose}}};
+            } else {
+                return AlertContent{alert.message, std::nullopt, {AlertButton{okLabel(), false, alert.onClose}}};
+            }
+        },
+        model->value);
+}
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,77 @@
+import QtQuick
+import mobileSDK_UI
+
+// Shows the screen of the root state in the bottom card. A tap on the dimmed backdrop asks to
+// close the flow; a tap on the card ends text editing.
+Item {
+    id: navigation
+
+    required property RootViewModelProtocol rootViewModel
+    // False until the component first shows: the card then slides in.
+    property bool cardShown: false
+
+    readonly property alias viewModel: navigationModel
+    readonly property alias card: card
+    readonly property alias screen: screenLoader
+
+    NavigationComponentViewModel {
+        id: navigationModel
+
+        parentViewModel: navigation.rootViewModel
+    }
+
+    RootCard {
+        id: card
+
+        anchors.fill: parent
+        cardShown: navigation.cardShown
+        screenProportion: 0.9
+        onDismiss: navigationModel.close()
+        onCardTapped: navigation.endEditing()
+
+        Loader {
+            id: screenLoader
+
+            objectName: "screen"
+            anchors.fill: parent
+            // The screen's name; a change of name replaces the screen as a whole.
+            property string shownScreen: ""
+        }
+    }
+
+    Component {
+        id: emptyScreen
+
+        Item {}
+    }
+
+    function showCurrentScreen() {
+        if (screenLoader.shownScreen === navigationModel.currentScreen && screenLoader.item)
+            return;
+        screenLoader.shownScreen = navigationModel.currentScreen;
+        const source = navigationModel.screenSource;
+        if (source.toString() === "")
+            screenLoader.sourceComponent = emptyScreen;
+        else
+            screenLoader.setSource(source, { "parentViewModel": navigation.rootViewModel });
+    }
+
+    // Ends editing of whatever text field has the focus; nothing else happens.
+    function endEditing() {
+        const focused = Window.activeFocusItem;
+        if (!focused || focused === card)
+            return;
+        card.forceActiveFocus();
+        Qt.inputMethod.hide();
+    }
+
+    Connections {
+        target: navigationModel
+        function onStateChanged() { navigation.showCurrentScreen(); }
+    }
+
+    Component.onCompleted: {
+        showCurrentScreen();
+        cardShown = true;
+    }
+}

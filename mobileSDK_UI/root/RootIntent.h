@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <variant>
+
+#include "mobileSDK_UI/root/ScreenIntents.h"
+
+namespace mobileSDK_UI {
+
+// The one intent type the root view model acts on. Cases in tag order 0 to 10.
+struct RootIntent {
+    struct PaymentMethodsScreenIntent {
+        PaymentMethodsIntent intent;
+    };
+    struct CustomerFieldsScreenIntent {
+        mobileSDK_UI::CustomerFieldsScreenIntent intent;
+    };
+    struct ClarificationFieldsScreenIntent {
+        mobileSDK_UI::ClarificationFieldsScreenIntent intent;
+    };
+    struct DeclineScreenIntent {
+        ResultDeclineScreenIntent intent;
+    };
+    struct ThreeDSecureScreenIntent {
+        mobileSDK_UI::ThreeDSecureScreenIntent intent;
+    };
+    struct ApsScreenIntent {
+        mobileSDK_UI::ApsScreenIntent intent;
+    };
+    struct InitialLoadingScreenIntent {
+        mobileSDK_UI::InitialLoadingScreenIntent intent;
+    };
+    struct LoadingScreenIntent {
+        mobileSDK_UI::LoadingScreenIntent intent;
+    };
+    // A button of the shown alert was pressed.
+    struct AlertClosed {};
+    struct SuccessScreenIntent {
+        ResultSuccessScreenIntent intent;
+    };
+    struct NavigationIntent {
+        NavigationComponentIntent intent;
+    };
+
+    using Case = std::variant<PaymentMethodsScreenIntent, CustomerFieldsScreenIntent, ClarificationFieldsScreenIntent,
+                              DeclineScreenIntent, ThreeDSecureScreenIntent, ApsScreenIntent,
+                              InitialLoadingScreenIntent, LoadingScreenIntent, AlertClosed, SuccessScreenIntent,
+                              NavigationIntent>;
+
+    Case value;
+
+    std::size_t tag() const { return value.index(); }
+};
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,50 @@
+#include "mobileSDK_UI/root/RootViewModelProtocol.h"
+
+#include <QVariantMap>
+
+#include "mobileSDK_UI/root/AlertContent.h"
+
+namespace mobileSDK_UI {
+namespace {
+
+AlertContent contentOf(const RootState& state) {
+    return alertContent(state.alertModel,
+                        state.paymentOptions ? state.paymentOptions->languageCode() : std::optional<std::string>{});
+}
+
+}  // namespace
+
+bool RootViewModelProtocol::alertShown() const { return state().alertModel.has_value(); }
+
+QString RootViewModelProtocol::alertTitle() const {
+    if (!alertShown()) return {};
+    return QString::fromStdString(contentOf(state()).title);
+}
+
+QVariant RootViewModelProtocol::alertMessage() const {
+    if (!alertShown()) return {};
+    const auto message = contentOf(state()).message;
+    return message ? QVariant(QString::fromStdString(*message)) : QVariant();
+}
+
+QVariantList RootViewModelProtocol::alertButtons() const {
+    QVariantList buttons;
+    if (!alertShown()) return buttons;
+    for (const auto& button : contentOf(state()).buttons) {
+        buttons.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(button.label)},
+                                   {QStringLiteral("isCancel"), button.isCancel}});
+    }
+    return buttons;
+}
+
+void RootViewModelProtocol::pressAlertButton(int index) {
+    if (!alertShown()) return;
+    const auto content = contentOf(state());
+    if (index < 0 || static_cast<std::size_t>(index) >= content.buttons.size()) return;
+    // Copied before the alert leaves the state: the action may end the flow.
+    const auto action = content.buttons[static_cast<std::size_t>(index)].action;
+    dispatch(RootIntent{RootIntent::AlertClosed{}});
+    if (action) action();
+}
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "mobileSDK_UI/root/RootIntent.h"
+#include "mobileSDK_UI/root/RootState.h"
+
+namespace mobileSDK_UI {
+
+// A view model whose state is the root state and whose intents are root intents: what the root
+// view, the navigation component and every screen view model work with. For QML it also shows
+// the state's alert and answers its buttons.
+class RootViewModelProtocol : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the view factory")
+
+    Q_PROPERTY(bool alertShown READ alertShown NOTIFY stateChanged)
+    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY stateChanged)
+    // Null when the alert has no message.
+    Q_PROPERTY(QVariant alertMessage READ alertMessage NOTIFY stateChanged)
+    // One map per button, in order: {"text": label, "isCancel": bool}.
+    Q_PROPERTY(QVariantList alertButtons READ alertButtons NOTIFY stateChanged)
+
+public:
+    using QObject::QObject;
+
+    virtual const RootState& state() const = 0;
+    virtual void dispatch(const RootIntent& intent) = 0;
+
+    bool alertShown() const;
+    QString alertTitle() const;
+    QVariant alertMessage() const;
+    QVariantList alertButtons() const;
+
+    // Removes the alert from the state (alertClosed), then runs the button's action. Nothing
+    // while no alert is shown or for an index the alert does not have.
+    Q_INVOKABLE void pressAlertButton(int index);
+
+Q_SIGNALS:
+    // Sent once per write of the whole state.
+    void stateChanged();
+};
+
+}  // namespace mobileSDK_UI

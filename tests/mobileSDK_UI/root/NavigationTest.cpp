@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include "mobileSDK_UI/root/AlertContent.h"
+#include "mobileSDK_UI/root/NavigationComponentViewModel.h"
+#include "mobileSDK_UI/root/ViewFactory.h"
+#include "tests/mobileSDK_UI/root/RootTestSupport.h"
+
+namespace mobileSDK_UI::test {
+namespace {
+
+// A child whose intents never map: they must not reach the root.
+class DroppingChild final : public ChildViewModel<SDKScreen, NavigationComponentIntent> {
+protected:
+    SDKScreen mapState(const RootState& state) const override { return currentScreen(state); }
+    std::optional<RootIntent> mapIntent(const NavigationComponentIntent&) const override { return std::nullopt; }
+};
+
+TEST(Navigation, AChildHearsOfARootChangeOnALaterPassOfTheEventLoop) {
+    RootHarness flow;
+    NavigationComponentViewModel child;
+    child.setParentViewModel(&flow.viewModel());
+    QCoreApplication::processEvents();
+    QSignalSpy changes(&child, &ChildViewModelBase::stateChanged);
+
+    EXPECT_EQ(child.currentScreen(), "initialLoading");
+    flow.initWith({cardMethod()});
+    EXPECT_EQ(changes.count(), 0) << "not inside the root's own signal";
+    EXPECT_EQ(child.currentScreen(), "paymentMethods") << "reads are never cached";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), 3);
+}
+
+TEST(Navigation, AChildReleasedBeforeTheNextPassHearsNothing) {
+    RootHarness flow;
+    int heard = 0;
+    {
+        NavigationComponentViewModel child;
+        child.setParentViewModel(&flow.viewModel());
+        QObject::connect(&child, &ChildViewModelBase::stateChanged, [&] { ++heard; });
+        QCoreApplication::processEvents();
+        heard = 0;
+        flow.initWith({cardMethod()});
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard, 0);
+}
+
+TEST(Navigation, CloseBecomesTheCloseWarningAndAnUnmappedIntentIsDropped) {
+    RootHarness flow;
+    NavigationComponentViewModel navigation;
+    navigation.setParentViewModel(&flow.viewModel());
+    navigation.close();
+    ASSERT_TRUE(flow.state().alertModel);
+    EXPECT_TRUE(std::holds_alternative<AlertModel::CloseWarning>(flow.state().alertModel->value));
+
+    flow.press(0);
+    DroppingChild dropping;
+    dropping.setParentViewModel(&flow.viewModel());
+    flow.takeWrites();
+    dropping.dispatch(NavigationComponentIntent::Close);
+    EXPECT_EQ(flow.takeWrites(), 0);
+    EXPECT_EQ(dropping.state(), SDKScreen::InitialLoading);
+}
+
+TEST(Navigation, WithoutAParentTheScreenIsNone) {
+    NavigationComponentViewModel orphan;
+    EXPECT_EQ(orphan.currentScreen(), "none");
+    EXPECT_TRUE(orphan.screenSource().isEmpty());
+    orphan.close();
+}
+
+TEST(Navigation, ScreensWithoutAFileGiveAnEmptySource) {
+    for (int screen = 0; screen <= static_cast<int>(SDKScreen::None); ++screen) {
+        const auto source = ViewFactory::screenSource(static_cast<SDKScreen>(screen));
+        if (source.isEmpty()) continue;
+        EXPECT_TRUE(source.toString().startsWith("qrc:/qt/qml/mobileSDK_UI/screens/")) << source.toString().toStdString();
+    }
+    EXPECT_TRUE(ViewFactory::screenSource(SDKScreen::None).isEmpty());
+}
+
+TEST(AlertContent, EachAlertHasItsTitleMessageAndButtons) {
+    const std::optional<std::string> noLanguage;
+    const auto final = alertContent(AlertModel{AlertModel::FinalError{CoreError(CoreErrorCode::NetworkError, "down"), nullptr}},
+                                    noLanguage);
+    EXPECT_EQ(final.title, "networkError");
+    EXPECT_EQ(final.message, "down");
+    ASSERT_EQ(final.buttons.size(), 1u);
+    EXPECT_EQ(final.buttons[0].label, "OK");
+
+    const auto warning = alertContent(AlertModel{AlertModel::CloseWarning{nullptr}}, noLanguage);
+    EXPECT_EQ(warning.title, "Do you really want to cancel the payment?");
+    EXPECT_FALSE(warning.message);
+    ASSERT_EQ(warning.buttons.size(), 2u);
+    EXPECT_EQ(warning.buttons[0].label, "Cancel");
+    EXPECT_TRUE(warning.buttons[0].isCancel);
+    EXPECT_EQ(warning.buttons[1].label, "OK");
+
+    const auto english = alertContent(AlertModel{AlertModel::CloseWarning{nullptr}}, std::string("EN"));
+    EXPECT_EQ(english.title, "Are you sure you want to cancel the payment?");
+    EXPECT_EQ(english.buttons[0].label, "Cancel payment");
+
+    const auto tokenize = alertContent(AlertModel{AlertModel::TokenizeResult{"Saved", nullptr}}, noLanguage);
+    EXPECT_EQ(tokenize.title, "Saved");
+    EXPECT_FALSE(tokenize.message);
+
+    const auto nothing = alertContent(std::nullopt, noLanguage);
+    EXPECT_EQ(nothing.title, "Alert model is nil");
+}
+
+TEST(AlertContent, AButtonRemovesTheAlertBeforeItsActionRuns) {
+    RootHarness flow;
+    flow.init->fail(CoreError(CoreErrorCode::Unknown, "m"));
+    flow.viewModel().pressAlertButton(3);
+    EXPECT_TRUE(flow.state().alertModel) << "an index the alert does not have does nothing";
+    flow.viewModel().pressAlertButton(0);
+    EXPECT_EQ(flow.alertShownAtFinish, std::vector<bool>{false});
+}
+
+}  // namespace
+}  // namespace mobileSDK_UI::test
