@@ -11,8 +11,11 @@ Item {
     property bool cardShown: false
     property real screenProportion: 0.9
     default property alias content: sheetContent.data
+    readonly property alias sheet: sheet
 
     signal dismissRequested
+    // A tap on the sheet itself (not on a control in it): the owner may end text editing.
+    signal sheetTapped
 
     readonly property real topSpace: (1 - screenProportion) * height
     readonly property real cardOffset: cardShown ? 0 : height
@@ -56,6 +59,7 @@ Item {
         // Taps on the sheet stay on the sheet.
         TapHandler {
             gesturePolicy: TapHandler.ReleaseWithinBounds
+            onTapped: card.sheetTapped()
         }
         Item {
             id: sheetContent

@@ -20,14 +20,14 @@ Item {
         parentViewModel: navigation.rootViewModel
     }
 
-    RootCard {
+    BottomCardView {
         id: card
 
         anchors.fill: parent
         cardShown: navigation.cardShown
         screenProportion: 0.9
-        onDismiss: navigationModel.close()
-        onCardTapped: navigation.endEditing()
+        onDismissRequested: navigationModel.close()
+        onSheetTapped: navigation.endEditing()
 
         Loader {
             id: screenLoader

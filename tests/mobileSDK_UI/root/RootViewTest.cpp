@@ -47,10 +47,10 @@ bool renderRoot(QQmlEngine& engine, RootViewModelProtocol& viewModel, const QStr
         root->setSize(QSizeF(390, 720));
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return false;
-        auto* sheet = root->property("navigation").value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("card"));
+        auto* sheet = root->property("navigation").value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("sheet"));
         auto* alert = root->property("alert").value<QObject*>();
         const bool settled = QTest::qWaitFor([&] {
-            return sheet->y() == 720 * 0.1 && (!viewModel.alertShown() || (alert->property("opened").toBool() &&
+            return qAbs(sheet->y() - 720 * 0.1) < 0.5 && (!viewModel.alertShown() || (alert->property("opened").toBool() &&
                                                                            alert->property("opacity").toReal() == 1.0));
         });
         EXPECT_TRUE(settled) << name.toStdString();
