@@ -36,8 +36,8 @@ std::string wrongCardTypeMessage(const std::string& message, CardType type) {
 
 PanFieldModel::PanFieldModel(std::shared_ptr<const PaymentMethod> paymentMethod)
     : paymentMethod_(std::move(paymentMethod)),
-      recognizer_(paymentMethod_->cardTypeRecognizer()),
-      connectedCardTypes_(paymentMethod_->connectedCardTypes()),
+      recognizer_(paymentMethod_ ? paymentMethod_->cardTypeRecognizer() : nullptr),
+      connectedCardTypes_(paymentMethod_ ? paymentMethod_->connectedCardTypes() : std::vector<CardType>()),
       editPolicy_(transformationFor(recognizer_), isAsciiDigit, kMaxLength) {}
 
 void PanFieldModel::recognizeCardType(const QString& cardNumber) {

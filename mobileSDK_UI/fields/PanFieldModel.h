@@ -20,6 +20,7 @@ class PanFieldModel {
 public:
     static constexpr qsizetype kMaxLength = 19;
 
+    // Without a method: no grouping and no accepted brand.
     explicit PanFieldModel(std::shared_ptr<const PaymentMethod> paymentMethod);
 
     const TextEditPolicy& editPolicy() const { return editPolicy_; }

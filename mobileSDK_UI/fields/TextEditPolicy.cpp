@@ -63,14 +63,16 @@ TextEditOutcome TextEditPolicy::apply(const QString& shownText, const TextEdit& 
     changed.replace(edit.start, edit.end - edit.start, edit.replacement);
     const qsizetype typedBeforeCaret =
         significantBefore(*transformation_, changed, edit.start + edit.replacement.size());
-    // The round trip through the shown form is what the field keeps: a mask drops what lies
-    // beyond its slots from the model text too.
-    QString shown = transformation_->transformed(transformation_->untransformed(changed));
-    QString model = transformation_->untransformed(shown);
+    QString model = modelText(changed);
+    QString shown = transformation_->transformed(model);
     const qsizetype caret = positionAfter(*transformation_, shown, typedBeforeCaret);
     return {true, std::move(shown), std::move(model), caret};
 }
 
 QString TextEditPolicy::shownText(const QString& modelText) const { return transformation_->transformed(modelText); }
+
+QString TextEditPolicy::modelText(const QString& shownText) const {
+    return transformation_->untransformed(transformation_->transformed(transformation_->untransformed(shownText)));
+}
 
 }  // namespace mobileSDK_UI

@@ -43,6 +43,9 @@ public:
     TextEditOutcome apply(const QString& shownText, const TextEdit& edit) const;
     // The shown text for a model text that the owner sets.
     QString shownText(const QString& modelText) const;
+    // The model text of what the field shows, as the field keeps it: through the shown form, so
+    // a mask drops what lies beyond its slots.
+    QString modelText(const QString& shownText) const;
 
 private:
     std::shared_ptr<const CustomFormatterTransformation> transformation_;

@@ -14,6 +14,8 @@ public:
     // Nothing when the field holds no text yet.
     virtual std::optional<QString> text() const = 0;
     virtual void setText(const QString& text) = 0;
+    // Puts the caret at a UTF-16 index of the text.
+    virtual void setCursorPosition(qsizetype position) = 0;
     // The field has the keyboard focus, that is: it is being edited.
     virtual bool isFirstResponder() const = 0;
 };

@@ -16,6 +16,7 @@ struct PlainField final : TextField {
         shown = text;
         ++writes;
     }
+    void setCursorPosition(qsizetype) override {}
     bool isFirstResponder() const override { return editing; }
 };
 
