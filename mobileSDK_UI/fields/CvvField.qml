@@ -15,11 +15,23 @@ CustomTextField {
     Component {
         id: infoButton
 
-        Image {
+        // The info mark drawn in the scheme's tint (Qt 6.4 has no colour overlay for images).
+        Rectangle {
             objectName: "infoButton"
-            source: Theme.sdkImage("infoButton", Theme.isDark)
             width: 20
             height: 20
+            radius: 10
+            color: "transparent"
+            border.color: Theme.cvvInfoTint
+            border.width: 1.5
+
+            Text {
+                anchors.centerIn: parent
+                text: "i"
+                color: Theme.cvvInfoTint
+                font.pixelSize: Theme.smallFont
+                font.bold: true
+            }
 
             TapHandler {
                 onTapped: root.aboutRequested()
