@@ -69,13 +69,13 @@ Item {
     Loader {
         anchors.top: parent.bottom
         width: parent.width
-        active: input.activeFocus && bridge.inputViewSource.toString().length > 0
+        active: input.activeFocus && String(bridge.inputViewSource).length > 0
         source: bridge.inputViewSource
     }
     Loader {
         anchors.bottom: parent.top
         width: parent.width
-        active: input.activeFocus && bridge.inputAccessoryViewSource.toString().length > 0
+        active: input.activeFocus && String(bridge.inputAccessoryViewSource).length > 0
         source: bridge.inputAccessoryViewSource
     }
 }

@@ -40,7 +40,12 @@ Column {
         border.width: !root.field.disabled && (root.field.editing || !root.field.fieldValid)
                       ? Theme.inputAccentedBorderWidth : Theme.inputBorderWidth
 
-        Behavior on color { ColorAnimation { duration: 100; easing.type: Easing.OutQuad } }
+        Behavior on color {
+            ColorAnimation {
+                duration: 100
+                easing { type: Easing.OutQuad }
+            }
+        }
 
         Item {
             id: textArea
@@ -73,7 +78,12 @@ Column {
 
                 x: Theme.middleSpacing
                 y: root.raised ? 9 : (box.height - height) / 2
-                Behavior on y { NumberAnimation { duration: 100; easing.type: Easing.OutQuad } }
+                Behavior on y {
+                    NumberAnimation {
+                        duration: 100
+                        easing { type: Easing.OutQuad }
+                    }
+                }
 
                 Text {
                     objectName: "label"
