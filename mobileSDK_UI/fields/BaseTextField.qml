@@ -38,7 +38,6 @@ Item {
         Accessible.role: bridge.secure ? Accessible.Client : Accessible.EditableText
         Accessible.passwordEdit: bridge.secure
         Accessible.name: root.Accessible.name
-        onAccepted: bridge.returnPressed()
     }
 
     Text {

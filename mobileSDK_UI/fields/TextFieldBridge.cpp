@@ -47,6 +47,10 @@ void TextFieldBridge::setInput(QQuickItem* input) {
         acceptedText_ = input_->property("text").toString();
         wasFocused_ = input_->hasActiveFocus();
         connect(input_, &QQuickItem::activeFocusChanged, this, &TextFieldBridge::onActiveFocusChanged);
+        // The text input's own type is private to Qt: its return signal is reached by name.
+        if (input_->metaObject()->indexOfSignal("accepted()") >= 0) {
+            connect(input_, SIGNAL(accepted()), this, SLOT(returnPressed()));
+        }
     }
     Q_EMIT inputChanged();
     applyConfiguration(configuration_);

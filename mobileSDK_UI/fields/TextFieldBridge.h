@@ -56,8 +56,7 @@ public:
     QUrl inputViewSource() { return sourceOf(configuration_.inputViewContent); }
     QUrl inputAccessoryViewSource() { return sourceOf(configuration_.inputAccessoryViewContent); }
 
-    // From the QML side: the return key and the clear button.
-    Q_INVOKABLE bool returnPressed();
+    // From the QML side: the clear button.
     Q_INVOKABLE void clearRequested();
     Q_INVOKABLE bool shouldBeginEditing();
 
@@ -66,6 +65,10 @@ public:
     void setText(const QString& text) override;
     void setCursorPosition(qsizetype position) override;
     bool isFirstResponder() const override;
+
+public Q_SLOTS:
+    // The return key.
+    bool returnPressed();
 
 Q_SIGNALS:
     void inputChanged();
