@@ -64,7 +64,13 @@ void FieldInput::setCustomerField(std::shared_ptr<const CustomerField> field, QS
     kind_ = Kind::Customer;
     const auto settings = customerInputSettings(customerInputKind(field->fieldServerType()));
     text_ = value;
-    customer_ = std::make_unique<CustomerTextFieldModel>(std::move(value), std::move(field), settings, std::move(onValueChanged));
+    // Every check, the validation trigger's included, reaches the view.
+    auto reportAndShow = [this, onValueChanged = std::move(onValueChanged)](
+                             const std::shared_ptr<const CustomerField>& reported, const std::string& trimmed, bool isValid) {
+        if (onValueChanged) onValueChanged(reported, trimmed, isValid);
+        Q_EMIT checked();
+    };
+    customer_ = std::make_unique<CustomerTextFieldModel>(std::move(value), std::move(field), settings, std::move(reportAndShow));
     rebuild();
     Q_EMIT textChanged();
 }
@@ -116,7 +122,6 @@ void FieldInput::textEdited(QString text) {
     Q_EMIT textChanged();
     if (customer_) {
         customer_->setValue(text_);
-        Q_EMIT checked();
         return;
     }
     validate(false);
@@ -134,10 +139,13 @@ void FieldInput::validate(bool initialCheck) {
 void FieldInput::appear() {
     if (customer_) {
         customer_->appear();
-        Q_EMIT checked();
         return;
     }
     validate(true);
+}
+
+void FieldInput::disappear() {
+    if (customer_) customer_->disappear();
 }
 
 void FieldInput::requestFocus() {
@@ -234,7 +242,6 @@ void FieldInput::configureBridge() {
                 Q_EMIT editingChanged();
                 if (customer_) {
                     customer_->commit();
-                    Q_EMIT checked();
                 } else {
                     validate(false);
                 }

@@ -77,6 +77,8 @@ public:
 
     // The check on appearance.
     Q_INVOKABLE void appear();
+    // Leaves the screen: a customer field stops listening for the validation trigger.
+    Q_INVOKABLE void disappear();
     // A tap on the box.
     Q_INVOKABLE void requestFocus();
 
