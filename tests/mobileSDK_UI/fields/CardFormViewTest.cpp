@@ -8,12 +8,10 @@
 #include <QTest>
 #include <memory>
 
+#include "DefaultScheme.h"
 #include "FieldFakes.h"
 #include "mobileSDK_UI/fields/FieldInput.h"
 #include "mobileSDK_UI/services/LazyServiceLocator.h"
-#include "mobileSDK_UI/theme/DefaultDark.h"
-#include "mobileSDK_UI/theme/DefaultLight.h"
-#include "mobileSDK_UI/theme/UIScheme.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace mobileSDK_UI {
@@ -36,7 +34,7 @@ protected:
     void TearDown() override {
         serviceLocator().add<ValidationService>(nullptr);
         serviceLocator().add<CardExpiryFabric>(nullptr);
-        UIScheme::setColorScheme(std::make_shared<DefaultLight>());
+        test::installDefaultScheme(false);
     }
 
     // The form in a shown window, with the card method set on its number input.
@@ -175,14 +173,6 @@ TEST_F(CardFormView, ErrorShowsOnlyOnceEditingEnds) {
     EXPECT_EQ(message->property("text").toString().toStdString(), localizedText(L::MessageCardHolder));
 }
 
-void applyScheme(bool dark) {
-    if (dark) {
-        UIScheme::setColorScheme(std::make_shared<DefaultDark>());
-    } else {
-        UIScheme::setColorScheme(std::make_shared<DefaultLight>());
-    }
-}
-
 TEST_F(CardFormView, RendersEmptyFilledAndWithErrors) {
     auto number = std::make_unique<FieldInput>();
     number->setKind(FieldInput::Kind::CardNumber);
@@ -190,7 +180,7 @@ TEST_F(CardFormView, RendersEmptyFilledAndWithErrors) {
     const auto render = [&](const QString& name, const QString& digits, QVariantMap properties) {
         number->setText(digits);
         properties.insert(QStringLiteral("cardNumberInput"), QVariant::fromValue(number.get()));
-        return zelvo::test::renderLightAndDark(engine, kForm, properties, QSize(360, 330), name, applyScheme);
+        return zelvo::test::renderLightAndDark(engine, kForm, properties, QSize(360, 330), name, test::installDefaultScheme);
     };
     EXPECT_TRUE(render(QStringLiteral("card-form-empty"), {}, {}));
     EXPECT_TRUE(render(QStringLiteral("card-form-filled"), "4242424242424242",

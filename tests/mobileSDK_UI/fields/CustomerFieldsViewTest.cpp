@@ -7,12 +7,10 @@
 #include <QTest>
 #include <memory>
 
+#include "DefaultScheme.h"
 #include "FieldFakes.h"
 #include "Platform/NotificationCenter.h"
 #include "mobileSDK_UI/fields/EmbeddedCustomerFields.h"
-#include "mobileSDK_UI/theme/DefaultDark.h"
-#include "mobileSDK_UI/theme/DefaultLight.h"
-#include "mobileSDK_UI/theme/UIScheme.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace mobileSDK_UI {
@@ -40,7 +38,7 @@ std::shared_ptr<const CustomerField> customerField(std::string name, FieldServer
 class CustomerFieldsView : public ::testing::Test {
 protected:
     void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
-    void TearDown() override { UIScheme::setColorScheme(std::make_shared<DefaultLight>()); }
+    void TearDown() override { test::installDefaultScheme(false); }
 
     std::unique_ptr<EmbeddedCustomerFields> makeFields() {
         return std::make_unique<EmbeddedCustomerFields>(
@@ -109,13 +107,7 @@ TEST_F(CustomerFieldsView, Renders) {
         std::vector<FieldValue>{{"phone", "4930"}, {"birthday", "01-02-1990"}},
         [](const std::vector<FieldValue>&, bool) {});
     EXPECT_TRUE(zelvo::test::renderLightAndDark(engine, kSample, {{"fields", QVariant::fromValue(fields.get())}},
-                                                QSize(360, 300), QStringLiteral("customer-fields"), [](bool dark) {
-                                                    if (dark) {
-                                                        UIScheme::setColorScheme(std::make_shared<DefaultDark>());
-                                                    } else {
-                                                        UIScheme::setColorScheme(std::make_shared<DefaultLight>());
-                                                    }
-                                                }));
+                                                QSize(360, 300), QStringLiteral("customer-fields"), test::installDefaultScheme));
 }
 
 }  // namespace
