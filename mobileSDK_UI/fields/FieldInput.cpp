@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "mobileSDK_UI/fields/EmptyTransformation.h"
+#include "mobileSDK_UI/theme/SdkImage.h"
 
 namespace mobileSDK_UI {
 namespace {
@@ -185,6 +186,17 @@ QString FieldInput::hint() const {
 QString FieldInput::recognizedCardType() const {
     if (!pan_ || !pan_->recognizedCardType()) return {};
     return toQString(rawValue(*pan_->recognizedCardType()));
+}
+
+QStringList FieldInput::cardIconTypes() const {
+    QStringList types;
+    if (!pan_) return types;
+    for (const CardType type : pan_->connectedCardTypes()) {
+        // Either variant counts: the view picks the scheme's own when it draws.
+        const std::string icon = "card_" + std::string(rawValue(type));
+        if (sdkImage(icon, false) || sdkImage(icon, true)) types.push_back(toQString(rawValue(type)));
+    }
+    return types;
 }
 
 QString FieldInput::placeholder() const {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ class FieldInput : public QObject {
     Q_PROPERTY(bool fieldValid READ fieldValid NOTIFY checked)
     Q_PROPERTY(QString hint READ hint NOTIFY checked)
     Q_PROPERTY(QString recognizedCardType READ recognizedCardType NOTIFY checked)
+    Q_PROPERTY(QStringList cardIconTypes READ cardIconTypes NOTIFY configurationChanged)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY configurationChanged)
     Q_PROPERTY(bool required READ required NOTIFY configurationChanged)
     Q_PROPERTY(bool secure READ secure NOTIFY configurationChanged)
@@ -69,6 +71,9 @@ public:
     bool fieldValid() const;
     QString hint() const;
     QString recognizedCardType() const;
+    // The method's accepted brands, in its order, that have an icon: what the card-number input
+    // cycles through while no brand is recognised.
+    QStringList cardIconTypes() const;
     QString placeholder() const;
     bool required() const;
     bool secure() const;

@@ -130,6 +130,7 @@ TEST_F(CardFormView, CvvLengthFollowsTheRecognisedBrandAndStaysHidden) {
     EXPECT_FALSE(accessible->text(QAccessible::Value).contains("123"));
     EXPECT_FALSE(accessible->text(QAccessible::Name).contains("123"));
     EXPECT_TRUE(accessible->state().passwordEdit);
+    EXPECT_NE(form->findChild<QQuickItem*>(QStringLiteral("cvv"))->findChild<QQuickItem*>(QStringLiteral("infoButton")), nullptr);
 
     cvv->setProperty("text", QString());
     focus("cardNumber");
@@ -155,6 +156,31 @@ TEST_F(CardFormView, ExpiryIsMaskedAndHoldsAtMostFourDigits) {
     EXPECT_EQ(expiry->property("text").toString(), "12/25");
     EXPECT_EQ(input("expiryInput")->text(), "1225");
     EXPECT_TRUE(input("expiryInput")->valueValid());
+}
+
+TEST_F(CardFormView, BrandIconCyclesThroughAcceptedBrandsUntilOneIsRecognised) {
+    show();
+    auto* field = form->findChild<QQuickItem*>(QStringLiteral("cardNumber"));
+    auto* icon = field->findChild<QQuickItem*>(QStringLiteral("brandIcon"));
+    auto* rotation = field->findChild<QObject*>(QStringLiteral("brandRotation"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(rotation, nullptr);
+    EXPECT_EQ(cardNumber->cardIconTypes(), (QStringList{"visa", "amex", "mastercard"}));
+    const auto shownIcon = [&] { return icon->property("source").toUrl().fileName(); };
+    EXPECT_EQ(shownIcon(), "card_visa.svg");
+    // The ticks are driven here: no test waits for the timer.
+    for (const char* expected : {"card_amex.svg", "card_mastercard.svg", "card_visa.svg"}) {
+        QMetaObject::invokeMethod(rotation, "triggered");
+        EXPECT_EQ(shownIcon(), expected);
+    }
+    focus("cardNumber");
+    type("37");
+    EXPECT_EQ(shownIcon(), "card_amex.svg");
+    QMetaObject::invokeMethod(rotation, "triggered");
+    EXPECT_EQ(shownIcon(), "card_amex.svg");
+    textInput("cardNumber")->setProperty("text", QString());
+    type("9");
+    EXPECT_EQ(shownIcon(), "bankCard.svg");
 }
 
 TEST_F(CardFormView, ErrorShowsOnlyOnceEditingEnds) {
