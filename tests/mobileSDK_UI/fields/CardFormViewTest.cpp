@@ -183,6 +183,24 @@ TEST_F(CardFormView, BrandIconCyclesThroughAcceptedBrandsUntilOneIsRecognised) {
     EXPECT_EQ(shownIcon(), "bankCard.svg");
 }
 
+TEST_F(CardFormView, InfoButtonOpensTheAboutCvvAlertAndItsButtonClosesIt) {
+    show();
+    auto* cvvField = form->findChild<QQuickItem*>(QStringLiteral("cvv"));
+    auto* about = cvvField->findChild<QObject*>(QStringLiteral("aboutCvv"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(about->property("visible").toBool());
+    auto* info = cvvField->findChild<QQuickItem*>(QStringLiteral("infoButton"));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, info->mapToScene(QPointF(10, 10)).toPoint());
+    EXPECT_TRUE(about->property("visible").toBool());
+    auto* title = cvvField->findChild<QQuickItem*>(QStringLiteral("aboutCvvTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString().toStdString(), localizedText(L::TitleAboutCvv));
+    auto* ok = cvvField->findChild<QQuickItem*>(QStringLiteral("aboutCvvOk"));
+    ASSERT_NE(ok, nullptr);
+    QMetaObject::invokeMethod(ok, "clicked");
+    EXPECT_FALSE(cvvField->property("showAbout").toBool());
+}
+
 TEST_F(CardFormView, ErrorShowsOnlyOnceEditingEnds) {
     show();
     focus("holder");
