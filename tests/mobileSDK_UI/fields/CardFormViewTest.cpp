@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -89,6 +90,13 @@ TEST_F(CardFormView, CardNumberIsGroupedPerBrandAsItIsTyped) {
     EXPECT_EQ(number->property("text").toString(), "3782 822463 10005");
     EXPECT_TRUE(cardNumber->valueValid());
     EXPECT_EQ(number->property("cursorPosition").toInt(), 17);
+
+    // One check per keystroke, also when the regrouping rewrites the text; none for a refused key.
+    QSignalSpy checks(cardNumber, &FieldInput::checked);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(checks.count(), 1);
+    QTest::keyClick(&window, 'x');
+    EXPECT_EQ(checks.count(), 1);
 }
 
 TEST_F(CardFormView, CaretStaysAfterTheTypedDigitAndBackspaceCrossesTheBlank) {

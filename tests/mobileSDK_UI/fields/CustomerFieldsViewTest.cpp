@@ -79,6 +79,8 @@ TEST_F(CustomerFieldsView, TypesIntoFieldsByKindAndTheTriggerShowsEveryError) {
     input("phone")->forceActiveFocus();
     for (const char key : std::string("+49 301")) QTest::keyClick(&window, key);
     EXPECT_EQ(input("phone")->property("text").toString(), "49301");
+    // One report per accepted keystroke; the refused ones report nothing.
+    EXPECT_EQ(calls, 3 + 5);
     input("birthday")->forceActiveFocus();
     for (const char key : std::string("010219901")) QTest::keyClick(&window, key);
     EXPECT_EQ(input("birthday")->property("text").toString(), "01-02-1990");
