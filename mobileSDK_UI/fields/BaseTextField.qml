@@ -1,0 +1,80 @@
+import QtQuick
+import mobileSDK_UI
+
+// A stock text input driven by a text-field bridge: every change of its text is asked of the
+// bridge first; settings come from the bridge's configuration. Custom input views, when the
+// configuration has them, show below the field while it is edited.
+Item {
+    id: root
+
+    readonly property alias bridge: bridge
+    readonly property alias input: input
+    property color defaultTextColor: Theme.primaryText
+
+    implicitHeight: input.implicitHeight
+
+    TextFieldBridge {
+        id: bridge
+
+        input: input
+    }
+
+    TextInput {
+        id: input
+
+        objectName: "textInput"
+        anchors.left: parent.left
+        anchors.right: clearButton.visible ? clearButton.left : parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        clip: true
+        validator: bridge.validator
+        inputMethodHints: bridge.inputMethodHints
+        echoMode: bridge.secure ? TextInput.Password : TextInput.Normal
+        horizontalAlignment: bridge.horizontalAlignment
+        color: bridge.hasTextColor ? bridge.textColor : root.defaultTextColor
+        EnterKey.type: bridge.enterKeyType
+        // A hidden text is described as a password field and never read out: Qt's accessible
+        // text input reports its whole text as its value, whatever the echo mode.
+        Accessible.role: bridge.secure ? Accessible.Client : Accessible.EditableText
+        Accessible.passwordEdit: bridge.secure
+        Accessible.name: root.Accessible.name
+    }
+
+    Text {
+        anchors.fill: input
+        visible: input.text.length === 0 && bridge.placeholderText.length > 0
+        text: bridge.placeholderText
+        textFormat: Text.PlainText
+        color: Theme.inputLabel
+        font: input.font
+        elide: Text.ElideRight
+    }
+
+    Text {
+        id: clearButton
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: bridge.clearButtonVisible && input.text.length > 0
+        text: "\u00D7"
+        color: Theme.inputLabel
+        font.pixelSize: Theme.middleFont
+
+        TapHandler {
+            onTapped: bridge.clearRequested()
+        }
+    }
+
+    Loader {
+        anchors.top: parent.bottom
+        width: parent.width
+        active: input.activeFocus && String(bridge.inputViewSource).length > 0
+        source: bridge.inputViewSource
+    }
+    Loader {
+        anchors.bottom: parent.top
+        width: parent.width
+        active: input.activeFocus && String(bridge.inputAccessoryViewSource).length > 0
+        source: bridge.inputAccessoryViewSource
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import mobileSDK_UI
+
+// The styled input: a rounded box with a floating label, an optional required mark and an
+// accessory at its trailing end, and the message line under it while the text is invalid and
+// not being edited. The verdict and the message come from the field, never from here.
+Column {
+    id: root
+
+    required property FieldInput field
+    property Component accessory: null
+    readonly property alias input: base.input
+
+    readonly property bool filled: root.field.text.length > 0
+    readonly property bool raised: root.field.editing || root.filled
+
+    spacing: 4
+    Accessible.role: Accessible.EditableText
+    Accessible.name: root.field.placeholder
+    Accessible.description: root.field.disabled ? "Disabled" : (root.field.required ? "Required" : "Double tap to edit")
+
+    Component.onCompleted: root.field.appear()
+
+    Rectangle {
+        id: box
+
+        objectName: "box"
+        width: root.width
+        height: Theme.textFieldHeight
+        radius: Theme.buttonCornerRadius
+        clip: true
+        color: root.field.disabled ? "transparent"
+             : root.field.editing ? Theme.inputBackgroundFocused
+             : !root.field.fieldValid ? Theme.inputBackgroundError
+             : Theme.inputBackground
+        border.color: root.field.disabled ? Theme.inputBorderDisabled
+                    : root.field.editing ? Theme.inputBorderFocused
+                    : !root.field.fieldValid ? Theme.inputBorderError
+                    : Theme.inputBorder
+        border.width: !root.field.disabled && (root.field.editing || !root.field.fieldValid)
+                      ? Theme.inputAccentedBorderWidth : Theme.inputBorderWidth
+
+        Behavior on color {
+            ColorAnimation {
+                duration: 100
+                easing { type: Easing.OutQuad }
+            }
+        }
+
+        Item {
+            id: textArea
+
+            anchors.left: parent.left
+            anchors.right: accessoryLoader.left
+            anchors.rightMargin: accessoryLoader.width > 0 ? Theme.smallSpacing : 0
+            height: parent.height
+
+            TapHandler {
+                onTapped: root.field.requestFocus()
+            }
+
+            BaseTextField {
+                id: base
+
+                anchors.fill: parent
+                anchors.topMargin: 25
+                anchors.bottomMargin: 9
+                anchors.leftMargin: Theme.middleSpacing
+                anchors.rightMargin: Theme.middleSpacing
+                enabled: !root.field.disabled
+                defaultTextColor: root.field.disabled ? Theme.inputDisabledText : Theme.primaryText
+                input.font.pixelSize: Theme.middleFont
+                Component.onCompleted: root.field.bridge = base.bridge
+            }
+
+            Row {
+                id: label
+
+                x: Theme.middleSpacing
+                y: root.raised ? 9 : (box.height - height) / 2
+                Behavior on y {
+                    NumberAnimation {
+                        duration: 100
+                        easing { type: Easing.OutQuad }
+                    }
+                }
+
+                Text {
+                    objectName: "label"
+                    text: root.field.placeholder
+                    textFormat: Text.PlainText
+                    font.pixelSize: root.raised ? Theme.tinyFont : Theme.middleFont
+                    color: root.field.disabled ? Theme.inputDisabledText
+                         : root.field.editing ? Theme.inputLabelFocused
+                         : root.filled && root.field.fieldValid ? Theme.inputHint
+                         : root.filled ? Theme.inputLabelError
+                         : Theme.inputLabel
+                    Behavior on font.pixelSize { NumberAnimation { duration: 100 } }
+                }
+                Text {
+                    visible: root.field.required
+                    text: "*"
+                    font.pixelSize: root.raised ? Theme.tinyFont : Theme.middleFont
+                    color: Theme.requiredMark
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        Loader {
+            id: accessoryLoader
+
+            anchors.right: parent.right
+            anchors.rightMargin: item ? Theme.middleSpacing : 0
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: root.accessory
+            Accessible.ignored: true
+        }
+    }
+
+    Text {
+        objectName: "message"
+        width: root.width
+        visible: !root.field.editing && !root.field.fieldValid
+        text: root.field.hint
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: Theme.smallFont
+        color: Theme.inputBorderError
+    }
+}

@@ -1,0 +1,64 @@
+#include "mobileSDK_UI/fields/CustomerTextFieldModel.h"
+
+#include <utility>
+
+#include "Platform/NotificationCenter.h"
+#include "mobileSDK_UI/fields/FieldCheck.h"
+
+namespace mobileSDK_UI {
+
+std::optional<std::string> customerFieldError(const CustomerField& field, const std::string& value) {
+    const auto rule = field.validationMethod();
+    if (!rule || !*rule || (*rule)(value)) return std::nullopt;
+    if (auto message = field.errorMessage()) return message;
+    return field.errorMessageKey();
+}
+
+CustomerTextFieldModel::CustomerTextFieldModel(QString value, std::shared_ptr<const CustomerField> customerField,
+                                               CustomerInputSettings settings, OnValueChanged onValueChanged)
+    : customerField_(std::move(customerField)),
+      settings_(std::move(settings)),
+      editPolicy_(settings_.transformation, settings_.isAllowedCharacter, settings_.maxLength),
+      onValueChanged_(std::move(onValueChanged)),
+      value_(std::move(value)) {}
+
+std::string CustomerTextFieldModel::placeholder() const {
+    if (auto placeholder = customerField_->placeholder()) return *placeholder;
+    return customerField_->hint().value_or(std::string());
+}
+
+void CustomerTextFieldModel::appear() {
+    validate(value_, true);
+    validationSubscription_ = platform::NotificationCenter::defaultCenter().addObserver(
+        kValidationTriggerNotification, [this](const platform::NotificationCenter::Notification&) { validate(value_, false); });
+}
+
+void CustomerTextFieldModel::disappear() { validationSubscription_.cancel(); }
+
+void CustomerTextFieldModel::setValue(const QString& value) {
+    value_ = value;
+    validate(value_, false);
+}
+
+void CustomerTextFieldModel::commit() { validate(value_, false); }
+
+void CustomerTextFieldModel::validate(const QString& text, bool initialCheck) {
+    const std::string trimmed = text.trimmed().toStdString();
+    if (!trimmed.empty()) {
+        if (auto error = customerFieldError(*customerField_, trimmed)) {
+            hint_ = std::move(*error);
+            isValid_ = false;
+            isFieldValid_ = false;
+        } else {
+            isValid_ = true;
+            isFieldValid_ = true;
+        }
+    } else {
+        hint_ = localizedText(L::MessageRequiredField);
+        isValid_ = !customerField_->isRequired();
+        isFieldValid_ = initialCheck || !customerField_->isRequired();
+    }
+    if (onValueChanged_) onValueChanged_(customerField_, trimmed, isValid_);
+}
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "DefaultScheme.h"
+#include "FieldFakes.h"
+#include "mobileSDK_UI/fields/FieldInput.h"
+#include "mobileSDK_UI/services/LazyServiceLocator.h"
+#include "tests/support/qt/Snapshot.h"
+
+namespace mobileSDK_UI {
+namespace {
+
+const QUrl kForm = QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/CardFormSample.qml"));
+
+std::shared_ptr<const PaymentMethod> cardMethod() {
+    return std::make_shared<test::FakeCardMethod>(std::vector{CardType::Visa, CardType::Amex, CardType::Mastercard},
+                                                  std::make_shared<test::PrefixRecognizer>());
+}
+
+class CardFormView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        serviceLocator().add<ValidationService>(std::make_shared<test::FakeValidationService>());
+        serviceLocator().add<CardExpiryFabric>(std::make_shared<test::FakeExpiryFabric>());
+    }
+    void TearDown() override {
+        serviceLocator().add<ValidationService>(nullptr);
+        serviceLocator().add<CardExpiryFabric>(nullptr);
+        test::installDefaultScheme(false);
+    }
+
+    // The form in a shown window, with the card method set on its number input.
+    void show() {
+        QQmlComponent component(&engine, kForm);
+        form.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(form, nullptr) << component.errorString().toStdString();
+        cardNumber = qvariant_cast<FieldInput*>(form->property("cardNumberInput"));
+        ASSERT_NE(cardNumber, nullptr);
+        cardNumber->setPaymentMethod(cardMethod());
+        window.resize(360, 330);
+        form->setParentItem(window.contentItem());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QQuickItem* textInput(const char* field) {
+        auto* holder = form->findChild<QQuickItem*>(QString::fromLatin1(field));
+        return holder ? holder->findChild<QQuickItem*>(QStringLiteral("textInput")) : nullptr;
+    }
+    FieldInput* input(const char* name) { return form->findChild<FieldInput*>(QString::fromLatin1(name)); }
+
+    // QTest types strings only into widgets; a window takes one key at a time.
+    void type(const char* keys) {
+        for (const char* key = keys; *key != '\0'; ++key) QTest::keyClick(&window, *key);
+    }
+
+    QQuickItem* focus(const char* field) {
+        QQuickItem* item = textInput(field);
+        item->forceActiveFocus();
+        QCoreApplication::processEvents();
+        return item;
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> form;
+    FieldInput* cardNumber = nullptr;
+};
+
+TEST_F(CardFormView, CardNumberIsGroupedPerBrandAsItIsTyped) {
+    show();
+    QQuickItem* number = focus("cardNumber");
+    type("42424242424242421234");
+    EXPECT_EQ(number->property("text").toString(), "4242 4242 4242 4242 123");
+    EXPECT_EQ(cardNumber->text(), "4242424242424242123");
+    EXPECT_EQ(cardNumber->recognizedCardType(), "visa");
+
+    number->setProperty("text", QString());
+    EXPECT_EQ(cardNumber->text(), "");
+    type("3782a82246310005");
+    EXPECT_EQ(number->property("text").toString(), "3782 822463 10005");
+    EXPECT_TRUE(cardNumber->valueValid());
+    EXPECT_EQ(number->property("cursorPosition").toInt(), 17);
+
+    // One check per keystroke, also when the regrouping rewrites the text; none for a refused key.
+    QSignalSpy checks(cardNumber, &FieldInput::checked);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(checks.count(), 1);
+    QTest::keyClick(&window, 'x');
+    EXPECT_EQ(checks.count(), 1);
+}
+
+TEST_F(CardFormView, CaretStaysAfterTheTypedDigitAndBackspaceCrossesTheBlank) {
+    show();
+    QQuickItem* number = focus("cardNumber");
+    type("42424242");
+    for (int i = 0; i < 5; ++i) QTest::keyClick(&window, Qt::Key_Left);
+    QTest::keyClick(&window, Qt::Key_9);
+    EXPECT_EQ(number->property("text").toString(), "4242 9424 2");
+    EXPECT_EQ(number->property("cursorPosition").toInt(), 6);
+
+    number->setProperty("text", QString());
+    type("42424242");
+    for (int i = 0; i < 4; ++i) QTest::keyClick(&window, Qt::Key_Left);
+    // The caret is after the blank: the first backspace takes the blank and leaves the digits,
+    // the second the digit before it.
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(number->property("text").toString(), "4242 4242");
+    EXPECT_EQ(number->property("cursorPosition").toInt(), 4);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(number->property("text").toString(), "4244 242");
+    EXPECT_EQ(number->property("cursorPosition").toInt(), 3);
+    QTest::keyClick(&window, Qt::Key_9);
+    EXPECT_EQ(number->property("text").toString(), "4249 4242");
+    EXPECT_EQ(number->property("cursorPosition").toInt(), 4);
+}
+
+TEST_F(CardFormView, CvvLengthFollowsTheRecognisedBrandAndStaysHidden) {
+    show();
+    focus("cardNumber");
+    type("4242");
+    QQuickItem* cvv = focus("cvv");
+    type("1234");
+    EXPECT_EQ(cvv->property("text").toString(), "123");
+    EXPECT_NE(cvv->property("displayText").toString(), "123");
+    EXPECT_TRUE(input("cvvInput")->valueValid());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cvv);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->text(QAccessible::Value).contains("123"));
+    EXPECT_FALSE(accessible->text(QAccessible::Name).contains("123"));
+    EXPECT_TRUE(accessible->state().passwordEdit);
+    EXPECT_NE(form->findChild<QQuickItem*>(QStringLiteral("cvv"))->findChild<QQuickItem*>(QStringLiteral("infoButton")), nullptr);
+
+    cvv->setProperty("text", QString());
+    focus("cardNumber");
+    textInput("cardNumber")->setProperty("text", QString());
+    type("37");
+    focus("cvv");
+    type("12345");
+    EXPECT_EQ(cvv->property("text").toString(), "1234");
+    EXPECT_TRUE(input("cvvInput")->valueValid());
+}
+
+TEST_F(CardFormView, ExpiryIsMaskedAndHoldsAtMostFourDigits) {
+    show();
+    QQuickItem* expiry = focus("expiry");
+    type("1");
+    EXPECT_EQ(expiry->property("text").toString(), "1");
+    type("2");
+    EXPECT_EQ(expiry->property("text").toString(), "12");
+    type("2");
+    EXPECT_EQ(expiry->property("text").toString(), "12/2");
+    EXPECT_FALSE(input("expiryInput")->valueValid());
+    type("5/9x");
+    EXPECT_EQ(expiry->property("text").toString(), "12/25");
+    EXPECT_EQ(input("expiryInput")->text(), "1225");
+    EXPECT_TRUE(input("expiryInput")->valueValid());
+}
+
+TEST_F(CardFormView, BrandIconCyclesThroughAcceptedBrandsUntilOneIsRecognised) {
+    show();
+    auto* field = form->findChild<QQuickItem*>(QStringLiteral("cardNumber"));
+    auto* icon = field->findChild<QQuickItem*>(QStringLiteral("brandIcon"));
+    auto* rotation = field->findChild<QObject*>(QStringLiteral("brandRotation"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(rotation, nullptr);
+    EXPECT_EQ(cardNumber->cardIconTypes(), (QStringList{"visa", "amex", "mastercard"}));
+    const auto shownIcon = [&] { return icon->property("source").toUrl().fileName(); };
+    EXPECT_EQ(shownIcon(), "card_visa.svg");
+    // The ticks are driven here: no test waits for the timer.
+    for (const char* expected : {"card_amex.svg", "card_mastercard.svg", "card_visa.svg"}) {
+        QMetaObject::invokeMethod(rotation, "triggered");
+        EXPECT_EQ(shownIcon(), expected);
+    }
+    focus("cardNumber");
+    type("37");
+    EXPECT_EQ(shownIcon(), "card_amex.svg");
+    QMetaObject::invokeMethod(rotation, "triggered");
+    EXPECT_EQ(shownIcon(), "card_amex.svg");
+    textInput("cardNumber")->setProperty("text", QString());
+    type("9");
+    EXPECT_EQ(shownIcon(), "bankCard.svg");
+}
+
+TEST_F(CardFormView, InfoButtonOpensTheAboutCvvAlertAndItsButtonClosesIt) {
+    show();
+    auto* cvvField = form->findChild<QQuickItem*>(QStringLiteral("cvv"));
+    auto* about = cvvField->findChild<QObject*>(QStringLiteral("aboutCvv"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(about->property("visible").toBool());
+    auto* info = cvvField->findChild<QQuickItem*>(QStringLiteral("infoButton"));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, info->mapToScene(QPointF(10, 10)).toPoint());
+    EXPECT_TRUE(about->property("visible").toBool());
+    auto* title = cvvField->findChild<QQuickItem*>(QStringLiteral("aboutCvvTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString().toStdString(), localizedText(L::TitleAboutCvv));
+    auto* ok = cvvField->findChild<QQuickItem*>(QStringLiteral("aboutCvvOk"));
+    ASSERT_NE(ok, nullptr);
+    QMetaObject::invokeMethod(ok, "clicked");
+    EXPECT_FALSE(cvvField->property("showAbout").toBool());
+}
+
+TEST_F(CardFormView, ErrorShowsOnlyOnceEditingEnds) {
+    show();
+    focus("holder");
+    type("Ann1");
+    EXPECT_EQ(textInput("holder")->property("text").toString(), "Ann");
+    FieldInput* holder = input("holderInput");
+    EXPECT_FALSE(holder->fieldValid());
+    EXPECT_TRUE(holder->editing());
+    auto* message = form->findChild<QQuickItem*>(QStringLiteral("holder"))->findChild<QQuickItem*>(QStringLiteral("message"));
+    EXPECT_FALSE(message->isVisible());
+    focus("cardNumber");
+    EXPECT_FALSE(holder->editing());
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->property("text").toString().toStdString(), localizedText(L::MessageCardHolder));
+}
+
+TEST_F(CardFormView, RendersEmptyFilledAndWithErrors) {
+    auto number = std::make_unique<FieldInput>();
+    number->setKind(FieldInput::Kind::CardNumber);
+    number->setPaymentMethod(cardMethod());
+    const auto render = [&](const QString& name, const QString& digits, QVariantMap properties) {
+        number->setText(digits);
+        properties.insert(QStringLiteral("cardNumberInput"), QVariant::fromValue(number.get()));
+        return zelvo::test::renderLightAndDark(engine, kForm, properties, QSize(360, 330), name, test::installDefaultScheme);
+    };
+    EXPECT_TRUE(render(QStringLiteral("card-form-empty"), {}, {}));
+    EXPECT_TRUE(render(QStringLiteral("card-form-filled"), "4242424242424242",
+                       {{"expiry", "1229"}, {"cvv", "123"}, {"holder", "ANN SMITH"}}));
+    EXPECT_TRUE(render(QStringLiteral("card-form-errors"), "4242424242424241",
+                       {{"expiry", "1329"}, {"cvv", "12"}, {"holder", "ANN"}}));
+}
+
+}  // namespace
+}  // namespace mobileSDK_UI
