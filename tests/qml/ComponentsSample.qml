@@ -10,7 +10,7 @@ Rectangle {
     property var recurringRows: []
 
     width: 375
-    height: 560
+    height: 620
     color: Theme.sheetBackground
 
     ColumnLayout {
@@ -43,6 +43,9 @@ Rectangle {
             Layout.fillWidth: true
             title: "Continue"
             disabled: true
+        }
+        ApplePayButton {
+            Layout.fillWidth: true
         }
         RecurringDisclaimer {
             Layout.fillWidth: true

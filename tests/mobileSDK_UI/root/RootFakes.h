@@ -10,9 +10,17 @@
 
 #include "Platform/streams/Publisher.h"
 #include "mobileSDK_UI/contract/CardRemoveInteractor.h"
+#include "mobileSDK_UI/contract/CardTypeRecognizer.h"
+#include "mobileSDK_UI/contract/CustomerField.h"
 #include "mobileSDK_UI/contract/PayInteractor.h"
 #include "mobileSDK_UI/contract/PayRequestFactory.h"
+#include "mobileSDK_UI/contract/Payment.h"
+#include "mobileSDK_UI/contract/PaymentMethod.h"
 #include "mobileSDK_UI/contract/PaymentOptions.h"
+#include "mobileSDK_UI/contract/PaymentStatus.h"
+#include "mobileSDK_UI/contract/SavedAccount.h"
+#include "mobileSDK_UI/contract/ThreeDSecurePage.h"
+#include "mobileSDK_UI/contract/WalletSaveMode.h"
 #include "mobileSDK_UI/services/ApplePayService.h"
 
 // Test doubles of the contract for the root view model: each records what it was asked, and
@@ -28,19 +36,23 @@ struct Options final : PaymentOptions {
     std::shared_ptr<const RecipientInfo> recipient;
     bool dark = false;
     std::optional<QColor> brand;
+    PaymentSummaryData summaryData;
+    std::optional<std::string> merchantId;
+    std::optional<std::string> countryCode;
+    std::optional<std::string> walletDescription;
 
     std::optional<std::string> languageCode() const override { return language; }
     ActionType action() const override { return actionType; }
-    PaymentSummaryData summary() const override { return {}; }
+    PaymentSummaryData summary() const override { return summaryData; }
     std::vector<PaymentDetailData> details() const override { return {}; }
     std::vector<std::shared_ptr<const AdditionalField>> uiAdditionalFields() const override { return {}; }
     bool isMockModeEnabled() const override { return false; }
     std::optional<QColor> brandColorOverride() const override { return brand; }
-    std::optional<std::string> applePayMerchantID() const override { return std::nullopt; }
-    std::optional<std::string> appleCountryCode() const override { return std::nullopt; }
+    std::optional<std::string> applePayMerchantID() const override { return merchantId; }
+    std::optional<std::string> appleCountryCode() const override { return countryCode; }
     std::string paymentID() const override { return "payment-1"; }
     std::optional<std::string> paymentDescription() const override { return std::nullopt; }
-    std::optional<std::string> applePayDescription() const override { return std::nullopt; }
+    std::optional<std::string> applePayDescription() const override { return walletDescription; }
     std::shared_ptr<const WalletPaymentRequest> pkPaymentRequest() const override { return walletRequest; }
     std::optional<std::string> token() const override { return cardToken; }
     std::shared_ptr<const RecipientInfo> recipientInfo() const override { return recipient; }
