@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "mobileSDK_UI/components/WebNavigationPolicy.h"
+#include "tests/support/TestHttpsServer.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace mobileSDK_UI {
@@ -114,6 +115,31 @@ TEST_F(RealWebView, APageCannotLeaveHttps) {
     view->setProperty("task", task);
     ASSERT_TRUE(waitFor([&] { return !refused.isEmpty(); }));
     EXPECT_EQ(refused.first().first().toString(), QStringLiteral("http://plain.example/x"));
+}
+
+TEST_F(RealWebView, AFailedLoadIsReportedInsteadOfLeftWaiting) {
+    QSignalSpy failed(view.get(), SIGNAL(failed(QString, QString)));
+    QSignalSpy finished(view.get(), SIGNAL(finished(QString)));
+    QVariantMap task;
+    task.insert(QStringLiteral("url"), QUrl(QStringLiteral("https://127.0.0.1:1/acs")));  // nothing listens there
+    view->setProperty("task", task);
+    ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }));
+    EXPECT_EQ(failed.first().first().toString(), QStringLiteral("https://127.0.0.1:1/acs"));
+    EXPECT_TRUE(finished.isEmpty());
+}
+
+TEST_F(RealWebView, ACertificateTheSystemDoesNotTrustIsNeverAccepted) {
+    // A real TLS server on this machine whose authority the engine does not know.
+    tazu::test::TestHttpsServer server;
+    server.on("/acs", tazu::test::ScriptedReply::html("<html><body>secret form</body></html>"));
+    QSignalSpy failed(view.get(), SIGNAL(failed(QString, QString)));
+    QSignalSpy finished(view.get(), SIGNAL(finished(QString)));
+    QVariantMap task;
+    task.insert(QStringLiteral("url"), QUrl(QStringLiteral("https://127.0.0.1:%1/acs").arg(server.port())));
+    view->setProperty("task", task);
+    ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }));
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(server.requestCount("/acs"), 0U) << "no request goes over a connection that failed verification";
 }
 
 }  // namespace
