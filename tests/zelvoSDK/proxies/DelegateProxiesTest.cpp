@@ -193,14 +193,16 @@ TEST_F(ProxyFixture, NothingReachesTheCoreBeforeSubscriptionAndNothingArrivesAft
     // Cancelled from inside a delivery, while the core is on the stack.
     Recorder recorder;
     platform::Cancellable subscription;
+    std::optional<std::int64_t> cancelledAt;
     subscription = payThrough(interactor, recorder, [&](const PayEvent& event) {
-        if (std::holds_alternative<PayEvent::OnPaymentCreated>(event.value)) subscription.cancel();
+        if (!std::holds_alternative<PayEvent::OnPaymentCreated>(event.value)) return;
+        subscription.cancel();
+        cancelledAt = rt.clock->now();
     });
     runAll();
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"onCustomerFields", "onPaymentCreated"}));
-    // The core's run was cancelled too: the payment never reached its final status.
-    const auto payment = session->getCurrentPayment();
-    EXPECT_TRUE(payment == nullptr || payment->status != core::PaymentStatus::Success);
+    // The core's run was cancelled too: nothing of it was left waiting for time to pass.
+    EXPECT_EQ(rt.clock->now(), cancelledAt);
 }
 
 TEST_F(ProxyFixture, ASecondSubscriptionTakesTheEventsOver) {
@@ -212,15 +214,29 @@ TEST_F(ProxyFixture, ASecondSubscriptionTakesTheEventsOver) {
         factory.createNewCardSaleRequest("123", "4242424242424242", 2030, 12, "ALEX MORGAN", false, nullptr));
     Recorder first;
     Recorder second;
+    std::vector<mobileSDK_UI::FieldValue> asked;
     auto a = publisher.subscribe([&](const PayEvent& event) { first.note(describe(event)); });
-    rt.clock->runUntilIdle();
-    auto b = publisher.subscribe([&](const PayEvent& event) { second.note(describe(event)); });
-    // The first subscription going away must not stop the run the second one follows.
+    auto subscribeAgain = [&] {
+        return publisher.subscribe([&](const PayEvent& event) {
+            second.note(describe(event));
+            if (const auto* fields = std::get_if<PayEvent::OnCustomerFields>(&event.value)) {
+                for (const auto& field : fields->customerFields) asked.push_back({field->name(), "1"});
+            }
+        });
+    };
+    runAll();
+    // As a "try again" does it: the old subscription goes, a new one starts at once. The old
+    // one's teardown must not stop the new run.
     a.cancel();
+    auto b = subscribeAgain();
     runAll();
     EXPECT_EQ(first.events, std::vector<std::string>{"onCustomerFields"});
-    ASSERT_FALSE(second.events.empty());
-    EXPECT_EQ(second.events.front(), "onCustomerFields");
+    EXPECT_EQ(second.events, std::vector<std::string>{"onCustomerFields"});
+    interactor.sendCustomerFields(asked);
+    runAll();
+    EXPECT_EQ(first.events, std::vector<std::string>{"onCustomerFields"});
+    EXPECT_EQ(second.events, (std::vector<std::string>{"onCustomerFields", "onPaymentCreated", "status", "status",
+                                                       "onClarificationFields"}));
 }
 
 TEST_F(ProxyFixture, AFailureIsTerminalAndReachesTheSubscriberAfterTheCallback) {
@@ -250,13 +266,14 @@ TEST_F(ProxyFixture, AFailureIsTerminalAndReachesTheSubscriberAfterTheCallback) 
 TEST_F(ProxyFixture, TheSessionOutlivesACallbackThatDropsIt) {
     open(false);
     init();
+    initSubscription.cancel();
+    runAll();
     std::weak_ptr<core::TAZUCoreSession> weak = session;
     PayInteractorWrapper interactor(session);
     Recorder recorder;
     bool aliveAfterDrop = false;
     auto subscription = payThrough(interactor, recorder, [&](const PayEvent& event) {
         if (!std::holds_alternative<PayEvent::OnPaymentCreated>(event.value)) return;
-        initSubscription.cancel();
         session.reset();
         aliveAfterDrop = !weak.expired();
     });
