@@ -331,6 +331,25 @@ TEST_F(ProxyFixture, CardRemovalStartsAtOnceAndReplaysItsAnswer) {
     EXPECT_EQ(finished, failure ? 0 : 1);
 }
 
+TEST_F(ProxyFixture, NothingArrivesAfterACardRemovalIsCancelled) {
+    open(false);
+    init();
+    ASSERT_FALSE(savedAccounts.empty());
+    CardRemoveInteractorWrapper remover(session);
+    auto publisher = remover.remove(savedAccounts.front());
+    int deliveries = 0;
+    auto subscription = publisher.subscribe([&](bool) { ++deliveries; }, [&](const CoreError&) { ++deliveries; },
+                                            [&] { ++deliveries; });
+    subscription.cancel();
+    runAll();
+    EXPECT_EQ(deliveries, 0);
+    // The removal itself was stopped before the provider answered, so there is no answer to
+    // replay to a later subscriber either.
+    auto later = publisher.subscribe([&](bool) { ++deliveries; }, [&](const CoreError&) { ++deliveries; });
+    runAll();
+    EXPECT_EQ(deliveries, 0);
+}
+
 TEST_F(ProxyFixture, CardRemovalPassesFalseOnAsFalse) {
     open(false);
     for (const bool answer : {false, true}) {
