@@ -72,6 +72,12 @@ RecurringDetailsData valueRow(L title, std::string text) {
     return {title, RecurringDetailDescription{RecurringDetailDescription::Value{std::move(text)}}};
 }
 
+// Built out of line: g++ 12 takes the text of the other alternative for uninitialised once it
+// inlines the variant's move into the caller.
+[[gnu::noinline]] RecurringDetailsData keyRow(L title, L key) {
+    return {title, RecurringDetailDescription{RecurringDetailDescription::Localizable{key}}};
+}
+
 }  // namespace
 
 std::optional<std::string> PaymentOptionsWrapper::languageCode() const { return infoOf(*publicType).languageCode; }
@@ -182,7 +188,7 @@ std::vector<mobileSDK_UI::RecurringDetailsData> PaymentOptionsWrapper::recurring
                                                     " " + info.paymentCurrency));
     if (recurrent->period() && (!recurrent->interval() || *recurrent->interval() == 1)) {
         if (auto key = periodKey(*recurrent->period())) {
-            rows.push_back({L::RecurringPeriodLabel, RecurringDetailDescription{RecurringDetailDescription::Localizable{*key}}});
+            rows.push_back(keyRow(L::RecurringPeriodLabel, *key));
         }
     }
     if (recurrent->expiryDay() && recurrent->expiryMonth() && recurrent->expiryYear()) {
