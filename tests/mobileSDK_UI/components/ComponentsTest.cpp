@@ -197,7 +197,7 @@ TEST(Components, RenderLightAndDark) {
     QVariantMap properties;
     EXPECT_TRUE(zelvo::test::renderLightAndDark(
         engine, QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/ComponentsSample.qml")), properties,
-        QSize(375, 560), QStringLiteral("components"), [&](bool dark) {
+        QSize(375, 620), QStringLiteral("components"), [&](bool dark) {
             if (dark) {
                 UIScheme::setColorScheme(std::make_shared<DefaultDark>());
             } else {

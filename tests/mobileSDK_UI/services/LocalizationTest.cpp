@@ -12,13 +12,13 @@
 #include "mobileSDK_UI/services/LazyServiceLocator.h"
 #include "mobileSDK_UI/services/Localization.h"
 #include "mobileSDK_UI/services/TranslationsManager.h"
-#include "tests/mobileSDK_UI/fakes/FakePaymentMethod.h"
+#include "tests/mobileSDK_UI/root/RootFakes.h"
 #include "tests/mobileSDK_UI/fakes/FakeStringResourceManager.h"
 
 namespace mobileSDK_UI {
 namespace {
 
-using test::FakePaymentMethod;
+using FakePaymentMethod = test::Method;
 using test::FakeStringResourceManager;
 using test::FakeTranslationWithLink;
 
