@@ -9,7 +9,7 @@ namespace zelvo::demo {
 inline std::string sampleValueFor(std::string_view name) {
     if (name == "first_name") return "Alex";
     if (name == "last_name") return "Morgan";
-    if (name == "customer_phone") return "+12025550123";
+    if (name == "customer_phone") return "12025550123";
     if (name == "email") return "alex.morgan@example.com";
     if (name == "Date") return "14-03-1990";
     if (name == "Number") return "42";

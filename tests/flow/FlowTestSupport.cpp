@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "mobileSDK_UI/root/RootState.h"
+
 namespace zelvoSDK::test {
 
 void PresentedFlow::SetUp() {
@@ -16,6 +18,17 @@ void PresentedFlow::TearDown() {
     // Whatever a failed test left shown goes before the next test starts.
     if (auto* shown = container()) delete shown;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string PresentedFlow::describeShown() const {
+    auto* viewModel = rootViewModel();
+    if (!viewModel) return "nothing shown";
+    std::string text = "screen " + std::string(mobileSDK_UI::name(screen()));
+    if (viewModel->alertShown()) {
+        text += ", alert \"" + viewModel->alertTitle().toStdString() + "\": " +
+                viewModel->alertMessage().toString().toStdString();
+    }
+    return text;
 }
 
 }  // namespace zelvoSDK::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <QQuickWindow>
@@ -33,6 +34,8 @@ protected:
     mobileSDK_UI::RootViewModelProtocol* rootViewModel() const { return zelvo::test::flowRootViewModel(window); }
     mobileSDK_UI::SDKScreen screen() const { return zelvo::test::flowScreen(window); }
     bool driveUntil(mobileSDK_UI::SDKScreen last) { return zelvo::test::driveFlowUntil(window, last); }
+    // The shown screen and alert, for a failure's message.
+    std::string describeShown() const;
 
     QQuickWindow window;
 };

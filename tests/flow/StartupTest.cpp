@@ -69,7 +69,7 @@ TEST_F(Startup, MockFlowsEndWithTheirStatusAndPaymentOnce) {
         Results results;
         sdk.presentPayment(&window, sampleOptions(flow.mode), results.completion());
         ASSERT_NE(container(), nullptr);
-        ASSERT_TRUE(driveUntil(flow.last));
+        ASSERT_TRUE(driveUntil(flow.last)) << describeShown();
         ASSERT_EQ(screen(), flow.last);
         rootViewModel()->dispatch(flow.close);
         ASSERT_TRUE(waitFor([&] { return !results.got.empty() && !container(); }));
