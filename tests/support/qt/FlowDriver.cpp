@@ -61,7 +61,7 @@ SDKScreen flowScreen(const QQuickWindow& window) {
 
 bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10'000); }
 
-bool driveFlowUntil(const QQuickWindow& window, SDKScreen last) {
+bool driveFlowUntil(const QQuickWindow& window, SDKScreen last, const std::function<void(SDKScreen)>& seen) {
     bool paid = false;
     SDKScreen answered = SDKScreen::None;
     return waitFor([&] {
@@ -69,6 +69,7 @@ bool driveFlowUntil(const QQuickWindow& window, SDKScreen last) {
         if (!viewModel) return true;
         const auto& state = viewModel->state();
         const auto now = mobileSDK_UI::currentScreen(state);
+        if (seen) seen(now);
         if (now == last) return true;
         if (state.isLoading || state.alertModel) return false;
         if (now == SDKScreen::PaymentMethods && !paid) {

@@ -33,7 +33,9 @@ bool waitFor(const std::function<bool()>& done);
 
 // Answers each screen of the flow shown over `window` the way a customer would, through its
 // root view model, until it shows `last` (or nothing is shown any more): pays with a new card,
-// fills customer and clarification fields with sample values.
-bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last);
+// fills customer and clarification fields with sample values. `seen` hears every screen shown on
+// the way.
+bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last,
+                    const std::function<void(mobileSDK_UI::SDKScreen)>& seen = {});
 
 }  // namespace zelvo::test
