@@ -9,18 +9,17 @@
 #include <QTest>
 
 #include "DemoController.h"
+#include "demo/SampleCustomer.h"
 
 namespace {
 
-// What the autopilot types into each field it finds on a screen, by the field's object name.
+// The test card the autopilot types into the new-card form, field by field.
 struct Entry {
     const char* objectName;
     const char* text;
 };
-constexpr Entry kCardEntries[] = {
-    {"cardNumberField", "4000000000000002"}, {"expiryField", "1230"}, {"cvvField", "123"},
-    {"cardHolderField", "ALEX MORGAN"},
-};
+constexpr Entry kCard[] = {
+    {"cardNumber", "4000000000000002"}, {"cardHolder", "ALEX MORGAN"}, {"expiry", "1230"}, {"cvv", "123"}};
 
 // Each screen is pictured once it has settled (its card slid in, its stages shown).
 constexpr int kSettlePolls = 8;
@@ -45,7 +44,7 @@ void Autopilot::start() {
     std::cout << "pictures go to " << pictures_.absolutePath().toStdString() << std::endl;
     QTimer::singleShot(300, this, [this] {
         save(QStringLiteral("checkout"));
-        tap(QStringLiteral("pay"));
+        tap(find(QStringLiteral("pay")));
         poll_.start();
     });
     // A flow that stalls ends the demo with a failure instead of hanging.
@@ -73,16 +72,32 @@ void Autopilot::poll() {
 
 void Autopilot::act(const QString& screen) {
     if (screen == QLatin1String("paymentMethods")) {
-        tap(QStringLiteral("newCardRow"));
-        for (const auto& entry : kCardEntries) type(QString::fromLatin1(entry.objectName), QString::fromLatin1(entry.text));
-        save(screen + QStringLiteral("-filled"));
-        tap(QStringLiteral("payButton"));
-    } else if (screen == QLatin1String("successResult") || screen == QLatin1String("declineResult")) {
-        tap(QStringLiteral("doneButton")) || tap(QStringLiteral("closeButton"));
+        auto* row = find(QStringLiteral("row_card"));
+        if (!row) return;
+        tap(row->findChild<QQuickItem*>(QStringLiteral("cellHeader")));
+        // The form opens on the next frames.
+        QTimer::singleShot(500, this, [this, row] {
+            for (const auto& entry : kCard) {
+                type(row->findChild<QQuickItem*>(QString::fromLatin1(entry.objectName)), QString::fromLatin1(entry.text));
+            }
+            save(QStringLiteral("paymentMethods-filled"));
+            tap(row->findChild<QQuickItem*>(QStringLiteral("payButton")));
+        });
     } else if (screen == QLatin1String("customerFields") || screen == QLatin1String("clarificationFields")) {
-        tap(QStringLiteral("sendButton")) || tap(QStringLiteral("payButton"));
+        if (auto* inputs = find(QStringLiteral("inputs"))) {
+            for (auto* field : inputs->findChildren<QQuickItem*>()) {
+                if (!field->isVisible() || field->objectName().isEmpty() || !field->property("field").isValid()) continue;
+                type(field, QString::fromStdString(zelvo::demo::sampleValueFor(field->objectName().toStdString())));
+            }
+        }
+        save(screen + QStringLiteral("-filled"));
+        tap(find(QStringLiteral("payButton")));
+    } else if (screen == QLatin1String("successResult")) {
+        tap(find(QStringLiteral("doneButton")));
+    } else if (screen == QLatin1String("declineResult")) {
+        tap(find(QStringLiteral("mainButton")));
     }
-    // The loading screens and pages move on by themselves.
+    // The loading screens and the pages move on by themselves.
 }
 
 void Autopilot::save(const QString& name) {
@@ -98,16 +113,15 @@ QQuickItem* Autopilot::find(const QString& objectName) const {
     return nullptr;
 }
 
-bool Autopilot::tap(const QString& objectName) {
-    auto* item = find(objectName);
-    if (!item) return false;
+void Autopilot::tap(QQuickItem* item) {
+    if (!item) return;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    return true;
 }
 
-bool Autopilot::type(const QString& objectName, const QString& text) {
-    if (!tap(objectName)) return false;
+void Autopilot::type(QQuickItem* field, const QString& text) {
+    auto* input = field ? field->findChild<QQuickItem*>(QStringLiteral("textInput")) : nullptr;
+    if (!input) return;
+    input->forceActiveFocus();
     for (const QChar character : text) QTest::keyClick(&window_, character.toLatin1());
-    return true;
 }

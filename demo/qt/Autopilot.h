@@ -23,8 +23,9 @@ private:
     void act(const QString& screen);
     void save(const QString& name);
     QQuickItem* find(const QString& objectName) const;
-    bool tap(const QString& objectName);
-    bool type(const QString& objectName, const QString& text);
+    void tap(QQuickItem* item);
+    // Types `text` key by key into the text field inside `field`.
+    void type(QQuickItem* field, const QString& text);
 
     QQuickWindow& window_;
     DemoController& controller_;
