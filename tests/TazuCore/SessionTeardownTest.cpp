@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -15,8 +17,11 @@
 #include "TazuCore/TAZUCoreSession.h"
 #include "TazuCore/base/runtime/Clock.h"
 #include "TazuCore/base/runtime/Runtime.h"
+#include "TazuCore/network/transport/CurlTransport.h"
+#include "TazuCore/network/transport/HttpEngine.h"
 #include "TazuCore/utils/Duration.h"
 #include "tests/TazuCore/SessionFlowHost.h"
+#include "tests/support/TestHttpsServer.h"
 
 namespace tazu::core {
 namespace {
@@ -69,6 +74,54 @@ TEST(SessionTeardownTest, DestroyingTheSessionRightAfterTheLastCallbackLeavesThe
             saleThenTeardown(order, run % 2 == 1);
             if (::testing::Test::HasFatalFailure()) return;
         }
+    }
+}
+
+// A host that gives up while init is still waiting for the provider: the session goes, then the
+// loop (at once, or after one more run), and only then does the exchange end. The session hands
+// the call back as it goes and leaves nothing that waits for the transfer: the loop has no work
+// of it left, and the transfer's end, when the engine gets it, reaches no loop (under the
+// sanitizers a late touch of the destroyed loop shows as a use after free).
+void initOnTheWireThenTeardown(bool loopRunsOnceMore) {
+    auto server = std::make_unique<test::TestHttpsServer>();
+    server->on("/v2/init", test::ScriptedReply::hold());
+    // An engine of the test's own, so that the test can wait for it to have handled the end.
+    auto engine = std::make_unique<HttpEngine>();
+    auto loop = std::make_unique<boost::asio::io_context>();
+
+    auto config = TAZUCoreSessionConfig::release("api.example.test", "ws.example.test");
+    config->runtime = std::make_shared<const Runtime>(
+        Runtime{loop->get_executor(), backgroundExecutor(), std::make_shared<FastClock>()});
+    config->transport = std::make_shared<const CurlTransport>(server->transportOptions(), *engine);
+    auto session = std::make_shared<TAZUCoreSession>(config);
+    auto host = std::make_shared<testing::SessionFlowHost>(session);
+    auto info = PaymentInfo::create(627, "teardown_payment", 1000, "USD");
+    info->signature = "signature";
+    host->start(info);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server->requestCount("/v2/init") == 0) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "init never reached the provider";
+        loop->run_one_for(std::chrono::milliseconds(10));
+    }
+
+    session.reset();
+    config.reset();
+    if (loopRunsOnceMore) {
+        // Bounded: a loop still kept busy by the transfer would wait for it for good.
+        loop->run_for(std::chrono::seconds(5));
+        EXPECT_TRUE(loop->stopped()) << "the main loop still had work of the destroyed session";
+    }
+    loop.reset();
+    EXPECT_EQ(host->events, std::vector<std::string>{});
+
+    server.reset();  // the held exchange ends now
+    engine.reset();  // and the engine has handled every end it had
+}
+
+TEST(SessionTeardownTest, AnInitStillOnTheWireWhenTheSessionGoesLeavesTheMainLoopAlone) {
+    for (bool loopRunsOnceMore : {false, true}) {
+        SCOPED_TRACE(loopRunsOnceMore ? "the loop runs once more" : "the loop goes at once");
+        initOnTheWireThenTeardown(loopRunsOnceMore);
     }
 }
 

@@ -193,6 +193,15 @@ Executor gatedLoop(Executor main, std::shared_ptr<LoopGate> gate) {
     return detail::GatedExecutor(std::move(main), std::move(gate));
 }
 
+std::shared_ptr<LoopGate> loopGateOf(const Executor& executor) {
+    if (const auto* gated = executor.target<detail::GatedExecutor>()) return gated->tag();
+    if (const auto* tagged = executor.target<detail::TaggedExecutor>()) {
+        const auto& loop = tagged->inner().get_inner_executor();
+        if (const auto* gated = loop.target<detail::GatedExecutor>()) return gated->tag();
+    }
+    return nullptr;
+}
+
 bool isCancellation(const std::exception_ptr& failure) {
     if (!failure) return false;
     try {

@@ -53,6 +53,7 @@ public:
         inner_.execute(std::forward<Function>(f));
     }
 
+    const Inner& inner() const noexcept { return inner_; }
     const std::shared_ptr<Tag>& tag() const noexcept { return tag_; }
 
     friend bool operator==(const TagExecutor& a, const TagExecutor& b) noexcept {

@@ -28,6 +28,8 @@
 #include <boost/asio/prefer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include "TazuCore/base/runtime/LoopGate.h"
+
 namespace tazu::core {
 namespace {
 
@@ -94,6 +96,19 @@ HttpFailureKind kindOf(CURLcode code) {
     }
 }
 
+// What goes back to the caller, apart from the transfer: the caller's session may take it back
+// when it closes its main loop (see LoopGate), while the engine thread still runs the transfer.
+// Whoever comes first under the lock hands the caller its end; the other finds it done.
+struct Delivery {
+    std::mutex mutex;
+    bool done = false;
+    // Boost 1.81's move assignment of any_completion_handler recurses, so it is only ever
+    // move-constructed, here through emplace.
+    std::optional<Completion> completion;
+    asio::any_io_executor work;  // keeps the caller's executor busy until the completion runs
+    asio::cancellation_slot slot;
+};
+
 struct Transfer {
     std::uint64_t id = 0;
     CURL* easy = nullptr;
@@ -112,11 +127,11 @@ struct Transfer {
     SteadyClock::time_point lastActivity;
     curl_off_t uploaded = 0;
 
-    // Boost 1.81's move assignment of any_completion_handler recurses, so it is only ever
-    // move-constructed, here through emplace.
-    std::optional<Completion> completion;
-    asio::any_io_executor work;  // keeps the caller's executor busy until the completion runs
-    asio::cancellation_slot slot;
+    std::shared_ptr<Delivery> delivery;
+    // The gate of the caller's session loop, and the hook that hands the caller back when the
+    // gate closes first.
+    std::shared_ptr<LoopGate> gate;
+    std::uint64_t closeHook = 0;
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -268,6 +283,15 @@ void complete(Completion completion, asio::any_io_executor work, asio::cancellat
     released->notify_all();
 }
 
+// Hands the caller its end unless that has happened already. The post happens under the lock,
+// so a gate closing meanwhile waits for it while the loop still exists.
+void deliver(Delivery& delivery, boost::system::error_code ec, HttpResult result) {
+    std::lock_guard lock(delivery.mutex);
+    if (delivery.done) return;
+    delivery.done = true;
+    complete(std::move(*delivery.completion), std::move(delivery.work), delivery.slot, ec, std::move(result));
+}
+
 }  // namespace
 
 struct HttpEngine::Impl {
@@ -300,8 +324,14 @@ struct HttpEngine::Impl {
         }
         curl_multi_wakeup(multi);
         thread.join();
-        for (auto& [id, t] : active) curl_multi_remove_handle(multi, t->easy);
+        for (auto& [id, t] : active) {
+            curl_multi_remove_handle(multi, t->easy);
+            forgetGate(*t);
+        }
         active.clear();
+        for (auto& command : commands) {
+            if (auto* add = std::get_if<std::unique_ptr<Transfer>>(&command)) forgetGate(**add);
+        }
         commands.clear();
         for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
         curl_multi_cleanup(multi);
@@ -310,6 +340,7 @@ struct HttpEngine::Impl {
     template <typename Handler>
     void start(Handler&& handler, Exchange exchange) {
         auto slot = asio::get_associated_cancellation_slot(handler);
+        std::shared_ptr<LoopGate> gate = loopGateOf(asio::get_associated_executor(handler));
         asio::any_io_executor work =
             asio::prefer(asio::get_associated_executor(handler), asio::execution::outstanding_work.tracked);
         Completion completion(std::forward<Handler>(handler));
@@ -334,9 +365,23 @@ struct HttpEngine::Impl {
             complete(std::move(completion), work, {}, {}, HttpFailure{HttpFailureKind::InvalidRequest, *problem, {}});
             return;
         }
-        t->completion.emplace(std::move(completion));
-        t->work = std::move(work);
-        t->slot = slot;
+        t->delivery = std::make_shared<Delivery>();
+        t->delivery->completion.emplace(std::move(completion));
+        t->delivery->work = std::move(work);
+        t->delivery->slot = slot;
+        // A call from a session's main loop is handed back, as cancelled, when the session closes
+        // that loop, and its transfer aborted: the engine then holds nothing of a loop the host
+        // may destroy, and the transfer's end reaches no loop.
+        if ((t->gate = std::move(gate))) {
+            t->closeHook = t->gate->onClose([this, id = t->id, weak = std::weak_ptr<Delivery>(t->delivery)] {
+                if (auto delivery = weak.lock()) deliver(*delivery, asio::error::operation_aborted, HttpFailure{});
+                enqueue(id);
+            });
+            if (t->closeHook == 0) {
+                deliver(*t->delivery, asio::error::operation_aborted, HttpFailure{});
+                return;
+            }
+        }
         if (slot.is_connected()) {
             slot.assign([this, id = t->id](asio::cancellation_type type) {
                 if (type != asio::cancellation_type::none) enqueue(id);
@@ -370,6 +415,10 @@ struct HttpEngine::Impl {
         }
     }
 
+    void forgetGate(Transfer& t) {
+        if (t.gate) t.gate->removeCloseHook(t.closeHook);
+    }
+
     void enqueue(Command command) {
         {
             std::lock_guard lock(mutex);
@@ -386,7 +435,8 @@ struct HttpEngine::Impl {
         if (t->added) curl_multi_remove_handle(multi, t->easy);
         recycle(*t);
         HttpResult outcome = result ? std::move(*result) : HttpResult(HttpFailure{});
-        complete(std::move(*t->completion), std::move(t->work), t->slot, ec, std::move(outcome));
+        deliver(*t->delivery, ec, std::move(outcome));
+        forgetGate(*t);
     }
 
     void finishDone(Transfer& t, CURLcode code) {

@@ -16,7 +16,9 @@ namespace tazu::core {
 
 // The process-wide HTTP engine: one thread drives every transfer of every client with libcurl's
 // multi interface, so sessions share connections and no caller blocks. Completions are posted
-// back to the awaiting coroutine's executor; cancelling that coroutine aborts its transfer.
+// back to the awaiting coroutine's executor; cancelling that coroutine aborts its transfer. A
+// caller on a session's main loop is handed back, cancelled, when the session closes that loop
+// (see LoopGate): the engine then keeps nothing of a loop that the host may destroy.
 // Certificates are always verified: against the system store, or against `caPem` alone when
 // given (tests bring their own authority; verification is never switched off).
 class HttpEngine {

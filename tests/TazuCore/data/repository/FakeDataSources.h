@@ -9,6 +9,9 @@
 // The payment fake also keeps one log of every call across its operations, with the request
 // written as JSON by the same codec the network client uses (without "sid", which the client
 // adds), so a test can compare a whole body with its expected text.
+//
+// The fakes' operations are defined once, in FakeDataSources.cpp, rather than in every test that
+// includes this header.
 
 #include <deque>
 #include <memory>
@@ -105,101 +108,37 @@ public:
         applePayVerifyCall.answer(response);
     }
 
-    Call<ApiInitResponse> init(ApiInitRequest request) override {
-        auto answer = take("init", initCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiAccountRemoveResponse> accountRemove(ApiAccountRemoveRequest request) override {
-        auto answer = take("accountRemove", accountRemoveCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> cardSale(ApiCardSaleRequest request) override {
-        auto answer = take("cardSale", cardSaleCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> cardAuth(ApiCardSaleRequest request) override {
-        auto answer = take("cardAuth", cardAuthCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> cardVerify(ApiCardVerifyRequest request) override {
-        auto answer = take("cardVerify", cardVerifyCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> cardTokenize(ApiCardTokenizeRequest request) override {
-        auto answer = take("cardTokenize", cardTokenizeCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> savedCardSale(ApiSavedCardSaleRequest request) override {
-        auto answer = take("savedCardSale", savedCardSaleCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> savedCardAuth(ApiSavedCardSaleRequest request) override {
-        auto answer = take("savedCardAuth", savedCardAuthCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> cardTokenSale(ApiCardSaleTokenRequest request) override {
-        auto answer = take("cardTokenSale", cardTokenSaleCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> cardTokenAuth(ApiCardSaleTokenRequest request) override {
-        auto answer = take("cardTokenAuth", cardTokenAuthCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiStatusResponse> status(ApiStatusRequest request) override {
-        auto answer = take("status", statusCall, std::move(request));
-        co_return answer;
-    }
+    Call<ApiInitResponse> init(ApiInitRequest request) override;
+    Call<ApiAccountRemoveResponse> accountRemove(ApiAccountRemoveRequest request) override;
+    Call<ApiSaleResponse> cardSale(ApiCardSaleRequest request) override;
+    Call<ApiSaleResponse> cardAuth(ApiCardSaleRequest request) override;
+    Call<ApiSaleResponse> cardVerify(ApiCardVerifyRequest request) override;
+    Call<ApiSaleResponse> cardTokenize(ApiCardTokenizeRequest request) override;
+    Call<ApiSaleResponse> savedCardSale(ApiSavedCardSaleRequest request) override;
+    Call<ApiSaleResponse> savedCardAuth(ApiSavedCardSaleRequest request) override;
+    Call<ApiSaleResponse> cardTokenSale(ApiCardSaleTokenRequest request) override;
+    Call<ApiSaleResponse> cardTokenAuth(ApiCardSaleTokenRequest request) override;
+    Call<ApiStatusResponse> status(ApiStatusRequest request) override;
     Call<ApiSendClarificationFieldsResponse> sendClarificationFields(
-        ApiSendClarificationFieldsRequest request) override {
-        auto answer = take("sendClarificationFields", sendClarificationFieldsCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> gpaySale(ApiGooglePaySaleRequest request) override {
-        auto answer = take("gpaySale", gpaySaleCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> gpayAuth(ApiGooglePayAuthRequest request) override {
-        auto answer = take("gpayAuth", gpayAuthCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> gpayVerify(ApiGooglePayVerifyRequest request) override {
-        auto answer = take("gpayVerify", gpayVerifyCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> applePaySale(ApiApplePaySaleRequest request) override {
-        auto answer = take("applePaySale", applePaySaleCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> applePayAuth(ApiApplePayAuthRequest request) override {
-        auto answer = take("applePayAuth", applePayAuthCall, std::move(request));
-        co_return answer;
-    }
-    Call<ApiSaleResponse> applePayVerify(ApiApplePayVerifyRequest request) override {
-        auto answer = take("applePayVerify", applePayVerifyCall, std::move(request));
-        co_return answer;
-    }
-    Call<Unit> processNotification() override {
-        calls.push_back(RecordedCall{"processNotification", ""});
-        auto answer = processNotificationCall.take(Unit{});
-        co_return answer;
-    }
+        ApiSendClarificationFieldsRequest request) override;
+    Call<ApiSaleResponse> gpaySale(ApiGooglePaySaleRequest request) override;
+    Call<ApiSaleResponse> gpayAuth(ApiGooglePayAuthRequest request) override;
+    Call<ApiSaleResponse> gpayVerify(ApiGooglePayVerifyRequest request) override;
+    Call<ApiSaleResponse> applePaySale(ApiApplePaySaleRequest request) override;
+    Call<ApiSaleResponse> applePayAuth(ApiApplePayAuthRequest request) override;
+    Call<ApiSaleResponse> applePayVerify(ApiApplePayVerifyRequest request) override;
+    Call<Unit> processNotification() override;
 
 private:
     template <typename Request, typename Answer>
-    Response<Answer> take(const char* operation, ScriptedCall<Request, Answer>& call, Request request) {
-        calls.push_back(RecordedCall{operation, Json().encodeToString(request)});
-        return call.take(std::move(request));
-    }
+    Response<Answer> take(const char* operation, ScriptedCall<Request, Answer>& call, Request request);
 };
 
 class FakeAnalyticsApiDataSource final : public AnalyticsApiDataSource {
 public:
     ScriptedCall<ApiErrorEventRequest, Unit> errorCall;
 
-    boost::asio::awaitable<Response<Unit>> error(ApiErrorEventRequest request) override {
-        auto answer = errorCall.take(std::move(request));
-        co_return answer;
-    }
+    boost::asio::awaitable<Response<Unit>> error(ApiErrorEventRequest request) override;
 };
 
 // The four texts of one ACS page request, in the interface's order.
@@ -215,11 +154,7 @@ public:
     ScriptedCall<AcsPageRequest, std::string> loadAcsPageContentCall;
 
     boost::asio::awaitable<Response<std::string>> loadAcsPageContent(std::string paReq, std::string acsUrl,
-                                                                     std::string md, std::string termUrl) override {
-        AcsPageRequest request{std::move(paReq), std::move(acsUrl), std::move(md), std::move(termUrl)};
-        auto answer = loadAcsPageContentCall.take(std::move(request));
-        co_return answer;
-    }
+                                                                     std::string md, std::string termUrl) override;
 };
 
 struct Threeds2PageRequest {
@@ -231,11 +166,7 @@ class FakeThreeds2DataSource final : public Threeds2DataSource {
 public:
     ScriptedCall<Threeds2PageRequest, std::string> loadThreeds2PageContentCall;
 
-    boost::asio::awaitable<Response<std::string>> loadThreeds2PageContent(std::string url, Params params) override {
-        Threeds2PageRequest request{std::move(url), std::move(params)};
-        auto answer = loadThreeds2PageContentCall.take(std::move(request));
-        co_return answer;
-    }
+    boost::asio::awaitable<Response<std::string>> loadThreeds2PageContent(std::string url, Params params) override;
 };
 
 // Runs one call to its end on a fresh io_context and gives its result; absent (with a test

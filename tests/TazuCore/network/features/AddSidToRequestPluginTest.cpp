@@ -5,7 +5,7 @@
 namespace tazu::core {
 namespace {
 
-std::shared_ptr<const AddSidToRequestPlugin> plugin(std::optional<std::string> sid,
+std::shared_ptr<const AddSidToRequestPlugin> sidPlugin(std::optional<std::string> sid,
                                                     std::optional<std::vector<std::string>> urls) {
     return AddSidToRequestPlugin::prepare({std::move(urls), [sid] { return sid; }}).plugin();
 }
@@ -28,7 +28,7 @@ TEST(AddSidToRequestPluginTest, AddsTheQueryParameterOnlyToServedPathsAndNeverTo
     };
     for (const auto& row : rows) {
         HttpRequest request{HttpMethod::Post, *Url::parse(row.url), {}, "timeout=true"};
-        ASSERT_FALSE(plugin(row.sid, row.urls)->onRequest(request)) << row.url;
+        ASSERT_FALSE(sidPlugin(row.sid, row.urls)->onRequest(request)) << row.url;
         EXPECT_EQ(request.url.target(), row.expectedTarget);
         EXPECT_EQ(request.body, "timeout=true");
     }
@@ -37,7 +37,7 @@ TEST(AddSidToRequestPluginTest, AddsTheQueryParameterOnlyToServedPathsAndNeverTo
 TEST(AddSidToRequestPluginTest, FailsOnAServedPathWithoutSessionId) {
     for (const std::optional<std::string>& sid : {std::optional<std::string>(), std::optional<std::string>("")}) {
         HttpRequest request{HttpMethod::Post, *Url::parse("https://api.example.test/v2/process/notification"), {}, ""};
-        auto failure = plugin(sid, std::vector<std::string>{"/v2/process/notification"})->onRequest(request);
+        auto failure = sidPlugin(sid, std::vector<std::string>{"/v2/process/notification"})->onRequest(request);
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind, HttpFailureKind::SessionNotInitialized);
         EXPECT_FALSE(request.url.encodedQuery);

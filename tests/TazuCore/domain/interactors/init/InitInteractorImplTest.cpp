@@ -17,7 +17,7 @@
 namespace tazu::core {
 namespace {
 
-using testing::CallLog;
+using testing::InitCallLog;
 
 constexpr const char* kSessionNotInitialized =
     "com.corvanel.tazu.core.base.exceptions.SessionNotInitializedException: Session not initialized";
@@ -59,7 +59,7 @@ Response<InitResponse> answer(AnswerParts parts = {}) {
 struct InitInteractorImplTest : ::testing::Test {
     testing::VirtualRuntime rt;
     FakeClock& clock = *rt.clock;
-    std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
+    std::shared_ptr<InitCallLog> log = std::make_shared<InitCallLog>();
     std::shared_ptr<testing::FakeInitRepository> repository =
         std::make_shared<testing::FakeInitRepository>(rt.clock);
     std::shared_ptr<SessionRepository> store =
@@ -76,7 +76,7 @@ struct InitInteractorImplTest : ::testing::Test {
     }
 
     // Runs one init to its end and hands back what was logged meanwhile.
-    CallLog runInit(std::shared_ptr<const InitRequest> initRequest) {
+    InitCallLog runInit(std::shared_ptr<const InitRequest> initRequest) {
         log->clear();
         interactor->execute(std::move(initRequest), delegate);
         clock.advance(10'000);
@@ -99,7 +99,7 @@ TEST_F(InitInteractorImplTest, FillsTheStoreInOrderThenReportsTheMethodsAndTheRe
     EXPECT_TRUE(log->empty()) << "the store is not touched while the answer is awaited";
     clock.advance(1);
 
-    const CallLog expected = {"clear",           "setAdditionalFields", "setSecureLogos", "setSavedAccounts",
+    const InitCallLog expected = {"clear",           "setAdditionalFields", "setSecureLogos", "setSavedAccounts",
                               "setPaymentMethods", "setSid",            "setPaymentInfo", "setRecurrentInfo",
                               "setTranslations", "onInitReceived",      "setPayment",     "onPaymentRestored"};
     EXPECT_EQ(*log, expected);
@@ -123,7 +123,7 @@ TEST_F(InitInteractorImplTest, FillsTheStoreInOrderThenReportsTheMethodsAndTheRe
 TEST_F(InitInteractorImplTest, AnAnswerWithoutExtrasWritesOnlyWhatItHas) {
     paymentInfo->threeDSecureInfo = nullptr;
     repository->answers.add(answer());
-    const CallLog expected = {"clear",  "setAdditionalFields", "setSavedAccounts", "setPaymentMethods",
+    const InitCallLog expected = {"clear",  "setAdditionalFields", "setSavedAccounts", "setPaymentMethods",
                               "setSid", "setPaymentInfo",      "onInitReceived"};
     EXPECT_EQ(runInit(request()), expected);
     EXPECT_EQ(repository->calls.at(0).threeDSecureInfo, nullptr);
@@ -174,7 +174,7 @@ TEST_F(InitInteractorImplTest, AFailedInitReportsOnceAndLeavesThePreviousSession
 
     for (auto& row : rows) {
         repository->answers.add(std::move(row.answer));
-        EXPECT_EQ(runInit(request({preset("email", "x@y.test")})), CallLog{row.reported}) << row.name;
+        EXPECT_EQ(runInit(request({preset("email", "x@y.test")})), InitCallLog{row.reported}) << row.name;
         EXPECT_EQ(store->getSid(), sid) << row.name;
         EXPECT_EQ(store->getPaymentInfo(), info) << row.name;
         EXPECT_EQ(store->getPaymentMethods(), methods) << row.name;
@@ -304,7 +304,7 @@ TEST_F(InitInteractorImplTest, ASecondRunCancelsTheFirstSilently) {
     clock.advance(10'000);
 
     EXPECT_EQ(repository->calls.size(), 2u);
-    const CallLog expected = {"clear",  "setAdditionalFields", "setSavedAccounts", "setPaymentMethods",
+    const InitCallLog expected = {"clear",  "setAdditionalFields", "setSavedAccounts", "setPaymentMethods",
                               "setSid", "setPaymentInfo",      "onInitReceived"};
     EXPECT_EQ(*log, expected);
     EXPECT_EQ(store->getSid(), "second");

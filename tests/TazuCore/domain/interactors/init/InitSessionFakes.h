@@ -12,7 +12,7 @@
 namespace tazu::core::testing {
 
 // One log for the store's writes and the delegate's calls, so their order shows.
-using CallLog = std::vector<std::string>;
+using InitCallLog = std::vector<std::string>;
 
 // Answers "/init" from a script and keeps the arguments of every call.
 class FakeInitRepository final : public InitRepository {
@@ -40,7 +40,7 @@ public:
 // The real in-memory store, writing the name of every write into the log first.
 class RecordingSessionStorage final : public SessionStorage {
 public:
-    explicit RecordingSessionStorage(std::shared_ptr<CallLog> log) : log_(std::move(log)) {}
+    explicit RecordingSessionStorage(std::shared_ptr<InitCallLog> log) : log_(std::move(log)) {}
 
     std::optional<std::string> getSid() const override { return store_.getSid(); }
     std::shared_ptr<PaymentInfo> getPaymentInfo() const override { return store_.getPaymentInfo(); }
@@ -98,13 +98,13 @@ public:
 private:
     void write(const char* name) const { log_->push_back(name); }
 
-    std::shared_ptr<CallLog> log_;
+    std::shared_ptr<InitCallLog> log_;
     InMemorySessionStorageImpl store_;
 };
 
 class RecordingInitDelegate : public InitDelegate {
 public:
-    explicit RecordingInitDelegate(std::shared_ptr<CallLog> log) : log_(std::move(log)) {}
+    explicit RecordingInitDelegate(std::shared_ptr<InitCallLog> log) : log_(std::move(log)) {}
 
     void onInitReceived(PaymentMethods paymentMethods, SavedAccounts savedAccounts) override {
         log_->push_back("onInitReceived");
@@ -124,7 +124,7 @@ public:
     std::shared_ptr<Payment> restored;
 
 protected:
-    std::shared_ptr<CallLog> log_;
+    std::shared_ptr<InitCallLog> log_;
 };
 
 }  // namespace tazu::core::testing

@@ -34,9 +34,9 @@ struct CallLog {
     Events events;
 };
 
-class RecordingDelegate : public PayDelegate {
+class RecordingPayDelegate : public PayDelegate {
 public:
-    explicit RecordingDelegate(std::shared_ptr<CallLog> log) : log_(std::move(log)) {}
+    explicit RecordingPayDelegate(std::shared_ptr<CallLog> log) : log_(std::move(log)) {}
 
     void onThreeDSecure(std::shared_ptr<const ThreeDSecurePage>, bool, std::shared_ptr<Payment>) override {}
     void onThreeDSecureRedirectComplete() override {}
@@ -117,7 +117,7 @@ struct PayInteractorTest : ::testing::Test {
     std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
     std::shared_ptr<ProbeStatus> status = std::make_shared<ProbeStatus>(rt.runtime, log);
     std::shared_ptr<ProbePay> pay = std::make_shared<ProbePay>(rt.runtime, status, log);
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>(log);
+    std::shared_ptr<RecordingPayDelegate> delegate = std::make_shared<RecordingPayDelegate>(log);
 
     static std::shared_ptr<const PayRequest> validSale() {
         return std::make_shared<const SavedCardSaleRequest>("123", 7);

@@ -18,10 +18,10 @@ using wire::withMetadata;
 using wire::withSessionId;
 using wire::written;
 
-const JsonObjectMap kCustomer{{"email", "a@b.c"}, {"billing", {{"city", "Riga"}}}};
+const JsonObjectMap kCardCustomer{{"email", "a@b.c"}, {"billing", {{"city", "Riga"}}}};
 constexpr const char* kCustomerMember = R"("customer":{"email":"a@b.c","billing":{"city":"Riga"}})";
 
-struct BodyRow {
+struct CardBodyRow {
     std::string call;
     std::string body;
     std::string expected;
@@ -32,8 +32,8 @@ TEST(ApiCardRequestTest, EveryCardCallsBodyAsSent) {
     const std::string meta = kMetadataMembers;
     const std::string customer = kCustomerMember;
     const auto sale = withMetadata(
-        ApiCardSaleRequest(ApiCardSale("123", "4111111111111111", 2031, 1, "JOHN DOE", true, 3), kCustomer));
-    const std::vector<BodyRow> rows = {
+        ApiCardSaleRequest(ApiCardSale("123", "4111111111111111", 2031, 1, "JOHN DOE", true, 3), kCardCustomer));
+    const std::vector<CardBodyRow> rows = {
         {"/card/sale and /card/auth", withSessionId(written(sale)),
          "{" + meta +
              R"("card":{"cvv":"123","pan":"4111111111111111","year":2031,"month":1,"card_holder":"JOHN DOE",)"
@@ -41,10 +41,11 @@ TEST(ApiCardRequestTest, EveryCardCallsBodyAsSent) {
              customer + R"(,"sid":"S-1"})"},
         {"/card/sale-saved and /card/auth-saved",
          withSessionId(
-             written(withMetadata(ApiSavedCardSaleRequest(ApiSavedCardSale("123", 987654321012), kCustomer)))),
+             written(withMetadata(ApiSavedCardSaleRequest(ApiSavedCardSale("123", 987654321012), kCardCustomer)))),
          "{" + meta + R"("card":{"cvv":"123","id":987654321012},)" + customer + R"(,"sid":"S-1"})"},
         {"/card/sale-token and /card/auth-token",
-         withSessionId(written(withMetadata(ApiCardSaleTokenRequest(ApiCardSaleToken("123", "tok-1"), kCustomer)))),
+         withSessionId(
+             written(withMetadata(ApiCardSaleTokenRequest(ApiCardSaleToken("123", "tok-1"), kCardCustomer)))),
          "{" + meta + R"("card":{"cvv":"123","account_token":"tok-1"},)" + customer + R"(,"sid":"S-1"})"},
         // Verify and tokenize get no recipient from the pay repository; their metadata ends at "recurring".
         {"/card/verify", withSessionId(written([] {
@@ -65,7 +66,7 @@ TEST(ApiCardRequestTest, EveryCardCallsBodyAsSent) {
 }
 
 TEST(ApiCardRequestTest, LeavesOutWhatIsNullAndNeverWritesSid) {
-    const std::vector<BodyRow> rows = {
+    const std::vector<CardBodyRow> rows = {
         {"nothing set", written(ApiCardSaleRequest()), "{}"},
         {"only the card",
          written(ApiCardSaleRequest(ApiCardSale("1", "4", 1, 2, "H", false, std::nullopt), std::nullopt)),
@@ -88,7 +89,8 @@ TEST(ApiCardRequestTest, LeavesOutWhatIsNullAndNeverWritesSid) {
 TEST(ApiCardRequestTest, SaleAndAuthFromTheSameDataAreOneBody) {
     // Sale and auth (and their saved and token variants) share one record; only the path differs.
     const auto build = [] {
-        return withMetadata(ApiCardSaleRequest(ApiCardSale("1", "4", 2031, 1, "H", false, std::nullopt), kCustomer));
+        return withMetadata(
+            ApiCardSaleRequest(ApiCardSale("1", "4", 2031, 1, "H", false, std::nullopt), kCardCustomer));
     };
     EXPECT_EQ(written(build()), written(build()));
     EXPECT_EQ(build(), build());
@@ -96,14 +98,14 @@ TEST(ApiCardRequestTest, SaleAndAuthFromTheSameDataAreOneBody) {
 
 TEST(ApiCardRequestTest, EqualityLooksAtCardAndCustomerOnly) {
     const auto card = ApiSavedCardSale("1", 5);
-    ApiSavedCardSaleRequest a(card, kCustomer);
-    ApiSavedCardSaleRequest b(card, kCustomer);
+    ApiSavedCardSaleRequest a(card, kCardCustomer);
+    ApiSavedCardSaleRequest b(card, kCardCustomer);
     b.paymentId = "other";
     b.recurring = ApiRecurrentInfo();
     b.sid = "S-2";
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.hashCode(), b.hashCode());
-    EXPECT_NE(a, ApiSavedCardSaleRequest(ApiSavedCardSale("2", 5), kCustomer));
+    EXPECT_NE(a, ApiSavedCardSaleRequest(ApiSavedCardSale("2", 5), kCardCustomer));
     EXPECT_NE(a, ApiSavedCardSaleRequest(card, JsonObjectMap{}));
     EXPECT_NE(a, ApiSavedCardSaleRequest(card, std::nullopt));
 }

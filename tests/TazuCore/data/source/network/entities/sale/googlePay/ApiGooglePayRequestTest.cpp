@@ -14,9 +14,9 @@ using wire::withMetadata;
 using wire::withSessionId;
 using wire::written;
 
-const JsonObjectMap kCustomer{{"phone", "+100"}};
+const JsonObjectMap kGooglePayCustomer{{"phone", "+100"}};
 
-struct BodyRow {
+struct GooglePayBodyRow {
     std::string call;
     std::string body;
     std::string expected;
@@ -25,13 +25,13 @@ struct BodyRow {
 // The merchant id travels as "google_merchant_id", between "recipient" and "token".
 TEST(ApiGooglePayRequestTest, EveryGooglePayCallsBodyAsSent) {
     const std::string meta = kMetadataMembers;
-    const std::vector<BodyRow> rows = {
+    const std::vector<GooglePayBodyRow> rows = {
         {"/google-pay/sale",
-         withSessionId(written(withMetadata(ApiGooglePaySaleRequest("m-1", "gtok", "prod", kCustomer)))),
+         withSessionId(written(withMetadata(ApiGooglePaySaleRequest("m-1", "gtok", "prod", kGooglePayCustomer)))),
          "{" + meta +
              R"("google_merchant_id":"m-1","token":"gtok","environment":"prod","customer":{"phone":"+100"},"sid":"S-1"})"},
         {"/google-pay/auth",
-         withSessionId(written(withMetadata(ApiGooglePayAuthRequest("m-1", "gtok", "test", kCustomer)))),
+         withSessionId(written(withMetadata(ApiGooglePayAuthRequest("m-1", "gtok", "test", kGooglePayCustomer)))),
          "{" + meta +
              R"("google_merchant_id":"m-1","token":"gtok","environment":"test","customer":{"phone":"+100"},"sid":"S-1"})"},
         {"/google-pay/verify",
@@ -48,12 +48,12 @@ TEST(ApiGooglePayRequestTest, EveryGooglePayCallsBodyAsSent) {
 }
 
 TEST(ApiGooglePayRequestTest, SaleComparesByValueTheOthersByIdentity) {
-    const ApiGooglePaySaleRequest a("m", "t", "prod", kCustomer);
-    EXPECT_EQ(a, ApiGooglePaySaleRequest("m", "t", "prod", kCustomer));
-    EXPECT_NE(a, ApiGooglePaySaleRequest("n", "t", "prod", kCustomer));
-    EXPECT_NE(a, ApiGooglePaySaleRequest("m", "t", "test", kCustomer));
-    EXPECT_FALSE(ApiGooglePayAuthRequest("m", "t", "prod", kCustomer) ==
-                 ApiGooglePayAuthRequest("m", "t", "prod", kCustomer));
+    const ApiGooglePaySaleRequest a("m", "t", "prod", kGooglePayCustomer);
+    EXPECT_EQ(a, ApiGooglePaySaleRequest("m", "t", "prod", kGooglePayCustomer));
+    EXPECT_NE(a, ApiGooglePaySaleRequest("n", "t", "prod", kGooglePayCustomer));
+    EXPECT_NE(a, ApiGooglePaySaleRequest("m", "t", "test", kGooglePayCustomer));
+    EXPECT_FALSE(ApiGooglePayAuthRequest("m", "t", "prod", kGooglePayCustomer) ==
+                 ApiGooglePayAuthRequest("m", "t", "prod", kGooglePayCustomer));
     EXPECT_FALSE(ApiGooglePayVerifyRequest() == ApiGooglePayVerifyRequest());
 }
 
