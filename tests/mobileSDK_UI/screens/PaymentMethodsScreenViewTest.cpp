@@ -93,6 +93,19 @@ TEST_F(PaymentMethodsScreenView, RendersSavedCardsTheNewCardFormAndErrors) {
     EXPECT_TRUE(render(screen, QStringLiteral("payment-methods-errors"), 1150));
 }
 
+TEST_F(PaymentMethodsScreenView, RendersTheWalletAndTheAlternativeMethodForms) {
+    auto options = optionsFor(ActionType::Sale);
+    options->disclaimer = L::RecurringFail;
+    auto wallet = method("wallet", PaymentMethodType::ApplePay);
+    wallet->fields = {emailField()};
+    MethodsScreen screen(options);
+    screen.flow.initWith({wallet, acceptingCardMethod(), method("bank", PaymentMethodType::Aps, "Online bank")});
+    screen.viewModel.select("applePay");
+    EXPECT_TRUE(render(screen, QStringLiteral("payment-methods-wallet-form"), 900));
+    screen.viewModel.select("apsOnline bank");
+    EXPECT_TRUE(render(screen, QStringLiteral("payment-methods-aps-form"), 800));
+}
+
 TEST_F(PaymentMethodsScreenView, RendersVerifyAndTokenize) {
     auto verify = optionsFor(ActionType::Verify);
     verify->description = "Card check for order 17";
