@@ -79,6 +79,12 @@ TestCase {
 
         mouseClick(deleteLink);
         tryVerify(() => alert.opened);
+        keyClick(Qt.Key_Escape);
+        tryVerify(() => !alert.visible, 1000, "escape closes the alert");
+        compare(shown.flow.removed.length, 0);
+
+        mouseClick(deleteLink);
+        tryVerify(() => alert.opened, 1000, "the alert opens again after escape");
         mouseClick(findChild(alert.footer, "deleteConfirm"));
         compare(shown.flow.removed, ["5"]);
         shown.flow.answerRemoval(true);

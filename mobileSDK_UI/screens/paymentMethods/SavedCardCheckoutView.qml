@@ -89,6 +89,19 @@ Item {
         }
     }
 
+    // The alert follows the form's flag; opening and closing it keeps a closed popup's own
+    // visibility from cutting it loose from the flag.
+    Connections {
+        target: form
+
+        function onChanged() {
+            if (form.deleteAlertShown && !deleteAlert.visible)
+                deleteAlert.open();
+            else if (!form.deleteAlertShown && deleteAlert.visible)
+                deleteAlert.close();
+        }
+    }
+
     // Asks before the card is removed; the removal itself is the flow's.
     Dialog {
         id: deleteAlert
@@ -100,7 +113,6 @@ Item {
         width: parent ? Math.min(parent.width - 2 * Theme.largeSpacing, 320) : 320
         modal: true
         closePolicy: Popup.CloseOnEscape
-        visible: form.deleteAlertShown
         padding: Theme.middleSpacing
         onClosed: form.cancelDelete()
 
