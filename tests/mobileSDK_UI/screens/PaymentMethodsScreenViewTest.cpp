@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
+#include <QQuickItem>
 
 #include "mobileSDK_UI/components/LinkOpener.h"
 #include "mobileSDK_UI/screens/policy/PolicyViewModel.h"
@@ -49,6 +50,17 @@ std::shared_ptr<FakeStringResourceManager> providerTexts() {
         "I agree to the card-on-file terms.",
         std::vector<std::shared_ptr<const Link>>{std::make_shared<FakeLink>("https://t.example", "card-on-file terms")});
     return strings;
+}
+
+// The first object of type T among the items' objects; a repeater's delegates are found through
+// the item tree only.
+template <typename T>
+T* findInItems(QQuickItem* item) {
+    if (auto* found = item->findChild<T*>(QString(), Qt::FindDirectChildrenOnly)) return found;
+    for (auto* child : item->childItems()) {
+        if (auto* found = findInItems<T>(child)) return found;
+    }
+    return nullptr;
 }
 
 class PaymentMethodsScreenView : public testing::Test {
@@ -104,6 +116,20 @@ TEST_F(PaymentMethodsScreenView, RendersTheWalletAndTheAlternativeMethodForms) {
     EXPECT_TRUE(render(screen, QStringLiteral("payment-methods-wallet-form"), 900));
     screen.viewModel.select("apsOnline bank");
     EXPECT_TRUE(render(screen, QStringLiteral("payment-methods-aps-form"), 800));
+}
+
+TEST_F(PaymentMethodsScreenView, RendersTheDeleteAlert) {
+    MethodsScreen screen;
+    screen.flow.initWith({acceptingCardMethod()}, {savedCard(1, "4242 **** **** 4242", CardType::Visa)});
+    const auto askToDelete = [](QQuickItem& shown) {
+        auto* form = findInItems<CheckoutFormModel>(&shown);
+        ASSERT_NE(form, nullptr);
+        form->requestDelete();
+    };
+    EXPECT_TRUE(zelvo::test::renderLightAndDark(
+        engine, kSample,
+        {{QStringLiteral("viewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&screen.flow.viewModel()))}},
+        QSize(375, 700), QStringLiteral("payment-methods-delete-alert"), installDefaultScheme, askToDelete));
 }
 
 TEST_F(PaymentMethodsScreenView, RendersVerifyAndTokenize) {
