@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "mobileSDK_UI/screens/paymentMethods/PaymentMethodRows.h"
 #include "mobileSDK_UI/services/Localization.h"
 #include "tests/mobileSDK_UI/screens/MethodsScreenSupport.h"
@@ -144,8 +146,12 @@ TEST(PaymentMethodsScreen, AmountCardAndTitlePerAction) {
         options->description = "Order 5";
         options->detailRows = {{L::TitlePaymentInformationScreen, "id-1", true}};
         options->summaryData.value = Decimal{10505, 3};
+        QImage logo(4, 2, QImage::Format_ARGB32);
+        logo.fill(Qt::red);
+        options->summaryData.logo = logo;
         MethodsScreen screen(options);
         screen.flow.initWith({cardMethod()});
+        EXPECT_TRUE(screen.viewModel.logoSource().toString().startsWith("data:image/png;base64,")) << "the merchant's logo";
         EXPECT_EQ(screen.viewModel.amountCard(), row.card) << name(row.action);
         EXPECT_EQ(screen.viewModel.title().toStdString(), getString(sdkBundle(), rawValue(row.title)));
         EXPECT_EQ(screen.viewModel.priceText(), "10.51") << "two fraction digits, rounded";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -82,6 +83,9 @@ TEST_F(PaymentMethodsScreenView, RendersSavedCardsTheNewCardFormAndErrors) {
     auto options = optionsFor(ActionType::Sale);
     options->detailRows = {{L::TitlePaymentInformationScreen, "order-2024-17", true}};
     options->disclaimer = L::RecurringFail;
+    QImage logo(60, 20, QImage::Format_ARGB32);
+    logo.fill(Qt::white);
+    options->summaryData.logo = logo;
     auto card = acceptingCardMethod();
     card->saveMode = WalletSaveMode::AskCustomer;
     card->fields = {emailField()};
