@@ -7,6 +7,7 @@
 #include "Platform/qt/Accessibility.h"
 #include "mobileSDK_UI/components/PayButtonLabel.h"
 #include "mobileSDK_UI/components/PaymentOverviewData.h"
+#include "mobileSDK_UI/screens/paymentDetails/PaymentDetailTexts.h"
 #include "mobileSDK_UI/screens/paymentMethods/PaymentMethodRows.h"
 #include "mobileSDK_UI/services/Localization.h"
 #include "mobileSDK_UI/theme/UIScheme.h"
@@ -104,21 +105,7 @@ QVariantList PaymentMethodsScreenViewModel::recurringRows() const {
 QVariantList PaymentMethodsScreenViewModel::detailRows() const {
     const auto screen = state();
     if (!screen || !screen->paymentOptions) return {};
-    std::vector<PaymentDetailData> details;
-    if (screen->paymentOptions->action() == ActionType::Verify) {
-        if (auto description = screen->paymentOptions->paymentDescription()) {
-            details.push_back({L::TitlePaymentInformationDescription, std::move(*description), false});
-        }
-    } else {
-        details = screen->paymentOptions->details();
-    }
-    QVariantList rows;
-    for (const auto& detail : details) {
-        rows.push_back(QVariantMap{{QStringLiteral("label"), text(detail.title)},
-                                   {QStringLiteral("description"), text(detail.description)},
-                                   {QStringLiteral("canCopy"), detail.canBeCopied}});
-    }
-    return rows;
+    return paymentDetailTexts(infoCardDetails(*screen->paymentOptions));
 }
 
 QString PaymentMethodsScreenViewModel::paymentID() const {

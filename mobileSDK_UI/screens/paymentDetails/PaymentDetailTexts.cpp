@@ -1,0 +1,29 @@
+#include "mobileSDK_UI/screens/paymentDetails/PaymentDetailTexts.h"
+
+#include <QVariantMap>
+
+#include "mobileSDK_UI/services/Localization.h"
+
+namespace mobileSDK_UI {
+
+std::vector<PaymentDetailData> infoCardDetails(const PaymentOptions& options) {
+    if (options.action() != ActionType::Verify) return options.details();
+    std::vector<PaymentDetailData> details;
+    if (auto description = options.paymentDescription()) {
+        details.push_back({L::TitlePaymentInformationDescription, std::move(*description), false});
+    }
+    return details;
+}
+
+QVariantList paymentDetailTexts(const std::vector<PaymentDetailData>& details) {
+    QVariantList rows;
+    for (const auto& detail : details) {
+        rows.push_back(QVariantMap{
+            {QStringLiteral("label"), QString::fromStdString(getString(sdkBundle(), rawValue(detail.title)))},
+            {QStringLiteral("description"), QString::fromStdString(detail.description)},
+            {QStringLiteral("canCopy"), detail.canBeCopied}});
+    }
+    return rows;
+}
+
+}  // namespace mobileSDK_UI
