@@ -1,13 +1,8 @@
 #include "mobileSDK_UI/screens/paymentMethods/PaymentMethodsScreenViewModel.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-
 #include "Platform/qt/Accessibility.h"
-#include "mobileSDK_UI/components/PayButtonLabel.h"
 #include "mobileSDK_UI/components/PaymentOverviewData.h"
-#include "mobileSDK_UI/screens/paymentDetails/PaymentDetailTexts.h"
+#include "mobileSDK_UI/screens/paymentDetails/InfoCardTexts.h"
 #include "mobileSDK_UI/screens/paymentMethods/PaymentMethodRows.h"
 #include "mobileSDK_UI/services/Localization.h"
 #include "mobileSDK_UI/theme/UIScheme.h"
@@ -17,32 +12,6 @@ namespace {
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 QString text(L key) { return text(getString(sdkBundle(), rawValue(key))); }
-
-// The amount card always shows two fraction digits; a finer amount is rounded half away from
-// zero.
-Decimal withTwoFractionDigits(Decimal value) {
-    constexpr int kDigits = 2;
-    while (value.scale < kDigits) {
-        value.units *= 10;
-        ++value.scale;
-    }
-    while (value.scale > kDigits) {
-        const auto rest = value.units % 10;
-        value.units /= 10;
-        if (rest >= 5) ++value.units;
-        if (rest <= -5) --value.units;
-        --value.scale;
-    }
-    return value;
-}
-
-QUrl pngDataUrl(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return {};
-    return QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
-}
 
 ActionType actionOf(const std::optional<PaymentMethodsScreenState>& state) {
     return state && state->paymentOptions ? state->paymentOptions->action() : ActionType::Sale;
@@ -82,7 +51,7 @@ QString PaymentMethodsScreenViewModel::amountCard() const {
 QString PaymentMethodsScreenViewModel::priceText() const {
     const auto screen = state();
     if (!screen || !screen->paymentOptions) return {};
-    return formatDecimal(withTwoFractionDigits(screen->paymentOptions->summary().value));
+    return infoCardAmountText(screen->paymentOptions->summary().value);
 }
 
 QString PaymentMethodsScreenViewModel::currency() const {
@@ -117,9 +86,7 @@ QString PaymentMethodsScreenViewModel::paymentID() const {
 QUrl PaymentMethodsScreenViewModel::logoSource() const {
     const auto screen = state();
     if (!screen || !screen->paymentOptions) return {};
-    const auto logo = screen->paymentOptions->summary().logo;
-    if (!logo || logo->isNull()) return {};
-    return pngDataUrl(*logo);
+    return infoCardLogoSource(screen->paymentOptions->summary().logo);
 }
 
 bool PaymentMethodsScreenViewModel::showsApplePayButton() const {

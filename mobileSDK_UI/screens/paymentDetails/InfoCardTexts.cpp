@@ -1,10 +1,39 @@
-#include "mobileSDK_UI/screens/paymentDetails/PaymentDetailTexts.h"
+#include "mobileSDK_UI/screens/paymentDetails/InfoCardTexts.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QVariantMap>
+
+#include "mobileSDK_UI/components/PayButtonLabel.h"
 
 #include "mobileSDK_UI/services/Localization.h"
 
 namespace mobileSDK_UI {
+
+QString infoCardAmountText(Decimal amount) {
+    constexpr int kDigits = 2;
+    while (amount.scale < kDigits) {
+        amount.units *= 10;
+        ++amount.scale;
+    }
+    while (amount.scale > kDigits) {
+        const auto rest = amount.units % 10;
+        amount.units /= 10;
+        if (rest >= 5) ++amount.units;
+        if (rest <= -5) --amount.units;
+        --amount.scale;
+    }
+    return formatDecimal(amount);
+}
+
+QUrl infoCardLogoSource(const std::optional<QImage>& logo) {
+    if (!logo || logo->isNull()) return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!logo->save(&buffer, "PNG")) return {};
+    return QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+}
 
 std::vector<PaymentDetailData> infoCardDetails(const PaymentOptions& options) {
     if (options.action() != ActionType::Verify) return options.details();
