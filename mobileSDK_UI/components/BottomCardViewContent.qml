@@ -23,6 +23,8 @@ ColumnLayout {
         contentWidth: width
         contentHeight: scrolled.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
+        // Content that fits does not scroll, so a tap on the sheet around it reaches the sheet.
+        interactive: contentHeight > height
         clip: true
 
         ColumnLayout {

@@ -14,6 +14,12 @@ std::optional<std::string> customerFieldError(const CustomerField& field, const 
     return field.errorMessageKey();
 }
 
+bool isCustomerValueValid(const CustomerField& field, const QString& value) {
+    const std::string trimmed = value.trimmed().toStdString();
+    if (trimmed.empty()) return !field.isRequired();
+    return !customerFieldError(field, trimmed);
+}
+
 CustomerTextFieldModel::CustomerTextFieldModel(QString value, std::shared_ptr<const CustomerField> customerField,
                                                CustomerInputSettings settings, OnValueChanged onValueChanged)
     : customerField_(std::move(customerField)),

@@ -20,6 +20,9 @@ inline constexpr const char* kValidationTriggerNotification = "ValidationTrigger
 // The error text of a non-empty value: nothing when the field has no rule or the rule passes;
 // else the field's message, or its message key as it stands.
 std::optional<std::string> customerFieldError(const CustomerField& field, const std::string& value);
+// Whether a value as typed passes the field's check: an empty one (after trimming) only when the
+// field is optional.
+bool isCustomerValueValid(const CustomerField& field, const QString& value);
 
 // The logic of one customer-field input: keeps the text as typed, checks it trimmed against the
 // field's own rule, and reports (field, trimmed value, validity) after every check.

@@ -28,6 +28,7 @@ public:
                            QObject* parent = nullptr);
 
     QList<QObject*> inputs() const;
+    bool areInitialValuesValid() const { return model_.areInitialValuesValid(); }
 
 private:
     EmbeddedCustomerFieldsModel model_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "mobileSDK_UI/fields/CustomerTextFieldModel.h"
+
 namespace mobileSDK_UI {
 
 EmbeddedCustomerFieldsModel::EmbeddedCustomerFieldsModel(
@@ -23,6 +25,12 @@ std::string EmbeddedCustomerFieldsModel::initialText(const CustomerField& field)
         if (additional && additional->name() == name) return additional->value();
     }
     return {};
+}
+
+bool EmbeddedCustomerFieldsModel::areInitialValuesValid() const {
+    return std::all_of(visibleCustomerFields_.begin(), visibleCustomerFields_.end(), [&](const auto& field) {
+        return isCustomerValueValid(*field, QString::fromStdString(initialText(*field)));
+    });
 }
 
 void EmbeddedCustomerFieldsModel::fieldValueChanged(const std::shared_ptr<const CustomerField>& field,

@@ -25,6 +25,8 @@ public:
     // A value typed earlier (even an empty one), else the merchant's value, else "". Names match
     // exactly.
     std::string initialText(const CustomerField& field) const;
+    // Whether every field's first text passes its check, before any input has reported.
+    bool areInitialValuesValid() const;
     // The value callback of every input.
     void fieldValueChanged(const std::shared_ptr<const CustomerField>& field, const std::string& value, bool isValid);
 

@@ -65,6 +65,8 @@ SDKScreen currentScreen(const RootState& state) {
     return SDKScreen::None;
 }
 
+bool isListedMethod(const PaymentMethod& method) { return method.methodType() != PaymentMethodType::GooglePay; }
+
 std::vector<PaymentMethodsListEntity> makePaymentMethodsList(const RootState& state) {
     if (!state.savedAccounts || !state.availablePaymentMethods) return {};
     std::vector<PaymentMethodsListEntity> rows;
@@ -78,15 +80,26 @@ std::vector<PaymentMethodsListEntity> makePaymentMethodsList(const RootState& st
     if (wallet != methods.end()) {
         rows.push_back(PaymentMethodsListEntity::paymentMethod(*wallet));
         appendSavedCards();
-        for (auto it = methods.begin(); it != methods.end(); ++it) {
-            if (it != wallet) rows.push_back(PaymentMethodsListEntity::paymentMethod(*it));
+        for (const auto& method : methods) {
+            if (method && method->methodType() != PaymentMethodType::ApplePay && isListedMethod(*method)) {
+                rows.push_back(PaymentMethodsListEntity::paymentMethod(method));
+            }
         }
         return rows;
     }
     appendSavedCards();
     if (isTokenPayment(state)) return rows;
-    for (const auto& method : methods) rows.push_back(PaymentMethodsListEntity::paymentMethod(method));
+    for (const auto& method : methods) {
+        if (method && isListedMethod(*method)) rows.push_back(PaymentMethodsListEntity::paymentMethod(method));
+    }
     return rows;
+}
+
+std::optional<FormData> currentFormData(const RootState& state) {
+    if (!state.currentMethod) return std::nullopt;
+    const auto entry = state.savedValues.find(*state.currentMethod);
+    if (entry == state.savedValues.end()) return std::nullopt;
+    return entry->second;
 }
 
 }  // namespace mobileSDK_UI

@@ -75,6 +75,9 @@ struct RootState {
     SavedValues savedValues;
     // A request built but not yet executed, waiting for the customer-fields screen.
     std::shared_ptr<PayRequest> request;
+    // The wallet sheet was opened once without a tap; returning to the methods screen does not
+    // open it again.
+    bool isWalletShownOnAppear = false;
 };
 
 // Derived values: computed afresh from the state on every call.
@@ -90,9 +93,13 @@ SDKScreen currentScreen(const RootState& state);
 std::vector<std::shared_ptr<const CustomerField>> visibleCustomerFields(const RootState& state);
 // The first card method offered, or null.
 std::shared_ptr<const PaymentMethod> firstCardMethod(const RootState& state);
+// Whether a method can be listed here: there is no Google Pay on this platform.
+bool isListedMethod(const PaymentMethod& method);
 // The rows of the payment-methods list: the wallet first when offered, then the saved cards,
-// then the other methods; a token payment lists only the saved cards. Empty unless both the
-// saved cards and the methods are known.
+// then the other listed methods; a token payment lists only the saved cards. Empty unless both
+// the saved cards and the methods are known.
 std::vector<PaymentMethodsListEntity> makePaymentMethodsList(const RootState& state);
+// What was typed into the open row; nothing without an open row or typed values.
+std::optional<FormData> currentFormData(const RootState& state);
 
 }  // namespace mobileSDK_UI

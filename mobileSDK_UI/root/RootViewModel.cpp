@@ -87,7 +87,9 @@ void RootViewModel::handleInitEvent(const InitEvent& event) {
 void RootViewModel::handleInitReceived(const InitEvent::OnInitReceived& received) {
     const auto offer = offerForAction(action(), isTokenPayment(state_), applePayService_->canMakePayments(),
                                       received.paymentMethods, received.savedAccounts);
-    if (offer.methods.empty() && offer.savedAccounts.empty()) {
+    const bool listsAMethod = std::any_of(offer.methods.begin(), offer.methods.end(),
+                                          [](const auto& method) { return method && isListedMethod(*method); });
+    if (!listsAMethod && offer.savedAccounts.empty()) {
         const CoreError error(CoreErrorCode::Unknown, uiErrorMessage::kPaymentMethodsListIsEmpty);
         write([&](RootState& state) {
             state.alertModel = AlertModel{AlertModel::FinalError{error, finishing({PaymentFlowFinishedReason::WithError{error}})}};
@@ -349,7 +351,13 @@ void RootViewModel::handlePaymentMethodsIntent(const PaymentMethodsIntent& inten
                     }
                 });
             },
-            [&](const PaymentMethodsIntent::PayWithApplePay& wallet) { payWithApplePay(wallet.customerFields); },
+            [&](const PaymentMethodsIntent::PayWithApplePay& wallet) {
+                if (wallet.onAppear) {
+                    if (state_.isWalletShownOnAppear) return;
+                    write([](RootState& state) { state.isWalletShownOnAppear = true; });
+                }
+                payWithApplePay(wallet.customerFields);
+            },
             [&](const PaymentMethodsIntent::Store& store) {
                 write([&](RootState& state) { state.savedValues.insert_or_assign(store.entity, store.data); });
             },

@@ -48,6 +48,9 @@ struct PaymentMethodsIntent {
     };
     struct PayWithApplePay {
         std::vector<FieldValue> customerFields;
+        // Sent by the screen itself when it appears, not by a tap: the sheet opens so at most
+        // once per flow.
+        bool onAppear = false;
     };
     struct Store {
         FormData data;

@@ -40,18 +40,23 @@ struct Options final : PaymentOptions {
     std::optional<std::string> merchantId;
     std::optional<std::string> countryCode;
     std::optional<std::string> walletDescription;
+    std::vector<PaymentDetailData> detailRows;
+    std::vector<std::shared_ptr<const AdditionalField>> additionalFields;
+    std::vector<RecurringDetailsData> recurring;
+    std::optional<L> disclaimer;
+    std::optional<std::string> description;
 
     std::optional<std::string> languageCode() const override { return language; }
     ActionType action() const override { return actionType; }
     PaymentSummaryData summary() const override { return summaryData; }
-    std::vector<PaymentDetailData> details() const override { return {}; }
-    std::vector<std::shared_ptr<const AdditionalField>> uiAdditionalFields() const override { return {}; }
+    std::vector<PaymentDetailData> details() const override { return detailRows; }
+    std::vector<std::shared_ptr<const AdditionalField>> uiAdditionalFields() const override { return additionalFields; }
     bool isMockModeEnabled() const override { return false; }
     std::optional<QColor> brandColorOverride() const override { return brand; }
     std::optional<std::string> applePayMerchantID() const override { return merchantId; }
     std::optional<std::string> appleCountryCode() const override { return countryCode; }
     std::string paymentID() const override { return "payment-1"; }
-    std::optional<std::string> paymentDescription() const override { return std::nullopt; }
+    std::optional<std::string> paymentDescription() const override { return description; }
     std::optional<std::string> applePayDescription() const override { return walletDescription; }
     std::shared_ptr<const WalletPaymentRequest> pkPaymentRequest() const override { return walletRequest; }
     std::optional<std::string> token() const override { return cardToken; }
@@ -59,8 +64,8 @@ struct Options final : PaymentOptions {
     std::set<ScreenDisplayMode> screenDisplayModes() const override { return modes; }
     bool recurringRegister() const override { return false; }
     bool recurringRegular() const override { return false; }
-    std::vector<RecurringDetailsData> recurringDetails() const override { return {}; }
-    std::optional<L> recurringDisclaimer() const override { return std::nullopt; }
+    std::vector<RecurringDetailsData> recurringDetails() const override { return recurring; }
+    std::optional<L> recurringDisclaimer() const override { return disclaimer; }
     bool isDarkThemeOn() const override { return dark; }
     bool hideScanningCards() const override { return false; }
 };
@@ -92,6 +97,10 @@ struct Method final : PaymentMethod {
     std::optional<std::string> methodName;
     std::vector<std::shared_ptr<const CustomerField>> fields;
     bool vat = false;
+    std::vector<CardType> cardTypes;
+    std::shared_ptr<const CardTypeRecognizer> recognizer;
+    std::optional<std::string> icon;
+    WalletSaveMode saveMode = WalletSaveMode::Never;
 
     Method(std::string code, PaymentMethodType methodType, std::optional<std::string> name = std::nullopt)
         : methodCode(std::move(code)), type(methodType), methodName(std::move(name)) {}
@@ -101,25 +110,28 @@ struct Method final : PaymentMethod {
     bool isVatInfo() const override { return vat; }
     PaymentMethodType methodType() const override { return type; }
     std::optional<std::string> name() const override { return methodName; }
-    std::vector<CardType> connectedCardTypes() const override { return {}; }
-    std::shared_ptr<const CardTypeRecognizer> cardTypeRecognizer() const override { return nullptr; }
-    std::optional<std::string> iconUrl() const override { return std::nullopt; }
+    std::vector<CardType> connectedCardTypes() const override { return cardTypes; }
+    std::shared_ptr<const CardTypeRecognizer> cardTypeRecognizer() const override { return recognizer; }
+    std::optional<std::string> iconUrl() const override { return icon; }
     Translations translations() const override { return {}; }
     std::optional<std::string> paymentUrl() const override { return std::nullopt; }
-    WalletSaveMode walletSaveMode() const override { return WalletSaveMode::Never; }
+    WalletSaveMode walletSaveMode() const override { return saveMode; }
 };
 
 struct Account final : SavedAccount {
     std::int64_t accountId = 0;
+    std::optional<std::string> cardNumber;
+    std::shared_ptr<const CardExpiry> expiry;
+    CardType cardType{};
 
     explicit Account(std::int64_t id) : accountId(id) {}
 
     std::int64_t id() const override { return accountId; }
-    std::optional<std::string> number() const override { return std::nullopt; }
+    std::optional<std::string> number() const override { return cardNumber; }
     std::optional<std::string> token() const override { return std::nullopt; }
     std::optional<std::string> type() const override { return std::nullopt; }
-    std::shared_ptr<const CardExpiry> savedCardExpiry() const override { return nullptr; }
-    CardType savedAccountCardType() const override { return CardType{}; }
+    std::shared_ptr<const CardExpiry> savedCardExpiry() const override { return expiry; }
+    CardType savedAccountCardType() const override { return cardType; }
 };
 
 struct Status final : PaymentStatus {

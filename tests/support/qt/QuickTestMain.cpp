@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
 
+#include "tests/support/qt/MethodsFlowHarness.h"
 #include "tests/support/qt/RootFlowHarness.h"
 #include "tests/support/qt/Snapshot.h"
 
@@ -17,6 +18,7 @@ public slots:
         (void)&zelvo::test::snapshotDirectory;
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         zelvo::test::registerRootFlowHarness();
+        zelvo::test::registerMethodsFlowHarness();
     }
 };
 

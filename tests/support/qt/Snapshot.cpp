@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QQmlComponent>
@@ -28,7 +29,7 @@ QString snapshotDirectory() {
 namespace {
 
 bool renderOnce(QQmlEngine& engine, const QUrl& url, const QVariantMap& properties, QSize size, const QString& path,
-                bool dark) {
+                bool dark, const std::function<void(QQuickItem&)>& prepare) {
     QQmlComponent component(&engine, url);
     if (component.isError()) {
         std::fprintf(stderr, "snapshot: %s\n", qPrintable(component.errorString()));
@@ -56,6 +57,10 @@ bool renderOnce(QQmlEngine& engine, const QUrl& url, const QVariantMap& properti
         std::fprintf(stderr, "snapshot: the window was never exposed\n");
         return false;
     }
+    if (prepare) {
+        prepare(*item);
+        QCoreApplication::processEvents();
+    }
     // One more pass lets bindings, layouts and images settle before the picture.
     QQuickTest::qWaitForPolish(&window);
     const QImage image = window.grabWindow();
@@ -70,12 +75,18 @@ bool renderOnce(QQmlEngine& engine, const QUrl& url, const QVariantMap& properti
 
 bool renderLightAndDark(QQmlEngine& engine, const QUrl& component, const QVariantMap& properties, QSize size,
                         const QString& name, const std::function<void(bool dark)>& applyScheme) {
+    return renderLightAndDark(engine, component, properties, size, name, applyScheme, {});
+}
+
+bool renderLightAndDark(QQmlEngine& engine, const QUrl& component, const QVariantMap& properties, QSize size,
+                        const QString& name, const std::function<void(bool dark)>& applyScheme,
+                        const std::function<void(QQuickItem& shown)>& prepare) {
     const QString dir = snapshotDirectory();
     bool ok = true;
     for (const bool dark : {false, true}) {
         applyScheme(dark);
         const QString path = QDir(dir).filePath(name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png")));
-        ok = renderOnce(engine, component, properties, size, path, dark) && ok;
+        ok = renderOnce(engine, component, properties, size, path, dark, prepare) && ok;
     }
     return ok;
 }

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 class QQmlEngine;
+class QQuickItem;
 
 namespace zelvo::test {
 
@@ -22,5 +23,9 @@ QString snapshotDirectory();
 // fails to load or a picture cannot be written.
 bool renderLightAndDark(QQmlEngine& engine, const QUrl& component, const QVariantMap& properties, QSize size,
                         const QString& name, const std::function<void(bool dark)>& applyScheme);
+// The same, with `prepare` run on the shown item before each picture (to open a popup, say).
+bool renderLightAndDark(QQmlEngine& engine, const QUrl& component, const QVariantMap& properties, QSize size,
+                        const QString& name, const std::function<void(bool dark)>& applyScheme,
+                        const std::function<void(QQuickItem& shown)>& prepare);
 
 }  // namespace zelvo::test

@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Layouts
+import mobileSDK_UI
+
+// The payment-methods screen: the title and close button, the amount card, the stand-alone
+// wallet button, one expandable row per saved card and method with the open row's checkout
+// form, the policy links and the "powered by" logo. Everything comes from the view model.
+Item {
+    id: screen
+
+    required property RootViewModelProtocol parentViewModel
+    readonly property alias viewModel: methodsViewModel
+
+    PaymentMethodsScreenViewModel {
+        id: methodsViewModel
+
+        parentViewModel: screen.parentViewModel
+    }
+
+    BottomCardViewContent {
+        anchors.fill: parent
+
+        header: RowLayout {
+            width: parent ? parent.width : 0
+            height: implicitHeight + Theme.largeSpacing
+
+            ScreenHeader {
+                objectName: "screenTitle"
+                Layout.topMargin: Theme.largeSpacing
+                Layout.leftMargin: Theme.largeSpacing
+                Layout.fillWidth: true
+                text: methodsViewModel.title
+                elide: Text.ElideRight
+            }
+            CloseButton {
+                objectName: "closeButton"
+                Layout.topMargin: Theme.largeSpacing
+                Layout.rightMargin: Theme.largeSpacing
+                foregroundColor: Theme.closeButtonTint
+                onTapped: methodsViewModel.close()
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.largeSpacing
+            Layout.rightMargin: Theme.largeSpacing
+            Layout.topMargin: Theme.middleSpacing
+            Layout.bottomMargin: Theme.largeSpacing
+            spacing: Theme.middleSpacing
+
+            PaymentOverview {
+                objectName: "paymentOverview"
+                Layout.fillWidth: true
+                visible: methodsViewModel.amountCard === "payment"
+                isVatIncluded: methodsViewModel.isVatIncluded
+                priceText: methodsViewModel.priceText
+                currency: methodsViewModel.currency
+                recurringRows: methodsViewModel.recurringRows
+                logoSource: methodsViewModel.logoSource
+                paymentDetails: methodsViewModel.detailRows.length > 0 ? detailsBlock : null
+            }
+            VerifyOverview {
+                objectName: "verifyOverview"
+                Layout.fillWidth: true
+                visible: methodsViewModel.amountCard === "verify"
+                paymentID: methodsViewModel.paymentID
+                recurringRows: methodsViewModel.recurringRows
+                logoSource: methodsViewModel.logoSource
+                paymentDescription: methodsViewModel.detailRows.length > 0 ? detailsBlock : null
+            }
+            ApplePayButton {
+                objectName: "applePayButton"
+                Layout.fillWidth: true
+                visible: methodsViewModel.showsApplePayButton
+                onTapped: methodsViewModel.applePayTapped()
+            }
+            Column {
+                objectName: "rows"
+                Layout.fillWidth: true
+                spacing: Theme.smallSpacing
+
+                Repeater {
+                    model: methodsViewModel.rowIds
+
+                    PaymentMethodCell {
+                        id: cell
+
+                        required property string modelData
+                        readonly property var row: methodsViewModel.rows[modelData] || ({})
+
+                        objectName: "row_" + modelData
+                        width: parent.width
+                        visible: cell.row.isShown === true
+                        methodTitle: cell.row.title || ""
+                        isSavedAccount: cell.row.isSavedAccount === true
+                        isExpanded: cell.row.isExpanded === true
+                        isCollapsible: cell.row.isCollapsible === true
+                        hasHeader: cell.row.hasHeader !== false
+                        methodImage: imageView
+                        content: {
+                            switch (cell.row.content) {
+                            case "newCard": return newCardForm;
+                            case "tokenize": return tokenizeForm;
+                            case "savedCard": return savedCardForm;
+                            case "applePay": return applePayForm;
+                            case "aps": return apsForm;
+                            }
+                            return null;
+                        }
+                        onTapped: methodsViewModel.select(cell.modelData)
+
+                        Component {
+                            id: imageView
+
+                            MethodImageView {
+                                source: cell.row.image || ""
+                                isTemplate: cell.row.imageIsTemplate === true
+                                iconUrl: cell.row.iconUrl || ""
+                            }
+                        }
+                        Component {
+                            id: newCardForm
+
+                            NewCardCheckoutView {
+                                screenModel: methodsViewModel
+                                rowId: cell.modelData
+                            }
+                        }
+                        Component {
+                            id: tokenizeForm
+
+                            TokenizeCardView {
+                                screenModel: methodsViewModel
+                                rowId: cell.modelData
+                            }
+                        }
+                        Component {
+                            id: savedCardForm
+
+                            SavedCardCheckoutView {
+                                screenModel: methodsViewModel
+                                rowId: cell.modelData
+                            }
+                        }
+                        Component {
+                            id: applePayForm
+
+                            ApplePayCheckoutView {
+                                screenModel: methodsViewModel
+                                rowId: cell.modelData
+                            }
+                        }
+                        Component {
+                            id: apsForm
+
+                            ApsCheckoutView {
+                                screenModel: methodsViewModel
+                                rowId: cell.modelData
+                            }
+                        }
+                    }
+                }
+            }
+            PolicyView {
+                objectName: "policy"
+                Layout.alignment: Qt.AlignHCenter
+            }
+            FooterView {
+                Layout.alignment: Qt.AlignHCenter
+            }
+        }
+    }
+
+    Component {
+        id: detailsBlock
+
+        PaymentDetailsView {
+            details: methodsViewModel.detailRows
+        }
+    }
+
+    Component.onCompleted: methodsViewModel.appeared(screen)
+}

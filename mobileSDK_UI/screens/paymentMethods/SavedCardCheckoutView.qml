@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls
+import mobileSDK_UI
+
+// The form of a saved-card row: the card's expiry (shown, not editable) and its code, up to
+// three customer fields, the pay button, and the delete link with its confirmation (not in a
+// token payment).
+Item {
+    id: view
+
+    required property PaymentMethodsScreenViewModel screenModel
+    required property string rowId
+    readonly property alias form: form
+    readonly property alias deleteAlert: deleteAlert
+
+    implicitHeight: body.item ? body.item.implicitHeight : 0
+
+    CheckoutFormModel {
+        id: form
+
+        screen: view.screenModel
+        rowId: view.rowId
+    }
+
+    Loader {
+        id: body
+
+        width: view.width
+        active: form.kind === "savedCard"
+        sourceComponent: Column {
+            id: column
+
+            readonly property real fieldWidth: width - leftPadding - rightPadding
+
+            leftPadding: Theme.middleSpacing
+            rightPadding: Theme.middleSpacing
+            topPadding: Theme.formSmallSpacing
+
+            Row {
+                spacing: Theme.formSmallSpacing
+
+                CustomTextField {
+                    objectName: "expiry"
+                    width: (column.fieldWidth - Theme.formSmallSpacing) / 2
+                    field: form.expiry
+                }
+                CvvField {
+                    objectName: "cvv"
+                    width: (column.fieldWidth - Theme.formSmallSpacing) / 2
+                    withInfoButton: false
+                    field: form.cvv
+                }
+            }
+            Item { width: 1; height: Theme.formLargeVerticalSpacing }
+            CheckoutCustomerFields {
+                width: column.fieldWidth
+                checkoutForm: form
+            }
+            PayButton {
+                objectName: "payButton"
+                width: column.fieldWidth
+                title: form.payTitle
+                amountText: form.payAmount
+                disabled: !form.payEnabled
+                onActivated: form.pay()
+            }
+            Item { width: 1; height: Theme.middleSpacing }
+            Column {
+                width: column.fieldWidth
+                spacing: Theme.middleSpacing
+                bottomPadding: Theme.formLargeVerticalSpacing
+
+                LinkButton {
+                    objectName: "deleteLink"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: form.showsDeleteLink
+                    text: form.deleteLinkText
+                    fontSize: Theme.smallFont
+                    foregroundColor: Theme.savedCardAccent
+                    onTapped: form.requestDelete()
+                }
+                RecurringDisclaimer {
+                    objectName: "recurringDisclaimer"
+                    width: parent.width
+                    visible: text.length > 0
+                    text: form.recurringDisclaimer
+                }
+            }
+        }
+    }
+
+    // The alert follows the form's flag; opening and closing it keeps a closed popup's own
+    // visibility from cutting it loose from the flag.
+    Connections {
+        target: form
+
+        function onChanged() {
+            if (form.deleteAlertShown && !deleteAlert.visible)
+                deleteAlert.open();
+            else if (!form.deleteAlertShown && deleteAlert.visible)
+                deleteAlert.close();
+        }
+    }
+
+    // Asks before the card is removed; the removal itself is the flow's.
+    Dialog {
+        id: deleteAlert
+
+        objectName: "deleteAlert"
+        parent: Overlay.overlay
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? (parent.height - height) / 2 : 0
+        width: parent ? Math.min(parent.width - 2 * Theme.largeSpacing, 320) : 320
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        padding: Theme.middleSpacing
+        onClosed: form.cancelDelete()
+
+        background: Rectangle {
+            color: Theme.sheetBackground
+            radius: Theme.buttonCornerRadius
+        }
+        contentItem: Text {
+            objectName: "deleteAlertTitle"
+            text: form.deleteAlertTitle
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.middleFont
+            font.bold: true
+            color: Theme.primaryText
+        }
+        footer: Row {
+            spacing: Theme.smallSpacing
+            padding: Theme.middleSpacing
+
+            Button {
+                objectName: "deleteCancel"
+                width: (deleteAlert.width - 2 * Theme.middleSpacing - Theme.smallSpacing) / 2
+                height: Theme.textFieldHeight
+                contentItem: Text {
+                    text: form.cancelText
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Theme.middleFont
+                    color: Theme.primaryText
+                }
+                background: Rectangle {
+                    color: "transparent"
+                    border.color: Theme.methodCellBorder
+                    border.width: Theme.borderWidth
+                    radius: Theme.buttonCornerRadius
+                }
+                onClicked: form.cancelDelete()
+            }
+            Button {
+                objectName: "deleteConfirm"
+                width: (deleteAlert.width - 2 * Theme.middleSpacing - Theme.smallSpacing) / 2
+                height: Theme.textFieldHeight
+                contentItem: Text {
+                    text: form.deleteLinkText
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Theme.middleFont
+                    font.bold: true
+                    color: Theme.errorTitle
+                }
+                background: Rectangle {
+                    color: "transparent"
+                    border.color: Theme.methodCellBorder
+                    border.width: Theme.borderWidth
+                    radius: Theme.buttonCornerRadius
+                }
+                onClicked: form.confirmDelete()
+            }
+        }
+    }
+}

@@ -1,0 +1,119 @@
+import QtQuick
+import QtTest
+import mobileSDK_UI
+import ZelvoTest
+
+TestCase {
+    id: testCase
+
+    name: "PaymentMethods"
+    visible: true
+    when: windowShown
+    width: 390
+    height: 1000
+
+    Component {
+        id: flowComponent
+
+        MethodsFlow {}
+    }
+    Component {
+        id: screenComponent
+
+        PaymentMethodsScreen {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function showScreen() {
+        const flow = createTemporaryObject(flowComponent, testCase);
+        flow.initWithSavedCards();
+        const screen = createTemporaryObject(screenComponent, testCase, { "parentViewModel": flow.viewModel });
+        tryVerify(() => findChild(screen, "row_card") !== null, 1000, "the rows are shown");
+        waitForRendering(screen);
+        return { flow: flow, screen: screen };
+    }
+
+    function typeInto(row, name, keys) {
+        const input = findChild(findChild(row, name), "textInput");
+        verify(input, name);
+        input.forceActiveFocus();
+        for (let i = 0; i < keys.length; ++i)
+            keyClick(keys[i]);
+    }
+
+    function test_openTheCardRowTypeACardAndPay() {
+        const shown = showScreen();
+        const row = findChild(shown.screen, "row_card");
+        verify(findChild(row, "cardNumber") === null, "the first saved card is open, not the card row");
+
+        mouseClick(findChild(row, "cellHeader"));
+        tryVerify(() => findChild(row, "cardNumber") !== null, 1000, "the new-card form opened");
+        const payButton = findChild(row, "payButton");
+        verify(payButton.disabled);
+
+        typeInto(row, "cardNumber", "4242424242424242");
+        typeInto(row, "cardHolder", "ANN LEE");
+        typeInto(row, "expiry", "1228");
+        typeInto(row, "cvv", "123");
+        tryVerify(() => !payButton.disabled, 1000, "every card field is valid");
+
+        mouseClick(payButton);
+        compare(shown.flow.requests, ["newCardSale(123,4242424242424242,2028,12,ANN LEE,false,-)"]);
+    }
+
+    function test_deleteASavedCardThroughTheAlert() {
+        const shown = showScreen();
+        const row = findChild(shown.screen, "row_5");
+        const deleteLink = findChild(row, "deleteLink");
+        verify(deleteLink && deleteLink.visible);
+        const form = findChild(row, "cellContent").item;
+        const alert = form.deleteAlert;
+
+        mouseClick(deleteLink);
+        tryVerify(() => alert.opened, 1000, "the alert asks first");
+        mouseClick(findChild(alert.footer, "deleteCancel"));
+        tryVerify(() => !alert.visible);
+        compare(shown.flow.removed.length, 0, "cancel removes nothing");
+
+        mouseClick(deleteLink);
+        tryVerify(() => alert.opened);
+        keyClick(Qt.Key_Escape);
+        tryVerify(() => !alert.visible, 1000, "escape closes the alert");
+        compare(shown.flow.removed.length, 0);
+
+        mouseClick(deleteLink);
+        tryVerify(() => alert.opened, 1000, "the alert opens again after escape");
+        mouseClick(findChild(alert.footer, "deleteConfirm"));
+        compare(shown.flow.removed, ["5"]);
+        shown.flow.answerRemoval(true);
+        tryVerify(() => findChild(shown.screen, "row_5") === null, 1000, "the card left the list");
+        verify(findChild(shown.screen, "row_6") !== null);
+    }
+
+    function test_detailsOpenAboveTheirButton() {
+        const view = createTemporaryObject(detailsComponent, testCase);
+        const rows = findChild(view, "detailRows");
+        const button = findChild(view, "detailsButton");
+        verify(!rows.visible);
+        compare(findChild(button, "detailsButtonText").text, Texts.getString("title_payment_information_screen"));
+        mouseClick(button);
+        verify(rows.visible);
+        tryVerify(() => rows.y < button.y, 1000, "the rows open above the button");
+        compare(findChild(button, "detailsButtonText").text, Texts.getString("button_hide_details"));
+        const values = findChild(rows, "detailValue");
+        verify(values.font.bold, "a copyable value is bold");
+        mouseClick(button);
+        verify(!rows.visible);
+    }
+
+    Component {
+        id: detailsComponent
+
+        PaymentDetailsView {
+            width: 300
+            details: [{ "label": "Payment ID", "description": "order-17", "canCopy": true }]
+        }
+    }
+}
