@@ -4,6 +4,7 @@
 #include <QtQuickTest/quicktest.h>
 
 #include "tests/support/qt/RootFlowHarness.h"
+#include "tests/support/qt/ScreenFlowHarness.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace {
@@ -17,6 +18,7 @@ public slots:
         (void)&zelvo::test::snapshotDirectory;
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         zelvo::test::registerRootFlowHarness();
+        zelvo::test::registerScreenFlowHarness();
     }
 };
 
