@@ -1,6 +1,6 @@
 # Compile options shared by every target of the project.
 add_library(zelvo_options INTERFACE)
-target_compile_options(zelvo_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(zelvo_options INTERFACE -Wall -Wextra -Wpedantic -ffunction-sections -fdata-sections)
 if(ZELVO_WERROR)
   target_compile_options(zelvo_options INTERFACE -Werror)
 endif()

@@ -35,6 +35,7 @@
 #include "TazuCore/domain/interactors/pay/card/sale/NewCardSaleRequest.h"
 #include "TazuCore/utils/Duration.h"
 #include "TazuCore/utils/Log.h"
+#include "demo/SampleCustomer.h"
 
 namespace {
 
@@ -103,18 +104,7 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// Sample answers a customer would type into the fields the provider asks for.
-std::string sampleValueFor(std::string_view name) {
-    if (name == "first_name") return "Alex";
-    if (name == "last_name") return "Morgan";
-    if (name == "customer_phone") return "+12025550123";
-    if (name == "email") return "alex.morgan@example.com";
-    if (name == "Date") return "14-03-1990";
-    if (name == "Number") return "42";
-    if (name == "avs_data.avs_post_code") return "10001";
-    if (name == "avs_data.avs_street_address") return "1 Main Street";
-    return "sample";
-}
+using zelvo::demo::sampleValueFor;
 
 class DemoFlow : public InitDelegate, public PayDelegate, public std::enable_shared_from_this<DemoFlow> {
 public:

@@ -80,9 +80,12 @@ public:
     void execute(Function&& function) const {
         // Asio also hands over lvalue function views: keep exactly the type it gives.
         using Handler = std::decay_t<Function>;
-        QCoreApplication::postEvent(
-            context_->receiver_.get(),
-            new QtMainContext::HandlerEventOf<Handler>(Handler(std::forward<Function>(function))));
+        auto* receiver = context_->receiver_.get();
+        // While the context goes, the queued work it drops may post more in its teardown: that is
+        // dropped too.
+        if (receiver == nullptr) return;
+        QCoreApplication::postEvent(receiver,
+                                    new QtMainContext::HandlerEventOf<Handler>(Handler(std::forward<Function>(function))));
     }
 
     boost::asio::execution_context& query(boost::asio::execution::context_t) const noexcept {

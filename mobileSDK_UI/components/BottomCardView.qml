@@ -18,6 +18,8 @@ Item {
     signal sheetTapped
 
     readonly property real topSpace: (1 - screenProportion) * height
+    // The sheet keeps a portrait shape on a wide window, centred over the backdrop.
+    readonly property real sheetWidth: Math.min(width, height * 0.6)
     readonly property real cardOffset: cardShown ? 0 : height
 
     Rectangle {
@@ -40,9 +42,9 @@ Item {
         id: sheet
 
         objectName: "sheet"
-        x: 0
+        x: (card.width - card.sheetWidth) / 2
         y: card.cardOffset + card.topSpace
-        width: card.width
+        width: card.sheetWidth
         height: card.cardShown ? card.height - card.topSpace : 0
 
         Behavior on y {

@@ -16,6 +16,7 @@
 #include "TazuCore/utils/OrderedMap.h"
 #include "tests/TazuCore/SessionFlowHost.h"
 #include "tests/support/ProviderFixture.h"
+#include "tests/support/ScriptedProvider.h"
 #include "tests/support/TestHttpsServer.h"
 
 // A whole session, network module included, against a provider on 127.0.0.1: the answers are
@@ -26,141 +27,8 @@ namespace {
 
 using test::RecordedRequest;
 using test::ScriptedReply;
-
-const std::string kApiHost = "api.example.test";
-const std::string kAcsHost = "acs.example.test";
-const std::string kSid = "01JC2W7Q3B5N8R4T6Y9XKZ1M0P";
-
-const std::string kInit = "/v2/init";
-const std::string kSale = "/v2/card/sale";
-const std::string kStatus = "/v2/status";
-const std::string kClarification = "/v2/clarification";
-const std::string kAcsPath = "/acs/v1/pareq";
-
-// The issuer's form data as the provider hands it over; the values need form encoding.
-const std::string kAcsUrl = "https://acs.example.test/acs/v1/pareq?tdsid=46396b94d395fb43";
-const std::string kTermUrl = "https://api.example.test/3ds/return?payment=test_payment";
-const std::string kMd = "xKVi/y82XhzG+bYv2Rqt1u==";
-const std::string kPaReq = "GI8K1uqlyhyC Ccc/2JeZJ+VzRW==";
-
-std::string initAnswer(const std::optional<std::string>& sid) {
-    return R"json({
-  "status": "success",)json" +
-           (sid ? "\n  \"sid\": \"" + *sid + "\"," : std::string()) + R"json(
-  "cardTypes": {},
-  "paymentMethods": {
-    "1": {
-      "wallet_mode_ask": 1,
-      "code": "card",
-      "name": "Card payments",
-      "family": "",
-      "vat_info": false,
-      "payment_url": "https://api.example.test/payment/card",
-      "icons": null,
-      "card_types": [
-        {"code": "visa", "regExp": "^4\\d{12}(?:\\d{3}){0,2}$", "minLength": 13, "maxLength": 19},
-        {"code": "mastercard", "regExp": "^5[1-5]\\d{14}$", "minLength": 16, "maxLength": 16}
-      ],
-      "banks": [],
-      "customer_fields": [
-        {"name": "first_name", "required": true, "hidden": false, "type": "text", "label": "First name"}
-      ]
-    }
-  },
-  "translations": {"title": "Payment"},
-  "savedAccounts": [],
-  "payment": null,
-  "secureLogos": {}
-})json";
-}
-
-const std::string kSaleAnswer = R"json({
-  "status": "success",
-  "request": {
-    "request_id": "6a1f0c3e9b2d4f5a8c7e1d0b3a9f2e4c-00000001",
-    "general": {"project_id": 627, "payment_id": "test_payment"}
-  }
-})json";
-
-// A "/status" answer: the payment in `status`, with `extra` keys after its common ones.
-std::string statusAnswer(const std::string& status, const std::string& extra = "") {
-    return R"json({
-  "status": "success",
-  "payment": {
-    "status": ")json" +
-           status + R"json(",
-    "id": "test_payment",
-    "date": "2026-12-14T10:15:00+0000",
-    "method": "card",
-    "method_name": "Card payments",
-    "account": {"number": "424242******4242", "type": "visa", "card_holder": "ALEX MORGAN",
-                "expiry_month": "12", "expiry_year": "2030"},
-    "sum": 1000,
-    "type": "purchase",
-    "complete_fields": [],
-    "currency": "USD",)json" +
-           extra + R"json(
-    "cascading_with_redirect": false
-  }
-})json";
-}
-
-std::string threeDSecureAnswer() {
-    return statusAnswer("awaiting 3ds result", R"json(
-    "acs": {
-      "pa_req": ")json" + kPaReq + R"json(",
-      "acs_url": ")json" + kAcsUrl + R"json(",
-      "md": ")json" + kMd + R"json(",
-      "TermUrl": ")json" + kTermUrl + R"json("
-    },)json");
-}
-
-std::string clarificationAnswer() {
-    return statusAnswer("awaiting clarification", R"json(
-    "clarification_fields": [
-      {"name": "avs_data.avs_post_code", "validator": "AvsPostCode", "default_label": "Postal code"},
-      {"name": "avs_data.avs_street_address", "validator": "", "default_label": "Street address"}
-    ],)json");
-}
-
-const std::string kClarificationAnswer =
-    R"json({"status": "success", "payment": {"status": "processing", "id": "test_payment"}})json";
-
-const std::string kAcsPage = R"html(<!DOCTYPE html>
-<html><body><form method="post" action="https://api.example.test/3ds/return?payment=test_payment">
-<input type="hidden" name="PaRes" value="bW9jay1wYXJlcw=="><button type="submit">Submit</button>
-</form></body></html>
-)html";
-
-// The provider and the issuer's ACS on one local server. "/v2/status" answers by how far the
-// customer has got, so that the flow reads: processing, 3-D Secure, clarification, success.
-struct Provider {
-    test::TestHttpsServer server;
-
-    Provider() {
-        server.on(kInit, ScriptedReply::json(initAnswer(kSid)));
-        server.on(kSale, ScriptedReply::json(kSaleAnswer));
-        server.on(kStatus, [this](const RecordedRequest&) {
-            if (server.requestCount(kClarification) > 0) return ScriptedReply::json(statusAnswer("success"));
-            if (server.requestCount(kAcsPath) > 0) return ScriptedReply::json(clarificationAnswer());
-            if (server.requestCount(kStatus) == 1) return ScriptedReply::json(statusAnswer("processing"));
-            return ScriptedReply::json(threeDSecureAnswer());
-        });
-        server.on(kClarification, ScriptedReply::json(kClarificationAnswer));
-        server.on(kAcsPath, ScriptedReply::html(kAcsPage));
-    }
-
-    // Where every request went, in order: "method host path".
-    std::vector<std::string> route() const {
-        std::vector<std::string> seen;
-        for (const auto& request : server.requests()) {
-            seen.push_back(request.method + " " + request.header("Host").value_or("?") + " " + request.path);
-        }
-        return seen;
-    }
-};
-
-std::string api(const std::string& path) { return "POST " + kApiHost + " " + path; }
+using namespace test::scripted;
+using Provider = test::ScriptedProvider;
 
 std::shared_ptr<PaymentInfo> paymentInfo() {
     auto info = PaymentInfo::create(627, "test_payment", 1000, "USD");

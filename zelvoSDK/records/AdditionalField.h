@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "zelvoSDK/Export.h"
 #include "zelvoSDK/records/AdditionalFieldType.h"
 
 namespace zelvoSDK {
 
 // A customer value the host already knows, sent with the session's first request and offered to
 // the UI. Nothing is checked, trimmed or merged.
-class AdditionalField {
+class ZELVO_EXPORT AdditionalField {
 public:
     // A field the provider knows by type; serverName stays empty.
     AdditionalField(AdditionalFieldType type, std::string value);

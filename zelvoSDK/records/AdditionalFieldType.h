@@ -5,6 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "zelvoSDK/Export.h"
+
 namespace zelvoSDK {
 
 // Customer data fields the provider knows by name. Custom is for any other field: it goes out
@@ -91,6 +93,6 @@ constexpr const std::array<AdditionalFieldType, 35>& allCases(std::type_identity
 constexpr std::int64_t rawValue(AdditionalFieldType type) { return static_cast<std::int64_t>(type); }
 
 // The provider's name of the field ("first_name", ...); "custom" for Custom, which is never sent.
-std::string_view serverName(AdditionalFieldType type);
+ZELVO_EXPORT std::string_view serverName(AdditionalFieldType type);
 
 }  // namespace zelvoSDK

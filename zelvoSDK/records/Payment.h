@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "zelvoSDK/Export.h"
 #include "TazuCore/domain/entities/payment/Payment.h"
 #include "zelvoSDK/records/DecodingError.h"
 #include "zelvoSDK/records/Result.h"
@@ -16,7 +17,7 @@ namespace zelvoSDK {
 // The provider's payment as the host sees it at the end of a flow: a snapshot of eight values of
 // the core's payment. Made by the SDK from the core payment or by the host from its JSON form;
 // there is no empty one.
-class Payment {
+class ZELVO_EXPORT Payment {
 public:
     // Takes the core payment's values once; `status` is the core status's entry name
     // ("AWAITING_3DS_RESULT"), not the provider's text.

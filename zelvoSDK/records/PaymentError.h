@@ -3,13 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "zelvoSDK/Export.h"
 #include "zelvoSDK/records/PaymentErrorCode.h"
 
 namespace zelvoSDK {
 
 // Why a flow ended with status 500, or why the SDK refused a value the host gave it. Made by
 // the SDK only; hosts read it.
-class PaymentError {
+class ZELVO_EXPORT PaymentError {
 public:
     PaymentError(PaymentErrorCode code, std::string message);
 

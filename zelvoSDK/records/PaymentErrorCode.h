@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "zelvoSDK/Export.h"
 #include "TazuCore/base/ErrorCode.h"
 
 namespace zelvoSDK {
@@ -61,7 +62,7 @@ constexpr const std::array<PaymentErrorCode, 19>& allCases(std::type_identity<Pa
 constexpr std::int64_t rawValue(PaymentErrorCode code) { return static_cast<std::int64_t>(code); }
 
 // The case name as hosts read it: "networkTimeout", ...
-std::string_view codeString(PaymentErrorCode code);
+ZELVO_EXPORT std::string_view codeString(PaymentErrorCode code);
 
 // The code at the same position as the core's.
 PaymentErrorCode paymentErrorCodeOf(tazu::core::ErrorCode code);

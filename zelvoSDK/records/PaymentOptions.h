@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "zelvoSDK/Export.h"
 #include "TazuCore/domain/entities/PaymentInfo.h"
 #include "zelvoSDK/records/ActionType.h"
 #include "zelvoSDK/records/AdditionalField.h"
@@ -27,7 +28,7 @@ namespace zelvoSDK {
 // PaymentInfo that this record owns; the SDK reads the record live during the flow, so hold it
 // in a std::shared_ptr and change it there. Nothing is validated here except what the core cannot
 // carry (see checkBeforeFlow).
-class PaymentOptions {
+class ZELVO_EXPORT PaymentOptions {
 public:
     using ActionType = zelvoSDK::ActionType;
     using AdditionalFields = std::vector<std::shared_ptr<AdditionalField>>;

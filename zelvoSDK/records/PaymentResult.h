@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "zelvoSDK/Export.h"
 #include "TazuCore/domain/entities/payment/Payment.h"
 #include "zelvoSDK/records/Payment.h"
 #include "zelvoSDK/records/PaymentError.h"
@@ -18,7 +19,7 @@ PaymentResult makePaymentResultRecord(PaymentStatus status, std::optional<Paymen
                                       const std::shared_ptr<const tazu::core::Payment>& corePayment);
 
 // How a payment flow ended, handed to the host's completion. Only the SDK makes one.
-class PaymentResult {
+class ZELVO_EXPORT PaymentResult {
 public:
     PaymentStatus status() const { return status_; }
     // Present when the flow ended with an error (status 500).

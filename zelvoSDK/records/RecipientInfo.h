@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "zelvoSDK/Export.h"
 #include "TazuCore/domain/entities/RecipientInfo.h"
 #include "zelvoSDK/records/DecodingError.h"
 #include "zelvoSDK/records/Result.h"
@@ -15,7 +16,7 @@ namespace zelvoSDK {
 
 // The payment's recipient as the host supplies it: a wallet, a card and an address. Texts are
 // stored unchecked. PaymentOptions holds it shared, so later changes reach the running flow.
-struct RecipientInfo {
+struct ZELVO_EXPORT RecipientInfo {
     std::optional<std::string> walletId{};
     std::optional<std::string> walletOwner{};
     std::optional<std::string> pan{};

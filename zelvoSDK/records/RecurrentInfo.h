@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "zelvoSDK/Export.h"
 #include "TazuCore/domain/entities/RecurrentInfo.h"
 #include "zelvoSDK/records/DecodingError.h"
 #include "zelvoSDK/records/PaymentError.h"
@@ -22,7 +23,7 @@ namespace zelvoSDK {
 
 // The recurring-payment registration that goes with a payment. Texts are stored unchecked.
 // PaymentOptions holds it shared, so later changes reach the running flow.
-class RecurrentInfo {
+class ZELVO_EXPORT RecurrentInfo {
 public:
     using Schedule = std::vector<RecurrentInfoSchedule>;
 

@@ -4,10 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "zelvoSDK/Export.h"
+
 namespace zelvoSDK {
 
 // One dated amount of a recurring schedule; fixed at construction.
-class RecurrentInfoSchedule {
+class ZELVO_EXPORT RecurrentInfoSchedule {
 public:
     RecurrentInfoSchedule(std::string date, std::int64_t amount) : date_(std::move(date)), amount_(amount) {}
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "zelvoSDK/Export.h"
+
 namespace zelvoSDK {
 
 // Period of a recurring payment. The raw value is the one-letter text the provider reads; the
@@ -25,8 +27,8 @@ constexpr const std::array<RecurrentPeriod, 5>& allCases(std::type_identity<Recu
     return kAllRecurrentPeriod;
 }
 // "D", "W", "M", "Q", "Y"; empty for a value outside the table.
-std::string_view rawValue(RecurrentPeriod period);
+ZELVO_EXPORT std::string_view rawValue(RecurrentPeriod period);
 // "Day", "Week", "Month", "Quarter", "Year": the member name of the JSON form.
-std::string_view caseName(RecurrentPeriod period);
+ZELVO_EXPORT std::string_view caseName(RecurrentPeriod period);
 
 }  // namespace zelvoSDK

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "zelvoSDK/Export.h"
+
 namespace zelvoSDK {
 
 // Type of a recurring payment. The raw value is the one-letter text the provider reads; the
@@ -20,6 +22,6 @@ inline constexpr std::array<RecurrentType, 3> kAllRecurrentType{RecurrentType::R
 
 constexpr const std::array<RecurrentType, 3>& allCases(std::type_identity<RecurrentType>) { return kAllRecurrentType; }
 // "R", "C", "U"; empty for a value outside the table.
-std::string_view rawValue(RecurrentType type);
+ZELVO_EXPORT std::string_view rawValue(RecurrentType type);
 
 }  // namespace zelvoSDK

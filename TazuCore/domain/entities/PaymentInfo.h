@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "TazuCore/base/Export.h"
 #include "TazuCore/domain/entities/threeDSecure/ThreeDSecureInfo.h"
 
 namespace tazu::core {
@@ -35,7 +36,7 @@ struct PaymentInfoSignatureKeys {
 // changed later through the facade is seen by every later reader. The four values that identify
 // the payment are fixed at construction; the others may be set at any time. Nothing is checked or
 // trimmed, and an empty text is a present value.
-class PaymentInfo {
+class TAZU_EXPORT PaymentInfo {
 public:
     using SignatureKeys = PaymentInfoSignatureKeys;
 

@@ -1,0 +1,34 @@
+#include "tests/flow/FlowTestSupport.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QTest>
+
+#include "mobileSDK_UI/root/RootState.h"
+
+namespace zelvoSDK::test {
+
+void PresentedFlow::SetUp() {
+    window.resize(390, 844);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+void PresentedFlow::TearDown() {
+    // Whatever a failed test left shown goes before the next test starts.
+    if (auto* shown = container()) delete shown;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string PresentedFlow::describeShown() const {
+    auto* viewModel = rootViewModel();
+    if (!viewModel) return "nothing shown";
+    std::string text = "screen " + std::string(mobileSDK_UI::name(screen()));
+    if (viewModel->alertShown()) {
+        text += ", alert \"" + viewModel->alertTitle().toStdString() + "\": " +
+                viewModel->alertMessage().toString().toStdString();
+    }
+    return text;
+}
+
+}  // namespace zelvoSDK::test

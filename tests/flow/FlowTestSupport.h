@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/qt/FlowDriver.h"
+#include "zelvoSDK/ZelvoSDK.h"
+
+namespace zelvoSDK::test {
+
+using zelvo::test::fastFlowSettings;
+using zelvo::test::sampleOptions;
+using zelvo::test::waitFor;
+
+// Every result a completion received, in order.
+struct Results {
+    std::vector<PaymentResult> got;
+    ZelvoSDK::Completion completion() {
+        return [this](const PaymentResult& result) { got.push_back(result); };
+    }
+};
+
+// A window of a phone's size, shown offscreen, that flows are presented over.
+class PresentedFlow : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QQuickItem* container() const { return zelvo::test::flowContainer(window); }
+    mobileSDK_UI::RootViewModelProtocol* rootViewModel() const { return zelvo::test::flowRootViewModel(window); }
+    mobileSDK_UI::SDKScreen screen() const { return zelvo::test::flowScreen(window); }
+    bool driveUntil(mobileSDK_UI::SDKScreen last) { return zelvo::test::driveFlowUntil(window, last); }
+    // The shown screen and alert, for a failure's message.
+    std::string describeShown() const;
+
+    QQuickWindow window;
+};
+
+}  // namespace zelvoSDK::test

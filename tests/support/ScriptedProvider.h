@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestHttpsServer.h"
+
+// A provider and the issuer's ACS of a card sale, scripted on one local TLS server: the answers
+// are the provider's wire format, the URLs are the production ones.
+namespace tazu::test {
+
+namespace scripted {
+
+inline const std::string kApiHost = "api.example.test";
+inline const std::string kAcsHost = "acs.example.test";
+inline const std::string kSid = "01JC2W7Q3B5N8R4T6Y9XKZ1M0P";
+
+inline const std::string kInit = "/v2/init";
+inline const std::string kSale = "/v2/card/sale";
+inline const std::string kStatus = "/v2/status";
+inline const std::string kClarification = "/v2/clarification";
+inline const std::string kAcsPath = "/acs/v1/pareq";
+
+// The issuer's form data as the provider hands it over; the values need form encoding.
+inline const std::string kAcsUrl = "https://acs.example.test/acs/v1/pareq?tdsid=46396b94d395fb43";
+inline const std::string kTermUrl = "https://api.example.test/3ds/return?payment=test_payment";
+inline const std::string kMd = "xKVi/y82XhzG+bYv2Rqt1u==";
+inline const std::string kPaReq = "GI8K1uqlyhyC Ccc/2JeZJ+VzRW==";
+
+std::string initAnswer(const std::optional<std::string>& sid);
+extern const std::string kSaleAnswer;
+// A "/status" answer: the payment in `status`, with `extra` keys after its common ones.
+std::string statusAnswer(const std::string& status, const std::string& extra = "");
+std::string threeDSecureAnswer();
+std::string clarificationAnswer();
+extern const std::string kClarificationAnswer;
+// The issuer's page: a form that the customer submits to the return address.
+extern const std::string kAcsPage;
+// "POST <api host> <path>".
+std::string api(const std::string& path);
+
+}  // namespace scripted
+
+// "/v2/status" answers by how far the customer has got, so that the flow reads: processing,
+// 3-D Secure, clarification, success.
+struct ScriptedProvider {
+    explicit ScriptedProvider(std::string acsPage = scripted::kAcsPage);
+
+    // Where every request went, in order: "method host path".
+    std::vector<std::string> route() const;
+
+    TestHttpsServer server;
+};
+
+}  // namespace tazu::test

@@ -1,0 +1,103 @@
+#include "tests/support/qt/FlowDriver.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "TazuCore/base/runtime/Runtime.h"
+#include "demo/SampleCustomer.h"
+#include "mobileSDK_UI/contract/ClarificationField.h"
+#include "mobileSDK_UI/contract/CustomerField.h"
+#include "mobileSDK_UI/root/RootIntent.h"
+#include "mobileSDK_UI/root/RootState.h"
+#include "tests/support/FastClock.h"
+#include "zelvoSDK/startup/QtHost.h"
+
+namespace zelvo::test {
+
+using mobileSDK_UI::FieldValue;
+using mobileSDK_UI::RootIntent;
+using mobileSDK_UI::SDKScreen;
+using zelvo::demo::sampleValueFor;
+
+zelvoSDK::FlowSettings fastFlowSettings() {
+    auto runtime = std::make_shared<tazu::core::Runtime>(*zelvoSDK::qtRuntime());
+    runtime->clock = std::make_shared<FastClock>();
+    zelvoSDK::FlowSettings settings;
+    settings.runtime = std::move(runtime);
+    settings.mockStep = std::chrono::milliseconds(0);
+    settings.transition = std::chrono::milliseconds(0);
+    return settings;
+}
+
+std::shared_ptr<zelvoSDK::PaymentOptions> sampleOptions(zelvoSDK::MockModeType mode) {
+    auto options = std::make_shared<zelvoSDK::PaymentOptions>(627, "flow_payment_1", 1000, "USD");
+    options->paymentInfo()->customerId = "flow_customer";
+    options->setSignature("flow-signature");
+    options->setMockModeType(mode);
+    return options;
+}
+
+QQuickItem* flowContainer(const QQuickWindow& window) {
+    return window.contentItem()->findChild<QQuickItem*>(QStringLiteral("zelvoPaymentContainer"),
+                                                        Qt::FindDirectChildrenOnly);
+}
+
+mobileSDK_UI::RootViewModelProtocol* flowRootViewModel(const QQuickWindow& window) {
+    auto* shown = flowContainer(window);
+    if (!shown || !shown->isVisible()) return nullptr;
+    for (auto* item : shown->childItems()) {
+        if (auto* viewModel = item->property("viewModel").value<mobileSDK_UI::RootViewModelProtocol*>()) {
+            return viewModel;
+        }
+    }
+    return nullptr;
+}
+
+SDKScreen flowScreen(const QQuickWindow& window) {
+    auto* viewModel = flowRootViewModel(window);
+    return viewModel ? mobileSDK_UI::currentScreen(viewModel->state()) : SDKScreen::None;
+}
+
+bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10'000); }
+
+bool driveFlowUntil(const QQuickWindow& window, SDKScreen last, const std::function<void(SDKScreen)>& seen) {
+    bool paid = false;
+    SDKScreen answered = SDKScreen::None;
+    return waitFor([&] {
+        auto* viewModel = flowRootViewModel(window);
+        if (!viewModel) return true;
+        const auto& state = viewModel->state();
+        const auto now = mobileSDK_UI::currentScreen(state);
+        if (seen) seen(now);
+        if (now == last) return true;
+        if (state.isLoading || state.alertModel) return false;
+        if (now == SDKScreen::PaymentMethods && !paid) {
+            paid = true;
+            viewModel->dispatch(RootIntent{RootIntent::PaymentMethodsScreenIntent{
+                {mobileSDK_UI::PaymentMethodsIntent::PayNewCardWith{"123", "4000000000000002", 30, 12, "ALEX MORGAN",
+                                                                    false, {}}}}});
+        } else if (now == SDKScreen::CustomerFields && answered != now) {
+            answered = now;
+            std::vector<FieldValue> values;
+            for (const auto& field : mobileSDK_UI::visibleCustomerFields(state)) {
+                values.push_back({field->name(), sampleValueFor(field->name())});
+            }
+            viewModel->dispatch(RootIntent{RootIntent::CustomerFieldsScreenIntent{
+                {mobileSDK_UI::CustomerFieldsScreenIntent::SendCustomerFields{std::move(values)}}}});
+        } else if (now == SDKScreen::ClarificationFields && answered != now) {
+            answered = now;
+            std::vector<FieldValue> values;
+            if (state.clarificationFields) {
+                for (const auto& field : *state.clarificationFields) {
+                    values.push_back({field->name(), sampleValueFor(field->name())});
+                }
+            }
+            viewModel->dispatch(RootIntent{RootIntent::ClarificationFieldsScreenIntent{
+                {mobileSDK_UI::ClarificationFieldsScreenIntent::SendFilledFields{std::move(values)}}}});
+        }
+        return false;
+    });
+}
+
+}  // namespace zelvo::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "mobileSDK_UI/root/RootViewModelProtocol.h"
+#include "mobileSDK_UI/root/SDKScreen.h"
+#include "zelvoSDK/records/PaymentOptions.h"
+#include "zelvoSDK/startup/SDKInteractor.h"
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace zelvo::test {
+
+// Flows on Qt's event loop, on a clock a hundred times faster than real time (mock steps,
+// polling), whose container appears and goes without a fade.
+zelvoSDK::FlowSettings fastFlowSettings();
+
+// Options of a payment of 10.00 USD in the given mock mode.
+std::shared_ptr<zelvoSDK::PaymentOptions> sampleOptions(zelvoSDK::MockModeType mode);
+
+// The container of the flow shown over `window`, or null.
+QQuickItem* flowContainer(const QQuickWindow& window);
+// The root view model of the flow shown over `window`, or null.
+mobileSDK_UI::RootViewModelProtocol* flowRootViewModel(const QQuickWindow& window);
+mobileSDK_UI::SDKScreen flowScreen(const QQuickWindow& window);
+
+// Runs the event loop until `done` or ten seconds have passed.
+bool waitFor(const std::function<bool()>& done);
+
+// Answers each screen of the flow shown over `window` the way a customer would, through its
+// root view model, until it shows `last` (or nothing is shown any more): pays with a new card,
+// fills customer and clarification fields with sample values. `seen` hears every screen shown on
+// the way.
+bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last,
+                    const std::function<void(mobileSDK_UI::SDKScreen)>& seen = {});
+
+}  // namespace zelvo::test

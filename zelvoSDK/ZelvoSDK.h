@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "zelvoSDK/Export.h"
+#include "zelvoSDK/records/PaymentOptions.h"
+#include "zelvoSDK/records/PaymentResult.h"
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace zelvoSDK {
+
+class SDKInteractor;
+
+// The SDK's entry point. A host makes one with the provider's two hosts and starts a payment
+// flow from Qt's GUI thread, either presented over one of its windows or through a view it
+// places in its own scene. One flow is shown at a time; each flow calls its own completion once,
+// on the GUI thread, with the flow's one result.
+//
+// The host calls QtWebEngineQuick::initialize() before it creates its application object, so
+// that 3-D Secure pages can be shown.
+class ZELVO_EXPORT ZelvoSDK {
+public:
+    using Completion = std::function<void(const PaymentResult&)>;
+
+    // The hosts of the payment provider's REST API and WebSocket endpoint: host names without a
+    // scheme.
+    ZelvoSDK(std::string apiHost, std::string wsHost);
+    // The same with the hosts this build was configured with.
+    ZelvoSDK();
+    // For the SDK's own tests: a prepared interactor.
+    explicit ZelvoSDK(std::shared_ptr<SDKInteractor> interactor);
+    ~ZelvoSDK();
+
+    ZelvoSDK(const ZelvoSDK&) = delete;
+    ZelvoSDK& operator=(const ZelvoSDK&) = delete;
+
+    // Shows the flow over the whole of `presenter` (a window, or any item in one) and calls
+    // `completion` when it ends. While another flow is shown this flow does not start: its
+    // completion gets status 500 with illegalState. Options the SDK refuses end the flow at once
+    // with status 500 and illegalArguments, before any request.
+    void presentPayment(QQuickWindow* presenter, std::shared_ptr<PaymentOptions> paymentOptions,
+                        Completion completion = {});
+    void presentPayment(QQuickItem* presenter, std::shared_ptr<PaymentOptions> paymentOptions,
+                        Completion completion = {});
+
+    // A view for the host's scene (owned by `parent`, or by the caller when it has none). Each
+    // time it appears with no flow of its own running it starts a flow presented over its
+    // window; nothing happens before that.
+    QQuickItem* getPaymentView(std::shared_ptr<PaymentOptions> paymentOptions, Completion completion = {},
+                               QQuickItem* parent = nullptr);
+
+    // The SDK's version and build number, and the core's version.
+    static const std::string& sdkVersion();
+    static const std::string& buildNumber();
+    static const std::string& coreVerion();
+    // Published for hosts; the SDK reads it nowhere.
+    static const std::string& kSDKInitErrorCodeKey();
+
+    const std::shared_ptr<SDKInteractor> interactor;
+};
+
+}  // namespace zelvoSDK

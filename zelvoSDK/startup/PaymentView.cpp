@@ -1,0 +1,34 @@
+#include "zelvoSDK/startup/PaymentView.h"
+
+#include <utility>
+
+#include <QQuickWindow>
+
+namespace zelvoSDK {
+
+PaymentView::PaymentView(std::weak_ptr<SDKInteractor> interactor, std::shared_ptr<const PaymentOptions> options,
+                         PaymentCompletion completion, QQuickItem* parent)
+    : QQuickItem(parent),
+      interactor_(std::move(interactor)),
+      options_(std::move(options)),
+      completion_(std::move(completion)) {
+    setObjectName(QStringLiteral("zelvoPaymentView"));
+}
+
+void PaymentView::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemVisibleHasChanged) appearanceMayHaveChanged();
+}
+
+void PaymentView::appearanceMayHaveChanged() {
+    const bool shown = window() != nullptr && isVisible();
+    if (shown == appeared_) return;
+    appeared_ = shown;
+    if (!shown) return;
+    if (auto flow = ownFlow_.lock(); flow && flow->running()) return;
+    auto interactor = interactor_.lock();
+    if (!interactor) return;
+    ownFlow_ = interactor->startPaymentFlow(this, options_, completion_);
+}
+
+}  // namespace zelvoSDK

@@ -1,0 +1,246 @@
+#include "zelvoSDK/startup/SDKInteractor.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include "Platform/MainBundle.h"
+#include "Platform/Screen.h"
+#include "Platform/qt/ScreenMetrics.h"
+#include "TazuCore/TAZUCoreSession.h"
+#include "TazuCore/TAZUCoreSessionConfig.h"
+#include "TazuCore/UserAgentData.h"
+#include "TazuCore/base/runtime/Runtime.h"
+#include "TazuCore/di/CommonInjector.h"
+#include "TazuCore/domain/entities/customer/CustomerFieldValue.h"
+#include "TazuCore/domain/interactors/init/InitInteractor.h"
+#include "TazuCore/domain/interactors/init/InitRequest.h"
+#include "TazuCore/utils/Duration.h"
+#include "mobileSDK_UI/root/RootViewModel.h"
+#include "mobileSDK_UI/root/ViewFactory.h"
+#include "mobileSDK_UI/services/LazyServiceLocator.h"
+#include "zelvoSDK/adapters/CoreObjectAdapters.h"
+#include "zelvoSDK/adapters/InteractorWrappers.h"
+#include "zelvoSDK/adapters/PayRequestFactory.h"
+#include "zelvoSDK/adapters/PaymentOptionsWrapper.h"
+#include "zelvoSDK/proxies/DelegateProxies.h"
+#include "zelvoSDK/proxies/FlowGuard.h"
+#include "zelvoSDK/startup/ContainerView.h"
+#include "zelvoSDK/startup/QtHost.h"
+
+namespace zelvoSDK {
+namespace {
+
+namespace core = tazu::core;
+
+std::weak_ptr<PaymentFlow>& shownFlow() {
+    static std::weak_ptr<PaymentFlow> flow;
+    return flow;
+}
+
+std::optional<std::string> nonEmpty(const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
+    return text.toStdString();
+}
+
+// The init request of the options: their payment information, their recurrent information in
+// the core's form, and their additional fields under their wire names, in order.
+std::shared_ptr<const core::InitRequest> makeInitRequest(const PaymentOptions& options) {
+    std::shared_ptr<const core::RecurrentInfo> recurrent;
+    if (const auto& info = options.recurrentInfo()) {
+        // A recurrent record the core cannot hold never gets here: the flow is refused first.
+        if (auto converted = makeCoreRecurrentInfo(*info)) recurrent = std::move(converted).value();
+    }
+    core::InitRequest::AdditionalFields fields;
+    if (const auto& additional = options.additionalFields()) {
+        for (const auto& field : *additional) {
+            if (field) fields.push_back(std::make_shared<const core::CustomerFieldValue>(field->wireName(), field->value));
+        }
+    }
+    return std::make_shared<const core::InitRequest>(options.paymentInfo(), std::move(recurrent), std::move(fields));
+}
+
+// The init event stream of a flow: every subscription runs the session's init use case anew
+// through the flow's one proxy. It keeps the session alive for the root view model.
+mobileSDK_UI::InitPublisher makeInitPublisher(const std::shared_ptr<core::TAZUCoreSession>& session,
+                                              std::shared_ptr<const PaymentOptions> options) {
+    std::weak_ptr<core::InitInteractor> interactor = session->getInitInteractor();
+    auto proxy = std::make_shared<InitDelegateProxy>(FlowGuard(session, session->container().mainDispatcher()),
+                                                     [interactor] {
+                                                         if (auto live = interactor.lock()) live->cancel();
+                                                     });
+    return mobileSDK_UI::InitPublisher([proxy, options = std::move(options), session](const auto& subscriber) {
+        proxy->attachSubscriberAndRun(subscriber, [&] {
+            session->getInitInteractor()->execute(makeInitRequest(*options), proxy);
+        });
+    });
+}
+
+std::shared_ptr<const core::Payment> corePaymentOf(const std::shared_ptr<const mobileSDK_UI::Payment>& payment) {
+    // Only a payment this facade made carries a core payment.
+    if (auto wrapper = std::dynamic_pointer_cast<const TazuCorePaymentWrapper>(payment)) return wrapper->coreType;
+    return nullptr;
+}
+
+// Hands a refusal to the completion from the event loop, never inside the host's call.
+void refuse(PaymentCompletion completion, PaymentError error) {
+    if (!completion) return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [completion = std::move(completion), error = std::move(error)] {
+            completion(makePaymentResultRecord(PaymentStatus::Error, error, nullptr));
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void PaymentFlow::complete(const PaymentResult& result) {
+    if (!running_) return;
+    running_ = false;
+    if (auto completion = std::exchange(completion_, nullptr)) completion(result);
+}
+
+std::shared_ptr<PaymentFlow> PaymentFlow::shown() {
+    auto flow = shownFlow().lock();
+    if (flow && flow->running()) return flow;
+    return nullptr;
+}
+
+SDKInteractor::SDKInteractor(std::shared_ptr<const core::TAZUCoreSessionConfig> tazuConfig, FlowSettings settings)
+    : tazuConfig(std::move(tazuConfig)), settings(std::move(settings)) {}
+
+std::shared_ptr<core::TAZUCoreSessionConfig> SDKInteractor::configFor(const PaymentOptions& options) const {
+    const auto step = core::Duration::millis(settings.mockStep.count());
+    std::shared_ptr<core::TAZUCoreSessionConfig> config;
+    switch (options.mockModeType()) {
+        case MockModeType::FullSuccessFlow:
+            config = core::TAZUCoreSessionConfig::mockFullSuccessFlow(step);
+            break;
+        case MockModeType::FullDeclineFlow:
+            config = core::TAZUCoreSessionConfig::mockFullDeclineFlow(step);
+            break;
+        default:
+            // Each flow gets its own copy: a flow's user-agent data never changes under an
+            // earlier session.
+            config = std::make_shared<core::TAZUCoreSessionConfig>(*tazuConfig);
+            break;
+    }
+    config->runtime = settings.runtime ? settings.runtime : qtRuntime();
+    if (settings.transport) config->transport = settings.transport;
+    return config;
+}
+
+void SDKInteractor::registerServices(const std::shared_ptr<core::TAZUCoreSession>& session) {
+    auto& locator = mobileSDK_UI::serviceLocator();
+    locator.add<mobileSDK_UI::ValidationService>(std::make_shared<CoreValidationService>());
+    locator.add<mobileSDK_UI::CardExpiryFabric>(std::make_shared<CardExpiryFabric>());
+    locator.add<mobileSDK_UI::PayInteractor>(std::make_shared<PayInteractorWrapper>(session));
+    locator.add<mobileSDK_UI::PayRequestFactory>(std::make_shared<PayRequestFactory>());
+    locator.add<mobileSDK_UI::StringResourceManager>(
+        std::make_shared<StringResourceManagerAdapter>(session->getStringResourceManager()));
+    locator.add<mobileSDK_UI::CardRemoveInteractor>(std::make_shared<CardRemoveInteractorWrapper>(session));
+}
+
+PaymentResult SDKInteractor::makePaymentResult(const mobileSDK_UI::PaymentFlowFinishedReason& reason) {
+    using Reason = mobileSDK_UI::PaymentFlowFinishedReason;
+    if (const auto* failed = std::get_if<Reason::WithError>(&reason.value)) {
+        const auto code = static_cast<PaymentErrorCode>(static_cast<std::int64_t>(failed->error.code()));
+        return makePaymentResultRecord(PaymentStatus::Error, PaymentError(code, failed->error.message()), nullptr);
+    }
+    if (const auto* success = std::get_if<Reason::Success>(&reason.value)) {
+        return makePaymentResultRecord(PaymentStatus::Success, std::nullopt, corePaymentOf(success->payment));
+    }
+    if (const auto* decline = std::get_if<Reason::Decline>(&reason.value)) {
+        return makePaymentResultRecord(PaymentStatus::Decline, std::nullopt, corePaymentOf(decline->payment));
+    }
+    return makePaymentResultRecord(PaymentStatus::ClosedByUser, std::nullopt, nullptr);
+}
+
+std::shared_ptr<PaymentFlow> SDKInteractor::startPaymentFlow(QQuickItem* presenter,
+                                                             std::shared_ptr<const PaymentOptions> options,
+                                                             PaymentCompletion completion) {
+    if (PaymentFlow::shown()) {
+        refuse(std::move(completion), PaymentError(PaymentErrorCode::IllegalState, kFlowAlreadyShown));
+        return nullptr;
+    }
+    if (!options) {
+        refuse(std::move(completion), PaymentError::illegalArgument("paymentOptions", "is missing"));
+        return nullptr;
+    }
+    if (auto refusal = options->checkBeforeFlow()) {
+        refuse(std::move(completion), *refusal);
+        return nullptr;
+    }
+    QQuickWindow* window = presenter ? presenter->window() : nullptr;
+    if (!window) {
+        refuse(std::move(completion), PaymentError(PaymentErrorCode::IllegalState, kPresenterNotInWindow));
+        return nullptr;
+    }
+
+    // Mock mode, the device and the host application, as the requests report them.
+    auto config = configFor(*options);
+    platform::registerScreenSize(window->screen());
+    const auto screen = platform::mainScreenSize();
+    const auto host = hostApplicationData();
+    config->userAgentData = std::make_shared<const core::UserAgentData>(
+        std::make_shared<const core::DeviceScreenResolutionInfo>(screen.width, screen.height),
+        std::make_shared<const core::ApplicationInfo>(std::string(ZELVO_SDK_VERSION), host.bundleId, host.appName));
+
+    auto session = std::make_shared<core::TAZUCoreSession>(std::move(config));
+    // The root view model and the translations read these while they are made.
+    registerServices(session);
+
+    auto flow = std::make_shared<PaymentFlow>(std::move(completion));
+    shownFlow() = flow;
+    auto container = std::make_shared<QPointer<ContainerView>>();
+    auto onDismiss = [flow, container, self = shared_from_this()](const mobileSDK_UI::PaymentFlowFinishedReason& reason) {
+        if (flow->ending_) return;
+        flow->ending_ = true;
+        auto result = makePaymentResult(reason);
+        if (*container) {
+            (*container)->dismiss([flow, result] { flow->complete(result); });
+        } else {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [flow, result] { flow->complete(result); }, Qt::QueuedConnection);
+        }
+    };
+
+    // The root view model subscribes to the init stream while it is made: the session opens now.
+    auto rootView = mobileSDK_UI::ViewFactory::assembleRootView(
+        engineFor(presenter), std::make_shared<const PaymentOptionsWrapper>(options),
+        makeInitPublisher(session, options), std::move(onDismiss));
+    if (!rootView) {
+        flow->ending_ = true;
+        flow->running_ = false;
+        refuse(std::exchange(flow->completion_, nullptr),
+               PaymentError(PaymentErrorCode::Unknown, "The payment screens could not be built"));
+        return nullptr;
+    }
+    *container = new ContainerView(*window, std::move(rootView), settings.transition);
+    if (flow->ending_) (*container)->dismiss([] {});
+    return flow;
+}
+
+HostApplicationData hostApplicationData() {
+    const auto bundle = platform::mainBundle();
+    HostApplicationData data{bundle.identifier, bundle.displayName};
+    const QString name = QCoreApplication::applicationName();
+    if (!data.bundleId) {
+        // "example.com" and "Shop" make "com.example.Shop".
+        QStringList labels = QCoreApplication::organizationDomain().split(u'.', Qt::SkipEmptyParts);
+        if (!labels.isEmpty()) {
+            std::reverse(labels.begin(), labels.end());
+            if (!name.isEmpty()) labels.append(name);
+            data.bundleId = labels.join(u'.').toStdString();
+        }
+    }
+    if (!data.appName) data.appName = nonEmpty(name);
+    return data;
+}
+
+}  // namespace zelvoSDK

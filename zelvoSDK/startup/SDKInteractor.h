@@ -1,0 +1,101 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "mobileSDK_UI/root/PaymentFlowFinishedReason.h"
+#include "zelvoSDK/records/PaymentOptions.h"
+#include "zelvoSDK/records/PaymentResult.h"
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace tazu::core {
+class HttpTransport;
+class TAZUCoreSession;
+class TAZUCoreSessionConfig;
+struct Runtime;
+}  // namespace tazu::core
+
+namespace zelvoSDK {
+
+class ContainerView;
+
+using PaymentCompletion = std::function<void(const PaymentResult&)>;
+
+// The message of the refusal a second flow gets while one is shown.
+inline constexpr const char* kFlowAlreadyShown = "A payment flow is already shown";
+// The message of the refusal of a presenter that is in no window.
+inline constexpr const char* kPresenterNotInWindow = "The presenter is not shown in a window";
+
+// How flows run; the defaults are production's. Tests and benchmarks run flows on their own
+// loop or clock, with shorter mock steps and transitions, or against a local server.
+struct FlowSettings {
+    // Null: Qt's event loop, the worker pool and the steady clock.
+    std::shared_ptr<const tazu::core::Runtime> runtime;
+    // Null: the process-wide HTTPS engine.
+    std::shared_ptr<const tazu::core::HttpTransport> transport;
+    // The time each step of a mock flow takes.
+    std::chrono::milliseconds mockStep{2000};
+    // The fade of the container in and out.
+    std::chrono::milliseconds transition{250};
+};
+
+// One flow from its start to its one result. Its completion is its own: a later flow never
+// takes it over, and it is called once, with the first end reported.
+class PaymentFlow final {
+public:
+    explicit PaymentFlow(PaymentCompletion completion) : completion_(std::move(completion)) {}
+
+    bool running() const { return running_; }
+    // Ends the flow with `result`; later calls do nothing.
+    void complete(const PaymentResult& result);
+
+    // The flow shown now, if any: only one flow is shown at a time in a process.
+    static std::shared_ptr<PaymentFlow> shown();
+
+private:
+    friend class SDKInteractor;
+
+    PaymentCompletion completion_;
+    bool running_ = true;
+    bool ending_ = false;
+};
+
+// Runs the start and the end of every flow of one ZelvoSDK.
+class SDKInteractor final : public std::enable_shared_from_this<SDKInteractor> {
+public:
+    // `tazuConfig` says which provider hosts a flow with mock mode off talks to.
+    explicit SDKInteractor(std::shared_ptr<const tazu::core::TAZUCoreSessionConfig> tazuConfig,
+                           FlowSettings settings = {});
+
+    // Starts a flow presented over `presenter`'s window. Returns the flow, or null when it could
+    // not start; its completion then hears why from the event loop.
+    std::shared_ptr<PaymentFlow> startPaymentFlow(QQuickItem* presenter, std::shared_ptr<const PaymentOptions> options,
+                                                  PaymentCompletion completion);
+
+    // The configuration a flow with these options runs on; mock mode is chosen per flow.
+    std::shared_ptr<tazu::core::TAZUCoreSessionConfig> configFor(const PaymentOptions& options) const;
+
+    // The result the host gets for an end of the flow.
+    static PaymentResult makePaymentResult(const mobileSDK_UI::PaymentFlowFinishedReason& reason);
+
+    const std::shared_ptr<const tazu::core::TAZUCoreSessionConfig> tazuConfig;
+    const FlowSettings settings;
+
+private:
+    static void registerServices(const std::shared_ptr<tazu::core::TAZUCoreSession>& session);
+};
+
+// The application data a flow's requests carry: the SDK's version, the host's bundle id and
+// name as registered, else made from Qt's application name and organisation domain.
+struct HostApplicationData {
+    std::optional<std::string> bundleId;
+    std::optional<std::string> appName;
+};
+HostApplicationData hostApplicationData();
+
+}  // namespace zelvoSDK
