@@ -19,6 +19,10 @@ constexpr std::string_view kOverridesTable = "Overrides";
 
 }  // namespace
 
+std::optional<std::string> getTranslation(const std::string& key) {
+    return currentTranslationsManager()->getTranslation(key);
+}
+
 std::string getString(const Bundle& bundle, std::string_view key) {
     const std::string keyText(key);
     if (auto translation = currentTranslationsManager()->getTranslation(keyText)) return *translation;

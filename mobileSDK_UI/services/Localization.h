@@ -14,6 +14,10 @@
 // new session's translations show at once. Main thread only.
 namespace mobileSDK_UI {
 
+// The provider's translation of the key alone (no built-in text, no bundle), through the
+// registered translations manager or a fresh one; nothing when the provider sent none.
+std::optional<std::string> getTranslation(const std::string& key);
+
 // The text to show for a key: the provider's translation (an empty one included), else the
 // built-in text of an L key, else the bundle's default table, else "**key**".
 std::string getString(const Bundle& bundle, std::string_view key);

@@ -5,6 +5,7 @@
 
 #include "tests/support/qt/MethodsFlowHarness.h"
 #include "tests/support/qt/RootFlowHarness.h"
+#include "tests/support/qt/ScreenFlowHarness.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace {
@@ -19,6 +20,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         zelvo::test::registerRootFlowHarness();
         zelvo::test::registerMethodsFlowHarness();
+        zelvo::test::registerScreenFlowHarness();
     }
 };
 

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import mobileSDK_UI
+
+// The alternative method's own payment page in a web view, under a header with its name and a
+// close button. When the page sends the customer elsewhere the payment is started; a page that
+// fails to load gives way to an error with a way out.
+Item {
+    id: screen
+
+    required property RootViewModelProtocol parentViewModel
+    property bool isLoading: false
+    property bool isStartedStatusCheck: false
+    property bool loadFailed: false
+    // The web view's file; tests give a stand-in.
+    property alias webViewSource: webView.viewSource
+
+    readonly property alias viewModel: screenModel
+    readonly property alias webView: webView
+
+    ApsScreenViewModel {
+        id: screenModel
+
+        parentViewModel: screen.parentViewModel
+        isLoading: screen.isLoading
+        isStartedStatusCheck: screen.isStartedStatusCheck
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.largeSpacing
+            spacing: 0
+
+            ScreenHeader {
+                objectName: "title"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: screenModel.title
+            }
+            CloseButton {
+                objectName: "closeButton"
+                foregroundColor: Theme.closeButtonTint
+                onTapped: screenModel.close()
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            PageWebView {
+                id: webView
+
+                objectName: "pageView"
+                anchors.fill: parent
+                visible: !screen.loadFailed
+                opacity: screenModel.isLoading ? 0 : 1
+                readonly property url pageUrl: screenModel.pageUrl
+                task: pageUrl.toString().length > 0 ? { "url": pageUrl } : null
+                onFinished: url => screenModel.pageFinished(url)
+                onFailed: screen.loadFailed = true
+            }
+            BusyIndicator {
+                objectName: "spinner"
+                anchors.centerIn: parent
+                opacity: screenModel.isLoading && !screen.loadFailed ? 1 : 0
+                running: opacity > 0
+                palette.dark: Theme.brandPrimary
+            }
+            PageLoadError {
+                objectName: "pageLoadError"
+                visible: screen.loadFailed
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: Theme.largeSpacing
+                onCloseTapped: screenModel.close()
+            }
+        }
+    }
+
+    Component.onCompleted: ScreenAnnouncer.screenChanged(screen)
+}

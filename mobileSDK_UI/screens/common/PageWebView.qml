@@ -1,0 +1,32 @@
+import QtQuick
+import mobileSDK_UI
+
+// The web view of a page screen, made only once there is a page to show (the engine's page is
+// costly). `source` names the view's file; tests give a stand-in with the same signals.
+Loader {
+    id: holder
+
+    property var task: null
+    property var interceptNavigation: null
+    property url viewSource: "qrc:/qt/qml/mobileSDK_UI/components/WebView.qml"
+
+    signal finished(string url)
+    signal failed(string url, string message)
+    signal intercepted(string url)
+
+    active: task !== null
+    source: viewSource
+
+    // The interception rule first, so that the first load already follows it.
+    onLoaded: {
+        item.interceptNavigation = url => holder.interceptNavigation ? holder.interceptNavigation(url) : false;
+        item.task = Qt.binding(() => holder.task);
+    }
+    Connections {
+        target: holder.item
+        ignoreUnknownSignals: true
+        function onFinished(url) { holder.finished(url); }
+        function onFailed(url, message) { holder.failed(url, message); }
+        function onIntercepted(url) { holder.intercepted(url); }
+    }
+}

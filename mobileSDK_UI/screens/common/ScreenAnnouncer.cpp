@@ -1,0 +1,11 @@
+#include "mobileSDK_UI/screens/common/ScreenAnnouncer.h"
+
+#include "Platform/qt/Accessibility.h"
+
+namespace mobileSDK_UI {
+
+void ScreenAnnouncer::screenChanged(QObject* screen) const { platform::announceScreenChanged(screen); }
+
+void ScreenAnnouncer::layoutChanged(QObject* screen) const { platform::announceLayoutChanged(screen); }
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace mobileSDK_UI {
+
+// Tells assistive technology, from QML, that a screen appeared or that its layout settled.
+class ScreenAnnouncer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void screenChanged(QObject* screen) const;
+    Q_INVOKABLE void layoutChanged(QObject* screen) const;
+};
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,102 @@
+#include "mobileSDK_UI/screens/common/ScreenOverview.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <cstdint>
+
+#include "mobileSDK_UI/components/PayButtonLabel.h"
+#include "mobileSDK_UI/components/PaymentOverviewData.h"
+#include "mobileSDK_UI/screens/common/ScreenState.h"
+
+namespace mobileSDK_UI {
+namespace {
+
+constexpr int kOverviewFractionDigits = 2;
+
+QVariantMap paymentCard(const RootState& state, bool withRecurring) {
+    const auto summary = state.paymentOptions ? state.paymentOptions->summary() : PaymentSummaryData{};
+    QVariantMap card;
+    card.insert(QStringLiteral("kind"), QStringLiteral("payment"));
+    card.insert(QStringLiteral("isVatIncluded"), isVatIncluded(state));
+    card.insert(QStringLiteral("priceText"), overviewAmountText(summary.value));
+    card.insert(QStringLiteral("currency"), QString::fromStdString(summary.currency));
+    card.insert(QStringLiteral("logoSource"), imageDataUrl(summary.logo));
+    card.insert(QStringLiteral("recurringRows"), withRecurring && state.paymentOptions
+                                                     ? recurringRowTexts(state.paymentOptions->recurringDetails())
+                                                     : QVariantList{});
+    return card;
+}
+
+QVariantMap noCard() { return {{QStringLiteral("kind"), QStringLiteral("none")}}; }
+
+}  // namespace
+
+QString overviewAmountText(Decimal value) {
+    Decimal scaled = value;
+    while (scaled.scale < kOverviewFractionDigits) {
+        scaled.units *= 10;
+        ++scaled.scale;
+    }
+    if (scaled.scale > kOverviewFractionDigits) {
+        std::int64_t divisor = 1;
+        for (int digit = kOverviewFractionDigits; digit < scaled.scale && divisor <= INT64_MAX / 10; ++digit) divisor *= 10;
+        const std::int64_t quotient = scaled.units / divisor;
+        const std::int64_t remainder = scaled.units % divisor;
+        const std::int64_t magnitude = remainder < 0 ? -remainder : remainder;
+        // 2 * magnitude against divisor, without the doubling that could overflow.
+        const std::int64_t complement = divisor - magnitude;
+        const bool up = magnitude > complement || (magnitude == complement && quotient % 2 != 0);
+        scaled.units = quotient + (up ? (scaled.units < 0 ? -1 : 1) : 0);
+        scaled.scale = kOverviewFractionDigits;
+    }
+    return formatDecimal(scaled);
+}
+
+QString imageDataUrl(const std::optional<QImage>& image) {
+    if (!image || image->isNull()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image->save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+QVariantMap resultOverview(const RootState& state) {
+    if (actionOf(state) != ActionType::Verify) return paymentCard(state, false);
+    const auto summary = state.paymentOptions ? state.paymentOptions->summary() : PaymentSummaryData{};
+    if (!summary.logo || summary.logo->isNull()) return noCard();
+    QVariantMap card;
+    card.insert(QStringLiteral("kind"), QStringLiteral("verify"));
+    card.insert(QStringLiteral("logoSource"), imageDataUrl(summary.logo));
+    card.insert(QStringLiteral("recurringRows"), QVariantList{});
+    return card;
+}
+
+QVariantMap formOverview(const RootState& state) {
+    switch (actionOf(state)) {
+        case ActionType::Tokenize:
+            return noCard();
+        case ActionType::Verify: {
+            const auto& options = state.paymentOptions;
+            QVariantMap card;
+            card.insert(QStringLiteral("kind"), QStringLiteral("verify"));
+            card.insert(QStringLiteral("logoSource"),
+                        imageDataUrl(options ? options->summary().logo : std::optional<QImage>{}));
+            card.insert(QStringLiteral("recurringRows"),
+                        options ? recurringRowTexts(options->recurringDetails()) : QVariantList{});
+            if (options) {
+                card.insert(QStringLiteral("paymentID"), QString::fromStdString(options->paymentID()));
+                if (const auto description = options->paymentDescription()) {
+                    card.insert(QStringLiteral("description"), QString::fromStdString(*description));
+                }
+            }
+            return card;
+        }
+        case ActionType::Sale:
+        case ActionType::Auth:
+            break;
+    }
+    return paymentCard(state, true);
+}
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,65 @@
+import QtQuick
+import mobileSDK_UI
+
+// The info card at the top of a screen, from the view model's description of it (see
+// ScreenOverview.h): nothing, the verification card or the amount card.
+Item {
+    id: card
+
+    property var overview: ({ "kind": "none" })
+
+    readonly property string kind: overview && overview.kind ? overview.kind : "none"
+    readonly property bool hasDescription: kind === "verify" && overview.description !== undefined
+
+    implicitWidth: kind === "verify" ? verifyCard.implicitWidth : paymentCard.implicitWidth
+    implicitHeight: kind === "verify" ? verifyCard.implicitHeight : kind === "payment" ? paymentCard.implicitHeight : 0
+    visible: kind !== "none"
+
+    VerifyOverview {
+        id: verifyCard
+
+        objectName: "verifyOverview"
+        width: card.width
+        visible: card.kind === "verify"
+        paymentID: card.kind === "verify" ? card.overview.paymentID : undefined
+        paymentDescription: card.hasDescription ? descriptionBlock : null
+        recurringRows: card.kind === "verify" ? card.overview.recurringRows : []
+        backgroundTemplate: "lines"
+        logoSource: card.kind === "verify" ? card.overview.logoSource : ""
+    }
+    PaymentOverview {
+        id: paymentCard
+
+        objectName: "paymentOverview"
+        width: card.width
+        visible: card.kind === "payment"
+        isVatIncluded: card.kind === "payment" && card.overview.isVatIncluded
+        priceText: card.kind === "payment" ? card.overview.priceText : ""
+        currency: card.kind === "payment" ? card.overview.currency : ""
+        recurringRows: card.kind === "payment" ? card.overview.recurringRows : []
+        backgroundTemplate: "lines"
+        logoSource: card.kind === "payment" ? card.overview.logoSource : ""
+    }
+    // The payment's description on the verification card.
+    Component {
+        id: descriptionBlock
+
+        Column {
+            spacing: Theme.tinySpacing
+
+            SdkText {
+                text: Texts.getString("title_payment_information_description")
+                color: Theme.infoCardSecondaryText
+                font.pixelSize: Theme.tinyFont
+            }
+            SdkText {
+                objectName: "overviewDescription"
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: card.hasDescription ? card.overview.description : ""
+                color: Theme.infoCardText
+                font.pixelSize: Theme.smallFont
+            }
+        }
+    }
+}

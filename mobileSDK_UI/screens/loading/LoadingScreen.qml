@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
+import mobileSDK_UI
+
+// While a payment is processed: jumping dots, a title and a subtitle, a link to cancel and the
+// footer. They come in one after another; every step sets its values, so the screen looks the
+// same each time it appears. Time comes from Qt's animation driver; tests drive `appearance`
+// with an AnimationController.
+Item {
+    id: screen
+
+    required property RootViewModelProtocol parentViewModel
+    // Tests drive the entrance themselves.
+    property bool startsAppearance: true
+
+    property real dotsOpacity: 0
+    property real titleOffset: 40
+    property real titleOpacity: 0
+    property real subtitleOffset: 12
+    property real subtitleOpacity: 0
+    property real buttonOpacity: 0
+
+    readonly property alias viewModel: screenModel
+    readonly property alias appearance: steps
+
+    LoadingScreenViewModel {
+        id: screenModel
+
+        parentViewModel: screen.parentViewModel
+    }
+
+    component Step: NumberAnimation {
+        target: screen
+        duration: 500
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0.4, 0, 0.2, 1, 1, 1]
+    }
+
+    ParallelAnimation {
+        id: steps
+
+        Step { property: "dotsOpacity"; to: 1 }
+        SequentialAnimation {
+            PauseAnimation { duration: 500 }
+            ParallelAnimation {
+                Step { property: "titleOffset"; to: 0 }
+                Step { property: "titleOpacity"; to: 1 }
+            }
+        }
+        SequentialAnimation {
+            PauseAnimation { duration: 800 }
+            ParallelAnimation {
+                Step { property: "subtitleOffset"; to: 0 }
+                Step { property: "subtitleOpacity"; to: 1 }
+            }
+        }
+        SequentialAnimation {
+            PauseAnimation { duration: 1300 }
+            Step { property: "buttonOpacity"; to: 1 }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item { Layout.preferredHeight: 0.3 * Screen.height }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: Theme.middleSpacing
+
+            LoadingDots {
+                objectName: "dots"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: Theme.middleSpacing
+                opacity: screen.dotsOpacity
+            }
+            SdkText {
+                objectName: "title"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Texts.getString("title_loading_screen")
+                color: Theme.primaryText
+                font.pixelSize: Theme.biggerFont
+                font.bold: true
+                opacity: screen.titleOpacity
+                transform: Translate { y: screen.titleOffset }
+            }
+            SdkText {
+                objectName: "subtitle"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Texts.getString("sub_title_loading_screen")
+                color: Theme.primaryText
+                font.pixelSize: Theme.smallFont
+                opacity: screen.subtitleOpacity
+                transform: Translate { y: screen.subtitleOffset }
+            }
+        }
+        LinkButton {
+            objectName: "cancelLink"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.cancelButtonLoadingSubtitleSpacing
+            text: Texts.getString("title_cancel_payment")
+            fontSize: Theme.smallFont
+            foregroundColor: Theme.loadingSubtitle
+            opacity: screen.buttonOpacity
+            onTapped: screenModel.close()
+        }
+        Item { Layout.fillHeight: true }
+        FooterView {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: Theme.largeSpacing
+        }
+    }
+
+    Component.onCompleted: {
+        ScreenAnnouncer.screenChanged(screen);
+        if (startsAppearance)
+            steps.restart();
+    }
+}

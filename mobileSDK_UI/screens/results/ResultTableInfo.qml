@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Layouts
+import mobileSDK_UI
+
+// The rounded table of a result screen: the recurring block (the failure line, the recurring
+// terms and a dashed separator) when there is one, then the payment's lines. Labels on the
+// left, values on the right; every text is shown as given.
+Rectangle {
+    id: table
+
+    property var recurringRows: []      // [{label, value}]
+    property bool showRecurringError: false
+    property var rows: []               // [{label, value}]
+
+    readonly property bool hasRecurringBlock: recurringRows.length > 0 || showRecurringError
+
+    color: Theme.resultTableBackground
+    radius: Theme.backgroundSheetCornerRadius
+    implicitWidth: 343
+    implicitHeight: column.implicitHeight + 2 * Theme.largeSpacing
+
+    component Line: RowLayout {
+        required property string label
+        required property string value
+
+        width: column.width
+        spacing: Theme.smallSpacing
+
+        // A long label wraps in its half; the value keeps the rest.
+        SdkText {
+            Layout.alignment: Qt.AlignTop
+            Layout.maximumWidth: column.width / 2
+            wrapMode: Text.Wrap
+            text: parent.label
+            color: Theme.secondaryText
+            font.pixelSize: Theme.smallFont
+        }
+        SdkText {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.Wrap
+            text: parent.value
+            color: Theme.primaryText
+            font.pixelSize: Theme.smallFont
+        }
+    }
+
+    Column {
+        id: column
+
+        x: Theme.largeSpacing
+        y: Theme.largeSpacing
+        width: table.width - 2 * Theme.largeSpacing
+        spacing: Theme.middleSpacing
+
+        Column {
+            objectName: "recurringBlock"
+            visible: table.hasRecurringBlock
+            width: parent.width
+            spacing: Theme.middleSpacing
+
+            SdkText {
+                objectName: "recurringFailure"
+                visible: table.showRecurringError
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Texts.getString("recurring_fail")
+                color: Theme.errorTitle
+                font.pixelSize: Theme.smallFont
+            }
+            Repeater {
+                model: table.recurringRows
+
+                Line {
+                    required property var modelData
+
+                    label: modelData.label
+                    value: modelData.value
+                }
+            }
+            // A dashed line: 4 px dashes, 4 px gaps.
+            Row {
+                objectName: "recurringSeparator"
+                width: parent.width
+                height: 1
+                spacing: 4
+                clip: true
+                Accessible.ignored: true
+
+                Repeater {
+                    model: Math.ceil(column.width / 8)
+
+                    Rectangle {
+                        width: 4
+                        height: 1
+                        color: Theme.secondaryText
+                    }
+                }
+            }
+        }
+        Repeater {
+            objectName: "resultLines"
+            model: table.rows
+
+            Line {
+                required property var modelData
+
+                objectName: "resultLine"
+                label: modelData.label
+                value: modelData.value
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import mobileSDK_UI
+
+// The card issuer's 3-D Secure page in a web view, with a close button above it. Every page that
+// finishes loading is reported to the flow; a frictionless page, which goes on by itself, is
+// hidden behind a spinner after its first load. A page that fails to load gives way to an error
+// with a way out.
+Item {
+    id: screen
+
+    required property RootViewModelProtocol parentViewModel
+    property bool isLoading: false
+    property bool loadFailed: false
+    // The web view's file; tests give a stand-in.
+    property alias webViewSource: webView.viewSource
+
+    readonly property alias viewModel: screenModel
+    readonly property alias webView: webView
+
+    ThreeDSecureScreenViewModel {
+        id: screenModel
+
+        parentViewModel: screen.parentViewModel
+    }
+
+    function onPageFinished(url) {
+        screen.isLoading = screenModel.pageFinished(url);
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.largeSpacing
+            spacing: 0
+
+            Item { Layout.fillWidth: true }
+            CloseButton {
+                objectName: "closeButton"
+                foregroundColor: Theme.closeButtonTint
+                onTapped: screenModel.close()
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            PageWebView {
+                id: webView
+
+                objectName: "pageView"
+                anchors.fill: parent
+                visible: !screen.loadFailed
+                opacity: screen.isLoading ? 0 : 1
+                // Compared by text, so a state change that keeps the page does not reload it.
+                readonly property string html: screenModel.pageHtml
+                readonly property url baseUrl: screenModel.pageBaseUrl
+                task: html.length > 0 ? { "html": html, "baseUrl": baseUrl } : null
+                interceptNavigation: url => screenModel.isReturnAddress(url)
+                onFinished: url => screen.onPageFinished(url)
+                onIntercepted: url => screen.onPageFinished(url)
+                onFailed: screen.loadFailed = true
+            }
+            BusyIndicator {
+                objectName: "spinner"
+                anchors.centerIn: parent
+                visible: screen.isLoading && !screen.loadFailed
+                running: visible
+                scale: 2
+                palette.dark: Theme.brandPrimary
+            }
+            PageLoadError {
+                objectName: "pageLoadError"
+                visible: screen.loadFailed
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: Theme.largeSpacing
+                onCloseTapped: screenModel.close()
+            }
+        }
+    }
+
+    Component.onCompleted: ScreenAnnouncer.screenChanged(screen)
+}

@@ -1,0 +1,50 @@
+#include "mobileSDK_UI/screens/threeDSecure/ThreeDSecureScreenViewModel.h"
+
+#include "mobileSDK_UI/screens/common/PageAddress.h"
+
+namespace mobileSDK_UI {
+namespace {
+
+// The load address as the web view's base; invalid when it does not parse.
+QUrl parsedUrl(const std::optional<std::string>& text) {
+    if (!text) return {};
+    const QUrl url(QString::fromStdString(*text), QUrl::StrictMode);
+    return url.isValid() && !url.scheme().isEmpty() ? url : QUrl();
+}
+
+}  // namespace
+
+std::shared_ptr<const ThreeDSecurePage> ThreeDSecureScreenViewModel::page() const {
+    const auto root = state();
+    if (!root || !root->get().threeDSecurePageState) return nullptr;
+    return root->get().threeDSecurePageState->threeDSecurePage;
+}
+
+QString ThreeDSecureScreenViewModel::pageHtml() const {
+    const auto shown = page();
+    if (!shown || !shown->content() || !parsedUrl(shown->loadUrl()).isValid()) return {};
+    return QString::fromStdString(*shown->content());
+}
+
+QUrl ThreeDSecureScreenViewModel::pageBaseUrl() const {
+    const auto shown = page();
+    if (!shown || !shown->content()) return {};
+    return parsedUrl(shown->loadUrl());
+}
+
+bool ThreeDSecureScreenViewModel::pageFinished(const QVariant& url) {
+    const auto shown = page();
+    const bool frictionless = shown && shown->type() == ThreeDSecurePageType::ThreeDs2Frictionless;
+    if (url.typeId() == QMetaType::QString) {
+        dispatch({ThreeDSecureScreenIntent::ThreeDSecure{url.toString().toStdString()}});
+    }
+    return frictionless;
+}
+
+bool ThreeDSecureScreenViewModel::isReturnAddress(const QString& url) const {
+    const auto shown = page();
+    const auto returnUrl = shown ? parsedUrl(shown->returnUrl()) : QUrl();
+    return returnUrl.isValid() && isAtOrUnder(QUrl(url), returnUrl);
+}
+
+}  // namespace mobileSDK_UI

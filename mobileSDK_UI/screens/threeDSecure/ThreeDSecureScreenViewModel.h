@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include "mobileSDK_UI/root/ChildViewModel.h"
+#include "mobileSDK_UI/screens/common/ScreenState.h"
+
+namespace mobileSDK_UI {
+
+// The 3-D Secure screen's view model: the issuer's page to show and what to do with each page
+// that finishes loading. It reports every finished address to the flow and never judges one;
+// the core compares them with the page's return address.
+class ThreeDSecureScreenViewModel : public ChildViewModel<RootStateView, ThreeDSecureScreenIntent> {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // The page's HTML and the address it came from; both empty unless the page has HTML and a
+    // load address that parses.
+    Q_PROPERTY(QString pageHtml READ pageHtml NOTIFY stateChanged)
+    Q_PROPERTY(QUrl pageBaseUrl READ pageBaseUrl NOTIFY stateChanged)
+
+public:
+    using ChildViewModel::ChildViewModel;
+
+    QString pageHtml() const;
+    QUrl pageBaseUrl() const;
+
+    // A load finished at `url` (a text, or undefined when the view does not know it): sends it
+    // to the flow when known. Answers whether the page is now to be hidden behind the spinner,
+    // which is so only for a frictionless page.
+    Q_INVOKABLE bool pageFinished(const QVariant& url);
+    // The page is going to its return address, which is not loaded but reported as reached.
+    Q_INVOKABLE bool isReturnAddress(const QString& url) const;
+    Q_INVOKABLE void close() { dispatch({ThreeDSecureScreenIntent::Close{}}); }
+
+protected:
+    RootStateView mapState(const RootState& state) const override { return state; }
+    std::optional<RootIntent> mapIntent(const ThreeDSecureScreenIntent& intent) const override {
+        return RootIntent{RootIntent::ThreeDSecureScreenIntent{intent}};
+    }
+
+private:
+    std::shared_ptr<const ThreeDSecurePage> page() const;
+};
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QSize>
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+
+#include "mobileSDK_UI/root/PaymentMethodsListEntity.h"
+#include "mobileSDK_UI/root/SDKScreen.h"
+#include "mobileSDK_UI/root/ViewFactory.h"
+#include "mobileSDK_UI/services/LazyServiceLocator.h"
+#include "mobileSDK_UI/services/TranslationsManager.h"
+#include "tests/mobileSDK_UI/fakes/FakeStringResourceManager.h"
+#include "tests/mobileSDK_UI/fields/DefaultScheme.h"
+#include "tests/mobileSDK_UI/screens/ScreenFakes.h"
+#include "tests/support/qt/Snapshot.h"
+
+namespace mobileSDK_UI::test {
+
+inline const QUrl kScreenSample = QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/ScreenSample.qml"));
+inline const QUrl kFakeWebView = QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/FakeWebView.qml"));
+
+// A card payment that went through or was declined, with everything the result screens show.
+inline RootState paidWithCard() {
+    auto options = std::make_shared<ScreenOptions>();
+    options->description = "Two tickets, row 7";
+    auto account = std::make_shared<ScreenAccount>();
+    account->cardType = "visa";
+    account->cardNumber = "411111******1111";
+    auto payment = std::make_shared<ScreenPayment>();
+    payment->account = account;
+    payment->paymentDate = "2024-03-05T14:07:09+0000";
+    payment->completeFields = std::vector<std::shared_ptr<const CompleteField>>{
+        std::make_shared<ScreenCompleteField>("Authorisation code", "auth_code", "A7X2")};
+    const auto card = std::make_shared<ScreenMethod>();
+    RootState state;
+    state.paymentOptions = options;
+    state.payment = payment;
+    state.availablePaymentMethods = std::vector<std::shared_ptr<const PaymentMethod>>{card};
+    state.currentMethod = PaymentMethodsListEntity::paymentMethod(card);
+    return state;
+}
+
+// Pictures of whole screens over a fake root, light and dark, with their entrance run to its end.
+class ScreenPictures : public ::testing::Test {
+protected:
+    // The provider sends the row labels of the result table.
+    void SetUp() override {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        strings->plain = {{"title_card_wallet", "Card"},
+                          {"title_payment_id", "Payment ID"},
+                          {"title_payment_date", "Date"},
+                          {"title_payment_information_description", "Description"}};
+        serviceLocator().add<StringResourceManager>(strings);
+        serviceLocator().add<TranslationsManager>(std::make_shared<TranslationsManager>());
+    }
+    void TearDown() override {
+        installDefaultScheme(false);
+        serviceLocator().add<StringResourceManager>(nullptr);
+        serviceLocator().add<TranslationsManager>(nullptr);
+    }
+
+    bool render(FakeRoot& root, SDKScreen screen, const QString& name, QVariantMap screenProperties = {},
+                QSize size = QSize(390, 760)) {
+        // The sample runs the entrance to its end itself.
+        if (screen == SDKScreen::SuccessResult || screen == SDKScreen::DeclineResult || screen == SDKScreen::Loading) {
+            screenProperties.insert(QStringLiteral("startsAppearance"), false);
+        }
+        const QVariantMap properties{
+            {QStringLiteral("parentViewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&root))},
+            {QStringLiteral("screenSource"), ViewFactory::screenSource(screen)},
+            {QStringLiteral("screenProperties"), screenProperties},
+        };
+        return zelvo::test::renderLightAndDark(engine, kScreenSample, properties, size, name, installDefaultScheme);
+    }
+
+    QQmlEngine engine;
+    std::shared_ptr<FakeStringResourceManager> strings = std::make_shared<FakeStringResourceManager>();
+};
+
+}  // namespace mobileSDK_UI::test

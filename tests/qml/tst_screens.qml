@@ -1,0 +1,301 @@
+import QtQuick
+import QtTest
+import mobileSDK_UI
+import ZelvoTest
+
+// Single screens over a root that only holds the state the test picks. Entrances are driven by an
+// AnimationController, so no test waits for them.
+TestCase {
+    id: testCase
+
+    name: "Screens"
+    visible: true
+    when: windowShown
+    width: 390
+    height: 760
+
+    Component {
+        id: flowComponent
+
+        ScreenFlow {}
+    }
+    Component { id: successComponent; ResultSuccessScreen { anchors.fill: parent } }
+    Component { id: declineComponent; ResultDeclineScreen { anchors.fill: parent } }
+    Component { id: threeDSecureComponent; ThreeDSecureScreen { anchors.fill: parent } }
+    Component { id: apsComponent; ApsScreen { anchors.fill: parent } }
+    Component { id: customerFieldsComponent; CustomerFieldsScreen { anchors.fill: parent } }
+    Component { id: clarificationComponent; ClarificationFieldsScreen { anchors.fill: parent } }
+    Component { id: loadingComponent; LoadingScreen { anchors.fill: parent } }
+
+    Component {
+        id: controllerComponent
+
+        AnimationController {}
+    }
+    // One per test, made after the screen it drives.
+    property AnimationController controller: null
+
+    function makeFlow() {
+        return createTemporaryObject(flowComponent, testCase);
+    }
+
+    function makeScreen(component, flow, properties) {
+        const screen = createTemporaryObject(component, testCase,
+                                             Object.assign({ "parentViewModel": flow.viewModel }, properties || {}));
+        verify(screen !== null);
+        return screen;
+    }
+
+    // Puts the entrance at `ms` milliseconds after its start.
+    function entranceAt(animation, total, ms) {
+        if (!controller || controller.animation !== animation)
+            controller = createTemporaryObject(controllerComponent, testCase, { "animation": animation });
+        controller.progress = ms / total;
+    }
+
+    function item(screen, name) {
+        const found = findChild(screen, name);
+        verify(found !== null, name);
+        return found;
+    }
+
+    function cleanup() {
+        controller = null;
+    }
+
+    // Result screens.
+
+    function test_theSuccessEntranceFollowsItsSteps() {
+        const flow = makeFlow();
+        flow.finishPayment(false, false);
+        const screen = makeScreen(successComponent, flow, { "startsAppearance": false });
+        const steps = screen.appearance.animation;
+        const total = 2300;
+        const logo = item(screen, "logo");
+        const title = item(screen, "title");
+        const overview = item(screen, "overview");
+        const done = item(screen, "doneButton");
+
+        entranceAt(steps, total, 0);
+        compare(logo.opacity, 0);
+        verify(screen.appearance.headerOffset > 0, "the header starts a quarter of the screen lower");
+
+        entranceAt(steps, total, 250);
+        verify(logo.opacity > 0 && logo.opacity < 1);
+        compare(title.opacity, 0);
+        compare(screen.appearance.titleOffset, 20);
+
+        entranceAt(steps, total, 1000);
+        compare(logo.opacity, 1);
+        compare(title.opacity, 1);
+        compare(screen.appearance.titleOffset, 0);
+        verify(screen.appearance.headerOffset > 0, "the header rises from 1.1 s");
+        compare(overview.opacity, 0);
+
+        entranceAt(steps, total, 1650);
+        compare(screen.appearance.headerOffset, 0);
+        verify(overview.opacity > 0 && overview.opacity < 1, "the card fades in from 1.4 s");
+        verify(done.opacity > 0 && done.opacity < 1, "the button fades in from 1.6 s");
+        compare(screen.appearance.footerOpacity, 0);
+
+        entranceAt(steps, total, 1900);
+        compare(overview.opacity, 1);
+
+        entranceAt(steps, total, total);
+        for (const name of ["overview", "resultTable", "doneButton"])
+            compare(item(screen, name).opacity, 1, name);
+        compare(screen.appearance.footerOpacity, 1);
+        compare(screen.appearance.buttonOffset, 0);
+
+        mouseClick(done);
+        compare(flow.intents, ["success.close"]);
+    }
+
+    function test_theDeclineCloseButtonAppearsOnlyWithARetry_data() {
+        return [
+            { tag: "retry", tryAgain: true, closeOpacity: 1, intents: ["decline.closeTryAgain", "decline.tryAgain"],
+              button: "Try again" },
+            { tag: "no retry", tryAgain: false, closeOpacity: 0, intents: ["decline.close"], button: "Close" },
+        ];
+    }
+
+    function test_theDeclineCloseButtonAppearsOnlyWithARetry(data) {
+        const flow = makeFlow();
+        flow.finishPayment(true, data.tryAgain);
+        const screen = makeScreen(declineComponent, flow, { "startsAppearance": false });
+        entranceAt(screen.appearance.animation, 2300, 1799);
+        compare(item(screen, "closeButton").opacity, 0);
+        entranceAt(screen.appearance.animation, 2300, 2300);
+        const close = item(screen, "closeButton");
+        compare(close.opacity, data.closeOpacity);
+        compare(item(screen, "message").text, "Declined by the issuer");
+        compare(findChild(item(screen, "mainButton"), "payButtonTitle").text, data.button);
+        mouseClick(close);
+        mouseClick(item(screen, "mainButton"));
+        compare(flow.intents, data.intents);
+    }
+
+    // Page screens.
+
+    function test_aFrictionlessPageHidesBehindTheSpinnerAfterItsFirstLoad() {
+        const flow = makeFlow();
+        flow.showThreeDSecurePage(2);
+        const screen = makeScreen(threeDSecureComponent, flow, { "webViewSource": Qt.resolvedUrl("FakeWebView.qml") });
+        const page = screen.webView.item;
+        verify(page !== null);
+        compare(page.task.html, "<html><body>Enter the code</body></html>");
+        compare(page.task.baseUrl.toString(), "https://acs.example/challenge");
+        compare(page.loads, 1);
+        compare(screen.webView.opacity, 1);
+        verify(!item(screen, "spinner").visible);
+
+        page.navigate("https://acs.example/challenge");
+        verify(item(screen, "spinner").visible);
+        compare(screen.webView.opacity, 0);
+        page.navigate("https://acs.example/next");
+        page.navigate("https://pay.example/return?md=42");
+        compare(flow.intents, ["threeDSecure(https://acs.example/challenge)", "threeDSecure(https://acs.example/next)",
+                               "threeDSecure(https://pay.example/return?md=42)"]);
+
+        // A state change that keeps the page does not load it again.
+        flow.touchState();
+        wait(0);
+        compare(page.loads, 1);
+
+        mouseClick(item(screen, "closeButton"));
+        compare(flow.intents[flow.intents.length - 1], "threeDSecure.close");
+        verify(item(screen, "spinner").visible, "the spinner stays until the flow moves on");
+    }
+
+    function test_aChallengePageStaysVisible_data() {
+        return [{ tag: "challenge", type: 3 }, { tag: "version 1", type: 1 }, { tag: "no type", type: 0 }];
+    }
+
+    function test_aChallengePageStaysVisible(data) {
+        const flow = makeFlow();
+        flow.showThreeDSecurePage(data.type);
+        const screen = makeScreen(threeDSecureComponent, flow, { "webViewSource": Qt.resolvedUrl("FakeWebView.qml") });
+        screen.webView.item.navigate("https://acs.example/challenge");
+        compare(screen.webView.opacity, 1);
+        verify(!item(screen, "spinner").visible);
+    }
+
+    function test_aFailedPageShowsAWayOut_data() {
+        return [
+            { tag: "3-D Secure", component: threeDSecureComponent, setUp: flow => flow.showThreeDSecurePage(2),
+              close: "threeDSecure.close" },
+            { tag: "payment page", component: apsComponent, setUp: flow => flow.showPaymentPage("https://pay.example/aps"),
+              close: "aps.close" },
+        ];
+    }
+
+    function test_aFailedPageShowsAWayOut(data) {
+        const flow = makeFlow();
+        data.setUp(flow);
+        const screen = makeScreen(data.component, flow, { "webViewSource": Qt.resolvedUrl("FakeWebView.qml") });
+        const failure = item(screen, "pageLoadError");
+        verify(!failure.visible);
+        screen.webView.item.failed("https://acs.example/challenge", "connection refused");
+        verify(failure.visible);
+        verify(!screen.webView.visible);
+        const spinner = item(screen, "spinner");
+        verify(!spinner.visible || spinner.opacity === 0);
+        mouseClick(item(screen, "pageLoadErrorClose"));
+        compare(flow.intents, [data.close]);
+    }
+
+    function test_thePaymentPageStartsThePaymentOnceWhenItSendsTheCustomerOn() {
+        const flow = makeFlow();
+        flow.showPaymentPage("https://pay.example/aps");
+        const screen = makeScreen(apsComponent, flow, { "webViewSource": Qt.resolvedUrl("FakeWebView.qml") });
+        const page = screen.webView.item;
+        compare(page.task.url.toString(), "https://pay.example/aps");
+        compare(item(screen, "title").text, "APS method");
+        page.navigate("https://pay.example/aps");
+        page.navigate("https://pay.example/aps/3ds");
+        compare(flow.intents, []);
+        page.navigate("https://merchant.example/back");
+        page.navigate("https://merchant.example/back");
+        compare(flow.intents, ["aps.executePayment"]);
+    }
+
+    // Field screens.
+
+    function textInput(screen, name) {
+        return findChild(findChild(screen, name), "textInput");
+    }
+
+    function test_withoutAnOpenRowTheTypedValuesAreSent() {
+        const flow = makeFlow();
+        flow.askForCustomerFields(false);
+        const screen = makeScreen(customerFieldsComponent, flow);
+        const pay = item(screen, "payButton");
+        verify(pay.disabled);
+        for (const [name, text] of [["city", "Riga"], ["zip", "1050"]]) {
+            textInput(screen, name).forceActiveFocus();
+            for (const key of text)
+                keyClick(key);
+        }
+        verify(!pay.disabled);
+        mouseClick(pay);
+        compare(flow.intents[flow.intents.length - 1], "customerFields.send(city=Riga,zip=1050)");
+        mouseClick(item(screen, "backButton"));
+        compare(flow.intents[flow.intents.length - 1], "customerFields.back");
+    }
+
+    function test_anEmptyClarificationListIsAnsweredAtOnce() {
+        const flow = makeFlow();
+        flow.askForClarification(0);
+        makeScreen(clarificationComponent, flow);
+        compare(flow.intents, ["clarification.send()"]);
+    }
+
+    function test_clarificationValuesAreSentOnceEveryFieldIsFilled() {
+        const flow = makeFlow();
+        flow.askForClarification(2);
+        const screen = makeScreen(clarificationComponent, flow);
+        verify(findChild(screen, "backButton") === null || !findChild(screen, "backButton").visible);
+        const pay = item(screen, "payButton");
+        textInput(screen, "answer1").forceActiveFocus();
+        keyClick("A");
+        verify(pay.disabled);
+        mouseClick(pay);
+        compare(flow.intents, []);
+        textInput(screen, "answer2").forceActiveFocus();
+        keyClick("B");
+        verify(!pay.disabled);
+        mouseClick(pay);
+        compare(flow.intents, ["clarification.send(answer1=A,answer2=B)"]);
+    }
+
+    // Loading.
+
+    function test_theLoadingEntranceLooksTheSameEveryTime() {
+        const flow = makeFlow();
+        const screen = makeScreen(loadingComponent, flow, { "startsAppearance": false });
+        const total = 1800;
+        entranceAt(screen.appearance, total, 400);
+        verify(item(screen, "dots").opacity > 0);
+        compare(item(screen, "title").opacity, 0);
+        compare(screen.titleOffset, 40);
+        entranceAt(screen.appearance, total, 1300);
+        compare(item(screen, "title").opacity, 1);
+        compare(screen.titleOffset, 0);
+        compare(item(screen, "cancelLink").opacity, 0);
+        entranceAt(screen.appearance, total, total);
+        for (const name of ["dots", "title", "subtitle", "cancelLink"])
+            compare(item(screen, name).opacity, 1, name);
+
+        // A second appearance starts from where the first ended.
+        controller.destroy();
+        controller = null;
+        entranceAt(screen.appearance, total, 0);
+        entranceAt(screen.appearance, total, total);
+        for (const name of ["dots", "title", "subtitle", "cancelLink"])
+            compare(item(screen, name).opacity, 1, name);
+        compare(screen.subtitleOffset, 0);
+
+        mouseClick(item(screen, "cancelLink"));
+        compare(flow.intents, ["loading.close"]);
+    }
+}
