@@ -108,6 +108,42 @@ TestCase {
         verify(!rows.visible);
     }
 
+    function test_cellTogglesOnlyWhenCollapsible() {
+        const cell = createTemporaryObject(cellComponent, testCase, { "isCollapsible": false });
+        const header = findChild(cell, "cellHeader");
+        compare(header.Accessible.name, "Saved card 4242 **** 4242");
+        compare(header.color, Theme.methodCellHeaderBackground);
+        verify(!findChild(cell, "chevron").visible);
+        mouseClick(header);
+        compare(cell.taps, 0, "a single row does not toggle");
+
+        cell.isCollapsible = true;
+        verify(findChild(cell, "chevron").visible);
+        mouseClick(header);
+        compare(cell.taps, 1);
+        compare(cell.height, Theme.paymentMethodButtonHeight, "closed, the cell is its header");
+
+        cell.isExpanded = true;
+        compare(header.color, Theme.methodCellBackground);
+        verify(findChild(cell, "cellContent").item !== null);
+    }
+
+    Component {
+        id: cellComponent
+
+        PaymentMethodCell {
+            property int taps: 0
+
+            width: 300
+            methodTitle: "4242 **** 4242"
+            isSavedAccount: true
+            content: Component {
+                Rectangle { height: 40 }
+            }
+            onTapped: taps += 1
+        }
+    }
+
     Component {
         id: detailsComponent
 

@@ -106,7 +106,7 @@ TEST_F(PaymentMethodsScreenView, RendersSavedCardsTheNewCardFormAndErrors) {
     wrong.cardCVV = "12";
     wrong.cardHolder = "ANN";
     screen.flow.dispatch(PaymentMethodsIntent::Store{wrong, PaymentMethodsListEntity::paymentMethod(card)});
-    EXPECT_TRUE(render(screen, QStringLiteral("payment-methods-errors"), 1150));
+    EXPECT_TRUE(render(screen, QStringLiteral("payment-methods-errors"), 1220));
 }
 
 TEST_F(PaymentMethodsScreenView, RendersTheWalletAndTheAlternativeMethodForms) {
