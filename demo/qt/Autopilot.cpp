@@ -13,14 +13,6 @@
 
 namespace {
 
-// The test card the autopilot types into the new-card form, field by field.
-struct Entry {
-    const char* objectName;
-    const char* text;
-};
-constexpr Entry kCard[] = {
-    {"cardNumber", "4000000000000002"}, {"cardHolder", "ALEX MORGAN"}, {"expiry", "1230"}, {"cvv", "123"}};
-
 // Each screen is pictured once it has settled (its card slid in, its stages shown).
 constexpr int kSettlePolls = 8;
 
@@ -40,6 +32,8 @@ Autopilot::Autopilot(QQuickWindow& window, DemoController& controller, QDir pict
 }
 
 void Autopilot::start() {
+    // Tall enough that every form shows whole, so nothing needs scrolling to be tapped.
+    window_.resize(390, 1400);
     pictures_.mkpath(QStringLiteral("."));
     std::cout << "pictures go to " << pictures_.absolutePath().toStdString() << std::endl;
     QTimer::singleShot(300, this, [this] {
@@ -72,23 +66,16 @@ void Autopilot::poll() {
 
 void Autopilot::act(const QString& screen) {
     if (screen == QLatin1String("paymentMethods")) {
-        auto* row = find(QStringLiteral("row_card"));
+        // The first saved card's row is open: its CVV is all it asks. (The mock provider lists
+        // no accepted card brand, so its new-card form takes none.)
+        auto* row = find(QStringLiteral("row_100501"));
         if (!row) return;
-        tap(row->findChild<QQuickItem*>(QStringLiteral("cellHeader")));
-        // The form opens on the next frames.
-        QTimer::singleShot(500, this, [this, row] {
-            for (const auto& entry : kCard) {
-                type(row->findChild<QQuickItem*>(QString::fromLatin1(entry.objectName)), QString::fromLatin1(entry.text));
-            }
-            save(QStringLiteral("paymentMethods-filled"));
-            tap(row->findChild<QQuickItem*>(QStringLiteral("payButton")));
-        });
+        type(find(QStringLiteral("cvv"), row), QStringLiteral("123"));
+        save(QStringLiteral("paymentMethods-filled"));
+        tap(find(QStringLiteral("payButton"), row));
     } else if (screen == QLatin1String("customerFields") || screen == QLatin1String("clarificationFields")) {
         if (auto* inputs = find(QStringLiteral("inputs"))) {
-            for (auto* field : inputs->findChildren<QQuickItem*>()) {
-                if (!field->isVisible() || field->objectName().isEmpty() || !field->property("field").isValid()) continue;
-                type(field, QString::fromStdString(zelvo::demo::sampleValueFor(field->objectName().toStdString())));
-            }
+            fill(inputs);
         }
         save(screen + QStringLiteral("-filled"));
         tap(find(QStringLiteral("payButton")));
@@ -100,15 +87,29 @@ void Autopilot::act(const QString& screen) {
     // The loading screens and the pages move on by themselves.
 }
 
+void Autopilot::fill(QQuickItem* below) {
+    // Each input row carries its field and is named after it.
+    for (auto* child : below->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName().isEmpty() || !child->property("field").isValid()) {
+            fill(child);
+        } else {
+            type(child, QString::fromStdString(zelvo::demo::sampleValueFor(child->objectName().toStdString())));
+        }
+    }
+}
+
 void Autopilot::save(const QString& name) {
     const QString file = pictures_.filePath(QStringLiteral("%1-%2.png").arg(++pictureCount_, 2, 10, QLatin1Char('0')).arg(name));
     if (window_.grabWindow().save(file)) std::cout << "picture: " << file.toStdString() << std::endl;
 }
 
-QQuickItem* Autopilot::find(const QString& objectName) const {
-    const auto found = window_.findChildren<QQuickItem*>(objectName);
-    for (auto* item : found) {
-        if (item->isVisible() && item->isEnabled()) return item;
+QQuickItem* Autopilot::find(const QString& objectName, QQuickItem* below) const {
+    // Rows and popups live in the visual tree, not always among an item's QObject children.
+    for (auto* child : (below ? below : window_.contentItem())->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == objectName && child->isEnabled()) return child;
+        if (auto* found = find(objectName, child)) return found;
     }
     return nullptr;
 }
@@ -120,7 +121,7 @@ void Autopilot::tap(QQuickItem* item) {
 }
 
 void Autopilot::type(QQuickItem* field, const QString& text) {
-    auto* input = field ? field->findChild<QQuickItem*>(QStringLiteral("textInput")) : nullptr;
+    auto* input = field ? find(QStringLiteral("textInput"), field) : nullptr;
     if (!input) return;
     input->forceActiveFocus();
     for (const QChar character : text) QTest::keyClick(&window_, character.toLatin1());

@@ -31,4 +31,15 @@ std::string PresentedFlow::describeShown() const {
     return text;
 }
 
+void PresentedFlow::expectEndedOnceWithPayment(const Results& results, PaymentStatus status) {
+    ASSERT_TRUE(waitFor([&] { return !results.got.empty() && !container(); })) << describeShown();
+    // Nothing more arrives later.
+    QTest::qWait(20);
+    ASSERT_EQ(results.got.size(), 1U);
+    EXPECT_EQ(results.got[0].status(), status);
+    EXPECT_FALSE(results.got[0].error());
+    ASSERT_TRUE(results.got[0].payment());
+    EXPECT_TRUE(results.got[0].payment()->id.has_value());
+}
+
 }  // namespace zelvoSDK::test

@@ -36,6 +36,9 @@ protected:
     bool driveUntil(mobileSDK_UI::SDKScreen last) { return zelvo::test::driveFlowUntil(window, last); }
     // The shown screen and alert, for a failure's message.
     std::string describeShown() const;
+    // Waits for the shown flow to end and go, then checks that it reported once, with `status`
+    // and the payment.
+    void expectEndedOnceWithPayment(const Results& results, PaymentStatus status);
 
     QQuickWindow window;
 };

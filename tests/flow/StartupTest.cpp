@@ -72,13 +72,7 @@ TEST_F(Startup, MockFlowsEndWithTheirStatusAndPaymentOnce) {
         ASSERT_TRUE(driveUntil(flow.last)) << describeShown();
         ASSERT_EQ(screen(), flow.last);
         rootViewModel()->dispatch(flow.close);
-        ASSERT_TRUE(waitFor([&] { return !results.got.empty() && !container(); }));
-        QTest::qWait(20);
-        ASSERT_EQ(results.got.size(), 1U);
-        EXPECT_EQ(results.got[0].status(), flow.status);
-        EXPECT_FALSE(results.got[0].error());
-        ASSERT_TRUE(results.got[0].payment());
-        EXPECT_TRUE(results.got[0].payment()->id.has_value());
+        expectEndedOnceWithPayment(results, flow.status);
     }
 }
 

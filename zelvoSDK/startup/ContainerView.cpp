@@ -1,6 +1,5 @@
 #include "zelvoSDK/startup/ContainerView.h"
 
-#include <limits>
 #include <utility>
 
 #include <QPropertyAnimation>
@@ -12,8 +11,9 @@ ContainerView::ContainerView(QQuickWindow& window, std::unique_ptr<QQuickItem> r
                              std::chrono::milliseconds transition)
     : QQuickItem(window.contentItem()), transition_(transition) {
     setObjectName(QStringLiteral("zelvoPaymentContainer"));
-    // Above whatever the host placed in the window.
-    setZ(std::numeric_limits<float>::max());
+    // Above whatever the host placed in the window, and below the layer where Qt Quick Controls
+    // shows popups (z 1000001), so the flow's own alerts show over it.
+    setZ(1'000'000);
     setOpacity(0);
     followWindowSize();
     connect(window.contentItem(), &QQuickItem::widthChanged, this, &ContainerView::followWindowSize);

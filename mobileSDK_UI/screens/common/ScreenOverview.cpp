@@ -7,6 +7,7 @@
 #include "mobileSDK_UI/components/PayButtonLabel.h"
 #include "mobileSDK_UI/components/PaymentOverviewData.h"
 #include "mobileSDK_UI/screens/common/ScreenState.h"
+#include "mobileSDK_UI/screens/paymentDetails/InfoCardTexts.h"
 
 namespace mobileSDK_UI {
 namespace {
@@ -72,7 +73,9 @@ QVariantMap resultOverview(const RootState& state) {
     return card;
 }
 
-QVariantMap formOverview(const RootState& state) {
+namespace {
+
+QVariantMap formCard(const RootState& state) {
     switch (actionOf(state)) {
         case ActionType::Tokenize:
             return noCard();
@@ -97,6 +100,17 @@ QVariantMap formOverview(const RootState& state) {
             break;
     }
     return paymentCard(state, true);
+}
+
+}  // namespace
+
+QVariantMap formOverview(const RootState& state) {
+    QVariantMap card = formCard(state);
+    // The payment's details, opened from the card as on the payment-methods screen.
+    if (state.paymentOptions && card.value(QStringLiteral("kind")) != QStringLiteral("none")) {
+        card.insert(QStringLiteral("detailRows"), paymentDetailTexts(infoCardDetails(*state.paymentOptions)));
+    }
+    return card;
 }
 
 }  // namespace mobileSDK_UI

@@ -10,6 +10,7 @@ Item {
 
     readonly property string kind: overview && overview.kind ? overview.kind : "none"
     readonly property bool hasDescription: kind === "verify" && overview.description !== undefined
+    readonly property var detailRows: overview && overview.detailRows ? overview.detailRows : []
 
     implicitWidth: kind === "verify" ? verifyCard.implicitWidth : paymentCard.implicitWidth
     implicitHeight: kind === "verify" ? verifyCard.implicitHeight : kind === "payment" ? paymentCard.implicitHeight : 0
@@ -22,7 +23,7 @@ Item {
         width: card.width
         visible: card.kind === "verify"
         paymentID: card.kind === "verify" ? card.overview.paymentID : undefined
-        paymentDescription: card.hasDescription ? descriptionBlock : null
+        paymentDescription: card.detailRows.length > 0 ? detailsBlock : card.hasDescription ? descriptionBlock : null
         recurringRows: card.kind === "verify" ? card.overview.recurringRows : []
         backgroundTemplate: "lines"
         logoSource: card.kind === "verify" ? card.overview.logoSource : ""
@@ -39,6 +40,15 @@ Item {
         recurringRows: card.kind === "payment" ? card.overview.recurringRows : []
         backgroundTemplate: "lines"
         logoSource: card.kind === "payment" ? card.overview.logoSource : ""
+        paymentDetails: card.detailRows.length > 0 ? detailsBlock : null
+    }
+    // The payment's details behind their button, as on the payment-methods screen.
+    Component {
+        id: detailsBlock
+
+        PaymentDetailsView {
+            details: card.detailRows
+        }
     }
     // The payment's description on the verification card.
     Component {

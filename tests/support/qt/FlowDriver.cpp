@@ -59,9 +59,23 @@ SDKScreen flowScreen(const QQuickWindow& window) {
     return viewModel ? mobileSDK_UI::currentScreen(viewModel->state()) : SDKScreen::None;
 }
 
-bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10'000); }
+QQuickItem* findShownItemWhere(QQuickItem* root, const std::function<bool(const QQuickItem&)>& matches) {
+    if (!root) return nullptr;
+    for (auto* child : root->childItems()) {
+        if (!child->isVisible()) continue;
+        if (matches(*child)) return child;
+        if (auto* found = findShownItemWhere(child, matches)) return found;
+    }
+    return nullptr;
+}
 
-bool driveFlowUntil(const QQuickWindow& window, SDKScreen last, const std::function<void(SDKScreen)>& seen) {
+QQuickItem* findShownItem(QQuickItem* root, const QString& objectName) {
+    return findShownItemWhere(root, [&](const QQuickItem& item) { return item.objectName() == objectName; });
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
+
+bool driveFlowUntil(const QQuickWindow& window, SDKScreen last) {
     bool paid = false;
     SDKScreen answered = SDKScreen::None;
     return waitFor([&] {
@@ -69,7 +83,6 @@ bool driveFlowUntil(const QQuickWindow& window, SDKScreen last, const std::funct
         if (!viewModel) return true;
         const auto& state = viewModel->state();
         const auto now = mobileSDK_UI::currentScreen(state);
-        if (seen) seen(now);
         if (now == last) return true;
         if (state.isLoading || state.alertModel) return false;
         if (now == SDKScreen::PaymentMethods && !paid) {

@@ -12,6 +12,7 @@
 
 class QQuickItem;
 class QQuickWindow;
+class QString;
 
 namespace zelvo::test {
 
@@ -28,14 +29,18 @@ QQuickItem* flowContainer(const QQuickWindow& window);
 mobileSDK_UI::RootViewModelProtocol* flowRootViewModel(const QQuickWindow& window);
 mobileSDK_UI::SDKScreen flowScreen(const QQuickWindow& window);
 
-// Runs the event loop until `done` or ten seconds have passed.
-bool waitFor(const std::function<bool()>& done);
+// The first visible item named `objectName` in the visual tree below `root` (popups included when
+// `root` is the window's content item), or null.
+QQuickItem* findShownItem(QQuickItem* root, const QString& objectName);
+// The same for the first visible item that `matches`.
+QQuickItem* findShownItemWhere(QQuickItem* root, const std::function<bool(const QQuickItem&)>& matches);
+
+// Runs the event loop until `done` or `timeoutMs` (ten seconds) have passed.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 10'000);
 
 // Answers each screen of the flow shown over `window` the way a customer would, through its
 // root view model, until it shows `last` (or nothing is shown any more): pays with a new card,
-// fills customer and clarification fields with sample values. `seen` hears every screen shown on
-// the way.
-bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last,
-                    const std::function<void(mobileSDK_UI::SDKScreen)>& seen = {});
+// fills customer and clarification fields with sample values.
+bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last);
 
 }  // namespace zelvo::test

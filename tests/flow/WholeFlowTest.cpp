@@ -1,0 +1,195 @@
+// Whole payment flows as a customer goes through them: taps and keystrokes on the real screens,
+// offscreen, from the Pay tap to the host's completion.
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "TazuCore/TAZUCoreSessionConfig.h"
+#include "demo/SampleCustomer.h"
+#include "tests/flow/FlowTestSupport.h"
+#include "tests/support/FakeHttpTransport.h"
+
+namespace zelvoSDK::test {
+namespace {
+
+namespace core = tazu::core;
+using mobileSDK_UI::SDKScreen;
+
+class WholeFlow : public PresentedFlow {
+protected:
+    void SetUp() override {
+        PresentedFlow::SetUp();
+        // Tall enough that every form fits on the sheet without scrolling.
+        window.resize(390, 1400);
+    }
+
+    static std::shared_ptr<SDKInteractor> interactor(FlowSettings settings = fastFlowSettings()) {
+        return std::make_shared<SDKInteractor>(core::TAZUCoreSessionConfig::release("api.test", "ws.test"),
+                                               std::move(settings));
+    }
+
+    // The item of the screen shown now, once it is loaded.
+    QQuickItem* shownScreen() const {
+        auto* shown = container();
+        auto* loader = shown ? shown->findChild<QQuickItem*>(QStringLiteral("screen")) : nullptr;
+        return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    }
+
+    // A visible item of that name on the shown screen, waited for.
+    QQuickItem* waitForItem(const QString& name, QQuickItem* within = nullptr) {
+        QQuickItem* found = nullptr;
+        waitFor([&] {
+            found = zelvo::test::findShownItem(within ? within : shownScreen(), name);
+            return found != nullptr && found->width() > 0;
+        });
+        return found;
+    }
+
+    // A tap in the middle of `item`, once it is on the window and its sheet has come to rest.
+    void tap(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QPointF centre;
+        ASSERT_TRUE(waitFor([&] {
+            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            const bool resting = now == centre;
+            centre = now;
+            return resting && QRectF(QPointF(0, 0), window.size()).contains(centre);
+        })) << item->objectName().toStdString();
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    // Types `text` into the text field inside `field`, key by key.
+    void type(QQuickItem* field, const QString& text) {
+        ASSERT_NE(field, nullptr);
+        auto* input = zelvo::test::findShownItem(field, QStringLiteral("textInput"));
+        ASSERT_NE(input, nullptr) << field->objectName().toStdString();
+        input->forceActiveFocus();
+        for (const QChar character : text) QTest::keyClick(&window, character.toLatin1());
+    }
+
+    // On the payment-methods screen: types the CVV of the first saved card, whose row is open, and
+    // taps Pay. (The mock provider lists no accepted card brand, so its new-card form takes none.)
+    void payWithTheSavedCard() {
+        QQuickItem* row = nullptr;
+        waitFor([&] {
+            row = zelvo::test::findShownItem(shownScreen(), QStringLiteral("row_100501"));
+            return row != nullptr;
+        });
+        ASSERT_NE(row, nullptr) << describeShown();
+        auto* cvv = waitForItem(QStringLiteral("cvv"), row);
+        ASSERT_NE(cvv, nullptr) << "the first saved card is open";
+        type(cvv, QStringLiteral("123"));
+        if (auto* customer = zelvo::test::findShownItem(row, QStringLiteral("customerFields"))) fillFieldsBelow(customer);
+        auto* pay = waitForItem(QStringLiteral("payButton"), row);
+        ASSERT_NE(pay, nullptr);
+        ASSERT_TRUE(waitFor([&] { return !pay->property("disabled").toBool(); })) << "the CVV is complete";
+        tap(pay);
+    }
+
+    // Types the sample customer's value into every customer field shown below `root`; each input
+    // row carries its field and is named after it.
+    void fillFieldsBelow(QQuickItem* root) {
+        for (auto* child : root->childItems()) {
+            if (!child->isVisible()) continue;
+            if (!child->objectName().isEmpty() && child->property("field").isValid()) {
+                type(child, QString::fromStdString(zelvo::demo::sampleValueFor(child->objectName().toStdString())));
+            } else {
+                fillFieldsBelow(child);
+            }
+        }
+    }
+
+    // On a customer or clarification fields screen: fills every field shown and taps its button.
+    void fillTheFieldsAndSend() {
+        auto* inputs = waitForItem(QStringLiteral("inputs"));
+        ASSERT_NE(inputs, nullptr) << describeShown();
+        fillFieldsBelow(inputs);
+        auto* send = waitForItem(QStringLiteral("payButton"));
+        ASSERT_TRUE(waitFor([&] { return !send->property("disabled").toBool(); })) << describeShown();
+        tap(send);
+    }
+
+    // Taps a button of the flow's alert once the alert has opened.
+    void tapAlertButton(int index) {
+        auto* alert = container()->findChild<QObject*>(QStringLiteral("alert"));
+        ASSERT_NE(alert, nullptr);
+        ASSERT_TRUE(waitFor([&] { return alert->property("opened").toBool(); })) << describeShown();
+        tap(zelvo::test::findShownItem(window.contentItem(), QStringLiteral("alertButton%1").arg(index)));
+    }
+
+    // Goes through every screen until the result screen, as a customer would.
+    void goThroughToTheResult(SDKScreen result) {
+        bool paid = false;
+        SDKScreen answered = SDKScreen::None;
+        ASSERT_TRUE(waitFor([&] {
+            const auto now = screen();
+            if (now == result || now == SDKScreen::None) return true;
+            if (now == SDKScreen::PaymentMethods && !paid && !rootViewModel()->state().isLoading) {
+                paid = true;
+                payWithTheSavedCard();
+            } else if ((now == SDKScreen::CustomerFields || now == SDKScreen::ClarificationFields) &&
+                       answered != now && !rootViewModel()->state().isLoading) {
+                answered = now;
+                fillTheFieldsAndSend();
+            }
+            return false;
+        })) << describeShown();
+        ASSERT_EQ(screen(), result) << describeShown();
+    }
+};
+
+TEST_F(WholeFlow, ASavedCardSaleThroughTheScreensEndsWithItsPayment) {
+    struct Case {
+        MockModeType mode;
+        SDKScreen result;
+        const char* button;
+        PaymentStatus status;
+    };
+    const Case cases[] = {
+        {MockModeType::FullSuccessFlow, SDKScreen::SuccessResult, "doneButton", PaymentStatus::Success},
+        {MockModeType::FullDeclineFlow, SDKScreen::DeclineResult, "mainButton", PaymentStatus::Decline},
+    };
+    for (const auto& flow : cases) {
+        SCOPED_TRACE(rawValue(flow.mode));
+        ZelvoSDK sdk(interactor());
+        Results results;
+        sdk.presentPayment(&window, sampleOptions(flow.mode), results.completion());
+        goThroughToTheResult(flow.result);
+        EXPECT_TRUE(results.got.empty());
+        tap(waitForItem(QString::fromLatin1(flow.button)));
+        expectEndedOnceWithPayment(results, flow.status);
+    }
+}
+
+TEST_F(WholeFlow, ClosingTheMethodsScreenAndConfirmingEndsAsClosedByUser) {
+    ZelvoSDK sdk(interactor());
+    Results results;
+    sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+    ASSERT_NE(waitForItem(QStringLiteral("rows")), nullptr) << describeShown();
+    tap(waitForItem(QStringLiteral("closeButton")));
+    // The second button leaves; the first stays.
+    tapAlertButton(1);
+    ASSERT_TRUE(waitFor([&] { return !results.got.empty() && !container(); })) << describeShown();
+    EXPECT_EQ(results.got[0].status(), PaymentStatus::ClosedByUser);
+    EXPECT_FALSE(results.got[0].payment());
+}
+
+TEST_F(WholeFlow, AnInitFailureIsShownAndEndsWithItsError) {
+    auto settings = fastFlowSettings();
+    settings.transport = std::make_shared<const tazu::test::FakeHttpTransport>(
+        std::vector<core::HttpResult>{tazu::test::connectFailure()});
+    ZelvoSDK sdk(interactor(settings));
+    Results results;
+    sdk.presentPayment(&window, sampleOptions(MockModeType::Off), results.completion());
+    ASSERT_TRUE(waitFor([&] { return rootViewModel() && rootViewModel()->alertShown(); })) << describeShown();
+    tapAlertButton(0);
+    ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
+    EXPECT_EQ(results.got[0].status(), PaymentStatus::Error);
+    ASSERT_TRUE(results.got[0].error());
+    EXPECT_EQ(results.got[0].error()->code(), PaymentErrorCode::NetworkError);
+}
+
+}  // namespace
+}  // namespace zelvoSDK::test
