@@ -247,7 +247,12 @@ void RootViewModel::handlePayEvent(const PayEvent& event, const std::shared_ptr<
                 if (applePayService_->hasPaymentCompletion()) applePayService_->completePayment(true);
             },
             [&](const PayEvent::OnThreeDSecureRedirectComplete&) {
-                write([](RootState& state) { state.isLoading = true; });
+                // The issuer is done with its page: dropping it lets a later clarification or
+                // customer-fields step show, instead of the finished page hiding it for good.
+                write([](RootState& state) {
+                    state.isLoading = true;
+                    state.threeDSecurePageState.reset();
+                });
             },
         },
         event.value);

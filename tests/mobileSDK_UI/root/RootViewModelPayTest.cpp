@@ -167,9 +167,10 @@ TEST(RootViewModelPay, PayEventsDriveTheScreens) {
 
     flow.payEvent(PayEvent::OnThreeDSecureRedirectComplete{});
     EXPECT_EQ(flow.screen(), SDKScreen::Loading);
+    EXPECT_FALSE(flow.state().threeDSecurePageState) << "the issuer's page is done with";
 
     flow.payEvent(PayEvent::OnClarificationFields{{}, payment});
-    EXPECT_EQ(flow.screen(), SDKScreen::ThreeDSecurePage) << "the page state stays until a retry";
+    EXPECT_EQ(flow.screen(), SDKScreen::ClarificationFields) << "not hidden behind the finished page";
     flow.takeWrites();
     flow.dispatch(RootIntent::ClarificationFieldsScreenIntent{{ClarificationFieldsScreenIntent::SendFilledFields{kValues}}});
     EXPECT_EQ(flow.interactor->clarificationFieldsSent, std::vector<Values>{kValues});
