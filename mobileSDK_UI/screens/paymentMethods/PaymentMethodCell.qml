@@ -103,6 +103,8 @@ Item {
             objectName: "cellContent"
             width: cell.width
             active: cell.isExpanded && cell.content !== null
+            // An unloaded Loader keeps the size of its last item: hidden, the column leaves it out.
+            visible: active
             sourceComponent: cell.content
             clip: true
             onLoaded: {

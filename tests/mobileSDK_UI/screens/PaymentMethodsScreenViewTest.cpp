@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include "mobileSDK_UI/components/LinkOpener.h"
 #include "mobileSDK_UI/screens/policy/PolicyViewModel.h"
@@ -192,6 +201,49 @@ TEST(PolicyLinks, OnlyWebAddressesAreOpened) {
     // The agreement's links go through the same opener.
     EXPECT_FALSE(LinkOpener().open(QStringLiteral("javascript:alert(1)")));
     platform::UrlOpener::setHandler(previous);
+}
+
+// The rows' heights on a live screen: a row closed after being open shrinks back to its header.
+TEST_F(PaymentMethodsScreenView, AClosedRowShrinksBackToItsHeader) {
+    MethodsScreen screen;
+    screen.flow.initWith({acceptingCardMethod()}, {savedCard(1, "4242 **** **** 4242", CardType::Visa)});
+    QQmlComponent component(&engine, kSample);
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(
+        {{QStringLiteral("viewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&screen.flow.viewModel()))}}));
+    auto* shown = qobject_cast<QQuickItem*>(object.get());
+    ASSERT_NE(shown, nullptr) << qPrintable(component.errorString());
+    QQuickWindow window;
+    window.resize(375, 1000);
+    shown->setParentItem(window.contentItem());
+    shown->setSize(QSizeF(375, 1000));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // The cells, found by their header, in list order: the saved card (open), then the new card.
+    const auto cells = [&] {
+        std::vector<QQuickItem*> found;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == QStringLiteral("cellHeader")) found.push_back(item->parentItem()->parentItem());
+            for (auto* child : item->childItems()) walk(child);
+        };
+        walk(shown);
+        std::sort(found.begin(), found.end(), [&](QQuickItem* a, QQuickItem* b) {
+            return a->mapToItem(shown, QPointF()).y() < b->mapToItem(shown, QPointF()).y();
+        });
+        return found;
+    };
+    // The header is the first item of the cell's column.
+    const auto headerHeight = [](QQuickItem* cell) { return cell->childItems().at(1)->childItems().at(0)->height(); };
+    ASSERT_EQ(cells().size(), 2u);
+    QQuickItem* saved = cells()[0];
+    ASSERT_TRUE(saved->property("isExpanded").toBool());
+    EXPECT_GT(saved->height(), headerHeight(saved));
+
+    screen.viewModel.select("card");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !saved->property("isExpanded").toBool(); }));
+    QQuickTest::qWaitForPolish(&window);
+    EXPECT_EQ(saved->height(), headerHeight(saved));
+    EXPECT_GT(cells()[1]->height(), headerHeight(cells()[1]));
 }
 
 }  // namespace
