@@ -1,6 +1,7 @@
 // A whole payment flow through the entry class and the real screens, offscreen, in mock mode with
-// waits that end at once: how long until the first frame of the payment-methods screen, how
-// much CPU one whole flow costs, and the peak resident memory of the process.
+// waits that end at once: how long until the first frame of the payment-methods screen (and,
+// apart, for the first flow of the process, which loads the SDK's QML types), how much CPU one
+// whole flow costs, and the peak resident memory of the process.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -62,6 +63,7 @@ bool closeAndWait(Stage& stage, bool& done) {
 void BM_FirstFrameOfThePaymentMethodsScreen(benchmark::State& state) {
     Stage stage;
     auto options = zelvo::test::sampleOptions(zelvoSDK::MockModeType::FullSuccessFlow);
+    double firstFlowMs = -1;
     for (auto _ : state) {
         bool done = false;
         bool framed = false;
@@ -85,8 +87,13 @@ void BM_FirstFrameOfThePaymentMethodsScreen(benchmark::State& state) {
             state.SkipWithError("the payment-methods screen did not show");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        if (firstFlowMs < 0) firstFlowMs = seconds * 1000;
+        state.SetIterationTime(seconds);
     }
+    // The first flow of the process builds the QML types; later ones find them in the engine.
+    // Meaningful when this benchmark runs first (the default order).
+    state.counters["first_flow_ms"] = firstFlowMs;
     state.counters["peak_rss_mb"] = peakRssMegabytes();
 }
 BENCHMARK(BM_FirstFrameOfThePaymentMethodsScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
