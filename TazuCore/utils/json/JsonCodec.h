@@ -58,6 +58,8 @@ inline bool failExpected(JsonReader& r, std::string_view expected) {
 // as "627", true as "true").
 template <>
 struct Codec<std::string> {
+    static constexpr std::size_t kShortText = std::string().capacity();
+
     static bool read(JsonReader& r, std::string& out) {
         switch (r.token()) {
             case JsonToken::String:
@@ -65,7 +67,13 @@ struct Codec<std::string> {
             case JsonToken::True:
             case JsonToken::False:
             case JsonToken::Word:
-                out.assign(r.text());
+                // A fresh value is built rather than assigned: the general assignment is the
+                // slower path, and worth it only to reuse a heap buffer.
+                if (out.capacity() > kShortText && out.capacity() >= r.text().size()) {
+                    out.assign(r.text());
+                } else {
+                    out = std::string(r.text());
+                }
                 return true;
             default:
                 return failExpected(r, "a text");
