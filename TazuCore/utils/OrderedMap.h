@@ -4,8 +4,9 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -39,14 +40,24 @@ public:
     OrderedMap& operator=(OrderedMap&&) noexcept = default;
 
     // Inserts at the end, or replaces the value in place when the key is already present.
-    void put(const K& key, V value) {
-        if (auto it = find(key); it != entries_.end()) {
-            it->second = std::move(value);
+    void put(K key, V value) {
+        const Place place = locate(key);
+        if (place.position != entries_.size()) {
+            entries_[place.position].second = std::move(value);
             return;
         }
-        entries_.emplace_back(key, std::move(value));
-        // Kept up to date while it has room; a full index is rebuilt larger on the next look-up.
-        if (!index_.empty() && index_.size() >= 2 * entries_.size()) addToIndex(entries_.size() - 1);
+        entries_.emplace_back(std::move(key), std::move(value));
+        indexAppended(place.slot);
+    }
+
+    // The entry of `key`, appended with a default value when absent (then `second` is true), so
+    // a reader can fill the value where it stays.
+    std::pair<iterator, bool> tryEmplace(K key) {
+        const Place place = locate(key);
+        if (place.position != entries_.size()) return {begin() + static_cast<std::ptrdiff_t>(place.position), false};
+        entries_.emplace_back(std::move(key), V{});
+        indexAppended(place.slot);
+        return {std::prev(entries_.end()), true};
     }
 
     iterator find(const K& key) { return entries_.begin() + static_cast<std::ptrdiff_t>(position(key)); }
@@ -71,6 +82,15 @@ public:
         return true;
     }
 
+    // Room for `count` entries, and for a large map an index of that size, so that filling it
+    // neither moves the entries nor rebuilds the index.
+    void reserve(std::size_t count) {
+        entries_.reserve(count);
+        if constexpr (kHashable) {
+            if (count >= kIndexFrom && index_.size() < 2 * count) buildIndex(count);
+        }
+    }
+
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void clear() {
@@ -93,30 +113,48 @@ private:
         { std::hash<K>{}(k) } -> std::convertible_to<std::size_t>;
     };
 
-    // Position of the key in entries_, or entries_.size() when absent.
-    std::size_t position(const K& key) const {
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+    // Where a key is: its position in entries_ (entries_.size() when absent) and, for an indexed
+    // map, the index slot that holds it or would take it.
+    struct Place {
+        std::size_t position;
+        std::size_t slot;
+    };
+
+    Place locate(const K& key) const {
         if constexpr (kHashable) {
-            if (entries_.size() >= kIndexFrom) {
-                if (index_.size() < 2 * entries_.size()) buildIndex();
+            if (entries_.size() >= kIndexFrom && index_.size() < 2 * entries_.size()) buildIndex(entries_.size());
+            if (!index_.empty()) {
                 const std::size_t mask = index_.size() - 1;
                 for (std::size_t slot = std::hash<K>{}(key) & mask;; slot = (slot + 1) & mask) {
                     const std::uint32_t entry = index_[slot];
-                    if (entry == 0) return entries_.size();
-                    if (entries_[entry - 1].first == key) return entry - 1;
+                    if (entry == 0) return {entries_.size(), slot};
+                    if (entries_[entry - 1].first == key) return {entry - 1, slot};
                 }
             }
         }
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i].first == key) return i;
+            if (entries_[i].first == key) return {i, kNoSlot};
         }
-        return entries_.size();
+        return {entries_.size(), kNoSlot};
+    }
+
+    std::size_t position(const K& key) const { return locate(key).position; }
+
+    // Files the entry just appended under the free slot its look-up ended on, while the index
+    // has room; a full index is rebuilt larger on the next look-up.
+    void indexAppended(std::size_t slot) {
+        if (slot != kNoSlot && index_.size() >= 2 * entries_.size()) {
+            index_[slot] = static_cast<std::uint32_t>(entries_.size());
+        }
     }
 
     // The index is an open-addressed table of positions (plus one; zero marks a free slot),
     // at most half full: keys stay in entries_ only, so indexing a large map copies no key.
-    void buildIndex() const {
+    void buildIndex(std::size_t expected) const {
         std::size_t capacity = 64;
-        while (capacity < 4 * entries_.size()) capacity *= 2;
+        while (capacity < 4 * std::max(expected, entries_.size())) capacity *= 2;
         index_.assign(capacity, 0);
         for (std::size_t i = 0; i < entries_.size(); ++i) addToIndex(i);
     }
@@ -131,8 +169,8 @@ private:
     }
 
     Storage entries_;
-    // Built lazily on the first look-up of a large map and grown as the map grows; dropped when
-    // positions shift.
+    // Built by reserve() or lazily on the first look-up of a large map, and grown as the map
+    // grows; dropped when positions shift. Look-ups use it whenever it exists.
     mutable std::vector<std::uint32_t> index_;
 };
 

@@ -37,6 +37,7 @@ InitResponse InitResponseMapper::transform(const ApiInitResponse& response) cons
     std::shared_ptr<const TranslationMap> translations;
     if (response.translations) {
         auto map = std::make_shared<TranslationMap>();
+        map->reserve(response.translations->size());
         for (const auto& [key, value] : *response.translations) map->put(key, translationsMapper_->transform(value));
         translations = std::move(map);
     }

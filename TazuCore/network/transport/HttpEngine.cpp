@@ -432,11 +432,13 @@ struct HttpEngine::Impl {
         if (it == active.end()) return;
         std::unique_ptr<Transfer> t = std::move(it->second);
         active.erase(it);
-        if (t->added) curl_multi_remove_handle(multi, t->easy);
-        recycle(*t);
+        // The caller is the one waiting: hand it its end first and tidy up the handle while its
+        // thread wakes.
         HttpResult outcome = result ? std::move(*result) : HttpResult(HttpFailure{});
         deliver(*t->delivery, ec, std::move(outcome));
         forgetGate(*t);
+        if (t->added) curl_multi_remove_handle(multi, t->easy);
+        recycle(*t);
     }
 
     void finishDone(Transfer& t, CURLcode code) {

@@ -58,6 +58,8 @@ inline bool failExpected(JsonReader& r, std::string_view expected) {
 // as "627", true as "true").
 template <>
 struct Codec<std::string> {
+    static constexpr std::size_t kShortText = std::string().capacity();
+
     static bool read(JsonReader& r, std::string& out) {
         switch (r.token()) {
             case JsonToken::String:
@@ -65,7 +67,13 @@ struct Codec<std::string> {
             case JsonToken::True:
             case JsonToken::False:
             case JsonToken::Word:
-                out.assign(r.text());
+                // A fresh value is built rather than assigned: the general assignment is the
+                // slower path, and worth it only to reuse a heap buffer.
+                if (out.capacity() > kShortText && out.capacity() >= r.text().size()) {
+                    out.assign(r.text());
+                } else {
+                    out = std::string(r.text());
+                }
                 return true;
             default:
                 return failExpected(r, "a text");
@@ -220,22 +228,22 @@ struct MapCodec {
     static bool read(JsonReader& r, OrderedMap<std::string, X>& out) {
         if (r.token() != JsonToken::BeginObject) return failExpected(r, "an object");
         out.clear();
-        std::string key;
         for (;;) {
             const JsonToken t = r.next();
             if (t == JsonToken::EndObject) return true;
             if (t != JsonToken::Key) return false;
-            key.assign(r.text());
+            std::string key(r.text());  // before next(): the text may live in the reader's scratch buffer
             r.next();
-            X value{};
-            if (!Value::read(r, value)) {
-                r.inMapKey(key);
-                return false;
-            }
             if (out.size() >= kMaxMapEntries && !out.contains(key)) {
                 return r.fail("more than " + std::to_string(kMaxMapEntries) + " entries in one map");
             }
-            out.put(key, std::move(value));
+            // The value is read where it stays; a repeated key starts again from a default value.
+            auto [entry, added] = out.tryEmplace(std::move(key));
+            if (!added) entry->second = X{};
+            if (!Value::read(r, entry->second)) {
+                r.inMapKey(entry->first);
+                return false;
+            }
         }
     }
     static void write(JsonWriter& w, const OrderedMap<std::string, X>& v) {

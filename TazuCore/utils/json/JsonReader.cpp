@@ -1,7 +1,12 @@
 #include "TazuCore/utils/json/JsonReader.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "TazuCore/utils/json/JsonWriter.h"
 #include "TazuCore/utils/json/Utf8.h"
@@ -26,11 +31,41 @@ constexpr std::uint64_t zeroByteMask(std::uint64_t v) { return (v - kOnes) & ~v 
 // Flags the bytes below 0x20 among those below 0x80 (the others are flagged as non-ASCII).
 constexpr std::uint64_t controlByteMask(std::uint64_t v) { return (v - kOnes * 0x20) & ~v & kHighs; }
 
-// True when any of the eight bytes is '"', '\\', a control character or non-ASCII: the only
-// bytes inside a quoted string that need more than copying.
-inline bool hasStringSpecial(std::uint64_t w) {
-    return (zeroByteMask(w ^ (kOnes * '"')) | zeroByteMask(w ^ (kOnes * '\\')) | controlByteMask(w) |
-            (w & kHighs)) != 0;
+// Flags each of the eight bytes that is '"', '\\', a control character or non-ASCII: the only
+// bytes inside a quoted string that need more than copying. The lowest flag is always exact
+// (a borrow only spills into higher bytes), which is all findStringSpecial needs.
+constexpr std::uint64_t stringSpecialMask(std::uint64_t w) {
+    return zeroByteMask(w ^ (kOnes * '"')) | zeroByteMask(w ^ (kOnes * '\\')) | controlByteMask(w) | (w & kHighs);
+}
+
+inline bool isStringSpecial(unsigned char c) { return c == '"' || c == '\\' || c < 0x20 || c >= 0x80; }
+
+// The first byte from `s` on that stringSpecialMask would flag, or `end`: sixteen bytes a step
+// where SSE2 is there (every x86-64), else eight.
+inline const char* findStringSpecial(const char* s, const char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (end - s >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        // As signed bytes, everything below a space is a control character or a non-ASCII byte.
+        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                                             _mm_cmplt_epi8(v, space));
+        if (const int mask = _mm_movemask_epi8(special)) return s + std::countr_zero(static_cast<unsigned>(mask));
+        s += 16;
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - s >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s, sizeof w);
+            if (const std::uint64_t special = stringSpecialMask(w)) return s + std::countr_zero(special) / 8;
+            s += 8;
+        }
+    }
+    while (s != end && !isStringSpecial(static_cast<unsigned char>(*s))) ++s;
+    return s;
 }
 
 // Strict JSON has no raw control characters (U+0000 to U+001F) inside a string: they must come
@@ -195,12 +230,7 @@ bool JsonReader::readQuoted() {
     const char* const start = p_ + 1;
     const char* s = start;
     for (;;) {
-        while (end_ - s >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, s, sizeof w);
-            if (hasStringSpecial(w)) break;
-            s += 8;
-        }
+        s = findStringSpecial(s, end_);
         if (s == end_) return failAt(s, "unterminated string");
         const auto c = static_cast<unsigned char>(*s);
         if (c == '"') {
@@ -210,14 +240,10 @@ bool JsonReader::readQuoted() {
         }
         if (c == '\\') return decodeEscaped(start, s);
         if (c < 0x20) return failAt(s, kRawControl);
-        if (c >= 0x80) {
-            const auto step = json::utf8Step(reinterpret_cast<const unsigned char*>(s),
-                                             reinterpret_cast<const unsigned char*>(end_));
-            if (!step.valid) return failAt(s, "invalid UTF-8");
-            s += step.length;
-        } else {
-            ++s;
-        }
+        const auto step = json::utf8Step(reinterpret_cast<const unsigned char*>(s),
+                                         reinterpret_cast<const unsigned char*>(end_));
+        if (!step.valid) return failAt(s, "invalid UTF-8");
+        s += step.length;
     }
 }
 
@@ -298,11 +324,7 @@ bool JsonReader::decodeEscaped(const char* runStart, const char* s) {
             s += step.length;
             continue;
         }
-        const char* run = s;
-        while (run != end_ && *run != '"' && *run != '\\' && static_cast<unsigned char>(*run) >= 0x20 &&
-               static_cast<unsigned char>(*run) < 0x80) {
-            ++run;
-        }
+        const char* run = findStringSpecial(s, end_);
         scratch_.append(s, run);
         s = run;
     }

@@ -266,8 +266,10 @@ struct RecordInfo {
     }();
 
     static std::size_t indexOf(std::string_view key) {
+        // Length and first byte rule out most names before a full comparison.
         for (std::size_t i = 0; i < size; ++i) {
-            if (names[i] == key) return i;
+            const std::string_view name = names[i];
+            if (name.size() == key.size() && (key.empty() || name[0] == key[0]) && name == key) return i;
         }
         return size;
     }

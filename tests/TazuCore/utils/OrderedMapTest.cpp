@@ -53,3 +53,33 @@ TEST(OrderedMap, LargeMapKeepsOrderAndFindsEveryKeyAcrossEraseAndCopy) {
 
 }  // namespace
 }  // namespace tazu::core
+
+namespace tazu::core {
+namespace {
+
+// A reader fills values where they stay: tryEmplace appends a default value for a new key and
+// hands back the entry of a known one, below and above the size where the hash index starts,
+// and with an index made ahead by reserve().
+TEST(OrderedMap, TryEmplaceAppendsNewKeysAndFindsKnownOnes) {
+    for (const auto& [size, reserved] : {std::pair{3, 0}, std::pair{40, 0}, std::pair{3, 50}, std::pair{40, 50}}) {
+        OrderedMap<std::string, int> map;
+        map.reserve(static_cast<std::size_t>(reserved));
+        for (int i = 0; i < size; ++i) {
+            auto [entry, added] = map.tryEmplace("k" + std::to_string(i));
+            ASSERT_TRUE(added);
+            EXPECT_EQ(entry->second, 0);
+            entry->second = i;
+        }
+        auto [known, added] = map.tryEmplace("k1");
+        EXPECT_FALSE(added);
+        EXPECT_EQ(known - map.begin(), 1);
+        EXPECT_EQ(known->second, 1);
+        map.put("late", -1);
+        ASSERT_EQ(map.size(), static_cast<std::size_t>(size) + 1);
+        for (int i = 0; i < size; ++i) EXPECT_EQ(*map.get("k" + std::to_string(i)), i) << size << " " << reserved;
+        EXPECT_EQ(map.entries().back(), (std::pair<std::string, int>{"late", -1}));
+    }
+}
+
+}  // namespace
+}  // namespace tazu::core

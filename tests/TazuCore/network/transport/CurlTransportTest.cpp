@@ -146,6 +146,42 @@ TEST_F(CurlTransportTest, ClosedPortFailsToConnect) {
     EXPECT_EQ(result.failure().kind, HttpFailureKind::ConnectFailed);
 }
 
+// Easy handles are reset and reused, and the caller may send again before the engine has put
+// the last handle back: whichever handle a request gets, nothing of an earlier (failed) POST
+// goes with it, neither its headers and body nor the authority it trusted.
+TEST_F(CurlTransportTest, ReusedHandlesCarryNothingOfTheirLastTransfer) {
+    server.on("/v2/broken", ScriptedReply::close());
+    server.on("/v2/status", ScriptedReply::json("{}"));
+    CurlTransport transport(server.transportOptions());
+    auto systemStoreOnly = server.transportOptions();
+    systemStoreOnly.caPem.reset();
+    CurlTransport untrusting(systemStoreOnly);
+    const HttpRequest get{HttpMethod::Get, *Url::parse("https://api.example.test/v2/status"), {}, {}};
+    for (int round = 0; round < 4; ++round) {
+        auto failing = post("https://api.example.test/v2/broken", R"({"a":1})");
+        failing.headers.push_back({"X-Only-Once", "1"});
+        const auto failed = send(transport, failing);
+        ASSERT_FALSE(failed.isSuccess());
+        EXPECT_EQ(failed.failure().kind, HttpFailureKind::TransferFailed) << failed.failure().message;
+        const auto refused = send(untrusting, get);
+        ASSERT_FALSE(refused.isSuccess()) << "round " << round;
+        EXPECT_EQ(refused.failure().kind, HttpFailureKind::TlsFailed) << refused.failure().message;
+        const auto answered = send(transport, get);
+        ASSERT_TRUE(answered.isSuccess()) << answered.failure().message;
+        EXPECT_EQ(answered.response().status, 200);
+    }
+    std::size_t gets = 0;
+    for (const auto& seen : server.requests()) {
+        if (seen.path != "/v2/status") continue;
+        ++gets;
+        EXPECT_EQ(seen.method, "GET");
+        EXPECT_EQ(seen.body, "");
+        EXPECT_FALSE(seen.header("X-Only-Once"));
+        EXPECT_FALSE(seen.header("Content-Type"));
+    }
+    EXPECT_EQ(gets, 4u);
+}
+
 TEST_F(CurlTransportTest, CancellingTheCallerAbortsTheTransferAndTheEngineGoesOn) {
     server.on("/v2/status", ScriptedReply::hold());
     server.on("/v2/init", ScriptedReply::json("{}"));

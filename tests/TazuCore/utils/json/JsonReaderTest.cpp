@@ -133,6 +133,35 @@ TEST(JsonReaderTest, MalformedTextGivesErrorWithPosition) {
     }
 }
 
+// Strings are scanned many bytes at a time. Whatever the position of the byte that ends a plain
+// run (a quote, an escape, a multi-byte character, a control character, a broken byte), before
+// or after an earlier escape, it is acted on exactly there.
+TEST(JsonReaderTest, EveryPositionInALongStringIsSeen) {
+    const std::string run(40, 'a');
+    struct Prefix {
+        std::string raw;
+        std::string decoded;
+    };
+    for (const Prefix& prefix : {Prefix{"", ""}, Prefix{"\\n", "\n"}}) {
+        for (std::size_t at = 0; at <= run.size(); ++at) {
+            const std::string head = "\"" + prefix.raw + run.substr(0, at);
+            const std::string tail = run.substr(at) + "\"";
+            const std::string before = prefix.decoded + run.substr(0, at);
+            EXPECT_EQ(tokensOf(head + "\""), "S(" + before + ")") << at;
+            EXPECT_EQ(tokensOf(head + "\\t" + tail), "S(" + before + "\t" + run.substr(at) + ")") << at;
+            EXPECT_EQ(tokensOf(head + "\xC3\xA9" + tail), "S(" + before + "\xC3\xA9" + run.substr(at) + ")") << at;
+            for (const auto& [bad, what] : {std::pair<std::string, std::string>{"\x01", "control character"},
+                                            std::pair<std::string, std::string>{"\xFF", "invalid UTF-8"}}) {
+                const std::string text = head + bad + tail;
+                JsonReader reader(text);
+                ASSERT_EQ(reader.next(), JsonToken::Error) << at;
+                EXPECT_EQ(reader.error().offset, head.size()) << at << " " << what;
+                EXPECT_NE(reader.error().message.find(what), std::string::npos) << reader.error().message;
+            }
+        }
+    }
+}
+
 TEST(JsonReaderTest, NestingUpToTheLimitIsRead) {
     const std::string text = std::string(512, '[') + std::string(512, ']');
     JsonReader reader(text);

@@ -76,6 +76,8 @@ TEST(JsonRecordTest, ReadsUnderTheLenientWireRules) {
         {"{item:{}}", R"({"item":{}})"},
         {"{items:[{code:1},{size:\"2\"}]}", R"({"items":[{"code":"1"},{"size":2}]})"},
         {"{items_by_id:{k:{code:c}}}", R"({"items_by_id":{"k":{"code":"c"}}})"},
+        // A repeated key keeps its place and takes the later value whole.
+        {"{items_by_id:{k:{code:a,size:1},j:{},k:{code:b}}}", R"({"items_by_id":{"k":{"code":"b"},"j":{}}})"},
         {"{customer:{a:{b:[1,2]},c:null,d:x}}", R"({"customer":{"a":{"b":[1,2]},"c":null,"d":"x"}})"},
         {"{extra:[NaN]}", R"({"extra":[NaN]})"},
         {"{card:{cvv:123,pan:\"4111\",card_holder:null}}", R"({"card":{"cvv":"123","pan":"4111"}})"},
