@@ -24,11 +24,12 @@ Item {
     }
 
     // The face is faded rather than the button, so a screen may still animate the button's own
-    // opacity.
+    // opacity. It fades as one picture: the label over its background, not each part on its own.
     Item {
         objectName: "payButtonFace"
         anchors.fill: parent
         opacity: payButton.disabled ? 0.3 : 1.0
+        layer.enabled: payButton.disabled
 
         Rectangle {
             anchors.fill: parent
