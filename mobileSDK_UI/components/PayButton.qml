@@ -23,33 +23,41 @@ Item {
             payButton.activated();
     }
 
-    Rectangle {
+    // The face is faded rather than the button, so a screen may still animate the button's own
+    // opacity. It fades as one picture: the label over its background, not each part on its own.
+    Item {
+        objectName: "payButtonFace"
         anchors.fill: parent
-        radius: 8
-        antialiasing: true
-        color: Theme.brandPrimary
         opacity: payButton.disabled ? 0.3 : 1.0
-    }
+        layer.enabled: payButton.disabled
 
-    Row {
-        anchors.centerIn: parent
-        spacing: Theme.payButtonPayPriceSpacing
-
-        SdkText {
-            objectName: "payButtonTitle"
-            anchors.verticalCenter: parent.verticalCenter
-            text: payButton.title
-            color: "white"
-            font.pixelSize: Theme.middleFont
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            antialiasing: true
+            color: Theme.brandPrimary
         }
-        SdkText {
-            objectName: "payButtonAmount"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: payButton.amountText.length > 0
-            text: payButton.amountText
-            color: "white"
-            font.pixelSize: Theme.middleFont
-            font.bold: true
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.payButtonPayPriceSpacing
+
+            SdkText {
+                objectName: "payButtonTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: payButton.title
+                color: "white"
+                font.pixelSize: Theme.middleFont
+            }
+            SdkText {
+                objectName: "payButtonAmount"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: payButton.amountText.length > 0
+                text: payButton.amountText
+                color: "white"
+                font.pixelSize: Theme.middleFont
+                font.bold: true
+            }
         }
     }
 

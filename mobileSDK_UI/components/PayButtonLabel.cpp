@@ -39,9 +39,13 @@ QString formatDecimal(Decimal value, const QLocale& locale) {
     return text;
 }
 
+QString amountText(Decimal value, const std::string& currency, const QLocale& locale) {
+    return formatDecimal(value, locale) + QLatin1Char(' ') + QString::fromStdString(currency);
+}
+
 QString payButtonAmountText(const PayButtonStyle& style, const QLocale& locale) {
     if (style.kind != PayButtonStyle::Kind::Pay) return {};
-    return formatDecimal(style.amount, locale) + QLatin1Char(' ') + QString::fromStdString(style.currency);
+    return amountText(style.amount, style.currency, locale);
 }
 
 }  // namespace mobileSDK_UI

@@ -39,4 +39,8 @@ QString payButtonAmountText(const PayButtonStyle& style, const QLocale& locale =
 // grouping separator.
 QString formatDecimal(Decimal value, const QLocale& locale = QLocale());
 
+// An amount as every screen writes it, "<amount> <currency>"; the amount's scale is the
+// currency's number of minor units.
+QString amountText(Decimal value, const std::string& currency, const QLocale& locale = QLocale());
+
 }  // namespace mobileSDK_UI

@@ -37,7 +37,6 @@ inline constexpr std::size_t kCoreErrorCodeCount = 19;
 const std::array<CoreErrorCode, kCoreErrorCodeCount>& allCoreErrorCodes();
 
 // Raw value: the case name as the contract spells it ("serverUnauthorized", ..., "unknown").
-// Error alerts show it as their title.
 std::string_view rawValue(CoreErrorCode code);
 // Exact case names only: "unknown" gives Unknown, "Unknown" and "UNKNOWN" give nothing.
 std::optional<CoreErrorCode> coreErrorCodeFromRawValue(std::string_view raw);

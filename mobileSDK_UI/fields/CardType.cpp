@@ -24,10 +24,28 @@ constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kRawValues{{{
 
 constexpr auto kAllCases = kRawValues.allCases();
 
+constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kBrandNames{{{
+    {CardType::Forbrugsforeningen, "Forbrugsforeningen"},
+    {CardType::Switch, "Switch"},
+    {CardType::Discover, "Discover"},
+    {CardType::Belcard, "Belcard"},
+    {CardType::Dankort, "Dankort"},
+    {CardType::Mir, "Mir"},
+    {CardType::Amex, "American Express"},
+    {CardType::Maestro, "Maestro"},
+    {CardType::Cup, "UnionPay"},
+    {CardType::Jcb, "JCB"},
+    {CardType::Mastercard, "Mastercard"},
+    {CardType::Visa, "Visa"},
+    {CardType::DinersClub, "Diners Club"},
+    {CardType::Unknown, "Unknown"},
+}}};
+
 }  // namespace
 
 const std::array<CardType, kCardTypeCount>& allCardTypes() { return kAllCases; }
 std::string_view rawValue(CardType type) { return kRawValues.rawValue(type); }
 std::optional<CardType> cardTypeFromRawValue(std::string_view raw) { return kRawValues.fromRawValue(raw); }
+std::string_view brandName(CardType type) { return kBrandNames.rawValue(type); }
 
 }  // namespace mobileSDK_UI

@@ -35,5 +35,7 @@ const std::array<CardType, kCardTypeCount>& allCardTypes();
 std::string_view rawValue(CardType type);
 // Exact, case-sensitive match; no trimming.
 std::optional<CardType> cardTypeFromRawValue(std::string_view raw);
+// The brand as customers know it, for texts: "Visa", "Mastercard", "American Express", "UnionPay".
+std::string_view brandName(CardType type);
 
 }  // namespace mobileSDK_UI

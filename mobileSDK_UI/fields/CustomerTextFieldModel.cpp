@@ -4,6 +4,7 @@
 
 #include "Platform/NotificationCenter.h"
 #include "mobileSDK_UI/fields/FieldCheck.h"
+#include "mobileSDK_UI/services/Localization.h"
 
 namespace mobileSDK_UI {
 
@@ -11,7 +12,7 @@ std::optional<std::string> customerFieldError(const CustomerField& field, const 
     const auto rule = field.validationMethod();
     if (!rule || !*rule || (*rule)(value)) return std::nullopt;
     if (auto message = field.errorMessage()) return message;
-    return field.errorMessageKey();
+    return getString(sdkBundle(), field.errorMessageKey());
 }
 
 bool isCustomerValueValid(const CustomerField& field, const QString& value) {
@@ -29,8 +30,11 @@ CustomerTextFieldModel::CustomerTextFieldModel(QString value, std::shared_ptr<co
       value_(std::move(value)) {}
 
 std::string CustomerTextFieldModel::placeholder() const {
-    if (auto placeholder = customerField_->placeholder()) return *placeholder;
-    return customerField_->hint().value_or(std::string());
+    // An empty text says nothing to the customer, so it gives way to the next one.
+    for (auto text : {customerField_->placeholder(), customerField_->hint()}) {
+        if (text && !text->empty()) return std::move(*text);
+    }
+    return customerField_->label();
 }
 
 void CustomerTextFieldModel::appear() {

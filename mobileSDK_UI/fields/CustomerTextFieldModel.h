@@ -18,7 +18,7 @@ namespace mobileSDK_UI {
 inline constexpr const char* kValidationTriggerNotification = "ValidationTriggerNotification";
 
 // The error text of a non-empty value: nothing when the field has no rule or the rule passes;
-// else the field's message, or its message key as it stands.
+// else the field's message, or the text of its message key.
 std::optional<std::string> customerFieldError(const CustomerField& field, const std::string& value);
 // Whether a value as typed passes the field's check: an empty one (after trimming) only when the
 // field is optional.
@@ -44,7 +44,7 @@ public:
     const CustomerField& customerField() const { return *customerField_; }
     const CustomerInputSettings& settings() const { return settings_; }
     const TextEditPolicy& editPolicy() const { return editPolicy_; }
-    // The field's placeholder, else its hint, else "".
+    // What the input says it wants: the field's placeholder, else its hint, else its label.
     std::string placeholder() const;
 
     // Comes on screen: the first check, and listening for the validation trigger until it leaves.

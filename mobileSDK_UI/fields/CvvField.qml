@@ -40,42 +40,16 @@ CustomTextField {
         }
     }
 
-    Popup {
+    SdkAlert {
         id: aboutCvv
 
         objectName: "aboutCvv"
-        parent: Overlay.overlay
-        x: parent ? (parent.width - width) / 2 : 0
-        y: parent ? (parent.height - height) / 2 : 0
-        width: 300
-        modal: true
-        padding: Theme.middleSpacing
+        closePolicy: Popup.CloseOnEscape
         visible: root.showAbout
+        title: Texts.getString("title_about_cvv")
+        message: Texts.getString("message_about_cvv")
+        buttons: [{ "text": Texts.getString("button_ok") }]
+        onButtonPressed: root.showAbout = false
         onClosed: root.showAbout = false
-
-        contentItem: Column {
-            spacing: Theme.smallSpacing
-
-            Text {
-                objectName: "aboutCvvTitle"
-                width: 268
-                text: Texts.getString("title_about_cvv")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.bold: true
-            }
-            Text {
-                width: 268
-                text: Texts.getString("message_about_cvv")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            Button {
-                objectName: "aboutCvvOk"
-                anchors.right: parent.right
-                text: Texts.getString("button_ok")
-                onClicked: root.showAbout = false
-            }
-        }
     }
 }

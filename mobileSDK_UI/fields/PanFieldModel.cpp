@@ -21,7 +21,7 @@ std::shared_ptr<const CustomFormatterTransformation> transformationFor(
 std::string wrongCardTypeMessage(const std::string& message, CardType type) {
     static const QRegularExpression placeholder(QStringLiteral("\\[\\[.+\\]\\]"));
     QString text = QString::fromStdString(message);
-    const QString brand = QString::fromUtf8(rawValue(type).data(), static_cast<qsizetype>(rawValue(type).size()));
+    const QString brand = QString::fromUtf8(brandName(type).data(), static_cast<qsizetype>(brandName(type).size()));
     QString result;
     qsizetype copied = 0;
     for (auto matches = placeholder.globalMatch(text); matches.hasNext();) {

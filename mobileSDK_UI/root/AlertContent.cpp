@@ -9,11 +9,30 @@ namespace {
 
 std::string okLabel() { return getString(sdkBundle(), rawValue(L::ButtonOk)); }
 
+// "networkIsNotAvailable" -> "network_is_not_available"
+std::string snakeCased(std::string_view camel) {
+    std::string snake;
+    for (const char c : camel) {
+        if (c >= 'A' && c <= 'Z') {
+            snake += '_';
+            snake += static_cast<char>(c - 'A' + 'a');
+        } else {
+            snake += c;
+        }
+    }
+    return snake;
+}
+
 AlertContent errorContent(const CoreError& error, const std::function<void()>& onClose) {
-    return AlertContent{std::string(rawValue(error.code())), error.message(), {AlertButton{okLabel(), false, onClose}}};
+    return AlertContent{getString(sdkBundle(), errorTitleKey(error.code())),
+                        getString(sdkBundle(), errorMessageKey(error.code())),
+                        {AlertButton{okLabel(), false, onClose}}};
 }
 
 }  // namespace
+
+std::string errorTitleKey(CoreErrorCode code) { return "alert_title_" + snakeCased(rawValue(code)); }
+std::string errorMessageKey(CoreErrorCode code) { return "alert_message_" + snakeCased(rawValue(code)); }
 
 AlertContent alertContent(const std::optional<AlertModel>& model, const std::optional<std::string>& languageCode) {
     if (!model) return AlertContent{"Alert model is nil", std::nullopt, {AlertButton{okLabel(), false, nullptr}}};

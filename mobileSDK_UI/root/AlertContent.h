@@ -24,8 +24,13 @@ struct AlertContent {
     std::vector<AlertButton> buttons;
 };
 
-// Error alerts are titled with the error code's raw value; the close warning's texts follow
-// the payment's language code.
+// An error alert speaks to the customer: a title and a sentence per error code, looked up as any
+// text. The error's own message is for the host and the log, never for the screen. The close
+// warning's texts follow the payment's language code.
 AlertContent alertContent(const std::optional<AlertModel>& model, const std::optional<std::string>& languageCode);
+
+// The text keys of an error code's alert: "alert_title_network_error", "alert_message_network_error".
+std::string errorTitleKey(CoreErrorCode code);
+std::string errorMessageKey(CoreErrorCode code);
 
 }  // namespace mobileSDK_UI

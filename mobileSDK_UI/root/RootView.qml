@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Window
 import mobileSDK_UI
 
@@ -37,91 +36,14 @@ Item {
         rootViewModel: root.viewModel
     }
 
-    Dialog {
+    SdkAlert {
         id: alertDialog
 
         objectName: "alert"
-        anchors.centerIn: parent
-        width: Math.min(root.width - 2 * Theme.largeSpacing, 360)
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        // A question without a message sits close to its buttons.
-        readonly property bool hasMessage: root.viewModel !== null && root.viewModel.alertMessage !== undefined
-                                           && root.viewModel.alertMessage !== null
-
-        padding: Theme.middleSpacing
-        topPadding: hasMessage ? Theme.smallSpacing : 0
-        bottomPadding: hasMessage ? Theme.smallSpacing : 0
-
-        background: Rectangle {
-            color: Theme.sheetBackground
-            radius: Theme.buttonCornerRadius
-        }
-        header: Text {
-            objectName: "alertTitle"
-            text: root.viewModel ? root.viewModel.alertTitle : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.middleFont
-            font.bold: true
-            color: Theme.primaryText
-            topPadding: Theme.middleSpacing
-            leftPadding: Theme.middleSpacing
-            rightPadding: Theme.middleSpacing
-        }
-        // A column takes no room while the alert has no message.
-        contentItem: Column {
-            Text {
-                objectName: "alertMessage"
-                width: parent.width
-                visible: alertDialog.hasMessage
-                text: visible ? root.viewModel.alertMessage : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.smallFont
-                color: Theme.secondaryText
-            }
-        }
-        footer: Row {
-            objectName: "alertButtons"
-            spacing: Theme.smallSpacing
-            padding: Theme.middleSpacing
-            layoutDirection: Qt.LeftToRight
-
-            Repeater {
-                id: buttons
-
-                model: root.viewModel ? root.viewModel.alertButtons : []
-
-                Button {
-                    required property var modelData
-                    required property int index
-
-                    objectName: "alertButton" + index
-                    width: (alertDialog.width - 2 * Theme.middleSpacing
-                            - (buttons.count - 1) * Theme.smallSpacing) / Math.max(buttons.count, 1)
-                    height: Theme.textFieldHeight
-                    contentItem: Text {
-                        text: modelData.text
-                        textFormat: Text.PlainText
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        font.pixelSize: Theme.middleFont
-                        font.bold: !modelData.isCancel
-                        color: Theme.primaryText
-                    }
-                    background: Rectangle {
-                        color: parent.down ? Theme.methodCellBackground : "transparent"
-                        border.color: Theme.methodCellBorder
-                        border.width: Theme.borderWidth
-                        radius: Theme.buttonCornerRadius
-                    }
-                    onClicked: root.viewModel.pressAlertButton(index)
-                }
-            }
-        }
+        title: root.viewModel ? root.viewModel.alertTitle : ""
+        message: root.viewModel && root.viewModel.alertMessage !== undefined && root.viewModel.alertMessage !== null
+                 ? root.viewModel.alertMessage : ""
+        buttons: root.viewModel ? root.viewModel.alertButtons : []
+        onButtonPressed: index => root.viewModel.pressAlertButton(index)
     }
 }

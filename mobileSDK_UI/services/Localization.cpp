@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "mobileSDK_UI/services/DefaultTexts.h"
 #include "mobileSDK_UI/services/LazyServiceLocator.h"
 #include "mobileSDK_UI/services/TranslationsManager.h"
 
@@ -24,12 +23,8 @@ std::optional<std::string> getTranslation(const std::string& key) {
 }
 
 std::string getString(const Bundle& bundle, std::string_view key) {
-    const std::string keyText(key);
-    if (auto translation = currentTranslationsManager()->getTranslation(keyText)) return *translation;
-    if (const auto known = lFromRawValue(key)) {
-        if (const auto builtIn = defaultText(*known)) return std::string(*builtIn);
-    }
-    return bundle.localizedString(key, "**" + keyText + "**");
+    if (auto translation = currentTranslationsManager()->getTranslation(std::string(key))) return *translation;
+    return bundle.localizedString(key, {});
 }
 
 std::string getOverriddenString(std::string_view key, const std::optional<std::string>& variant) {

@@ -19,7 +19,7 @@ namespace mobileSDK_UI {
 std::optional<std::string> getTranslation(const std::string& key);
 
 // The text to show for a key: the provider's translation (an empty one included), else the
-// built-in text of an L key, else the bundle's default table, else "**key**".
+// bundle's default table (for the SDK's bundle: its built-in English texts), else the key.
 std::string getString(const Bundle& bundle, std::string_view key);
 
 // A text whose wording a build may change per variant (the payment's language code): the

@@ -44,6 +44,24 @@ TestCase {
         compare(payButton.Accessible.name, "Pay 10.00 EUR");
     }
 
+    // What the customer sees of an item: its opacity times that of every item it is drawn in.
+    function shownOpacity(item) {
+        let opacity = 1;
+        for (let part = item; part !== null && part !== payButton.parent; part = part.parent)
+            opacity *= part.opacity;
+        return opacity;
+    }
+
+    function test_aDisabledButtonIsFadedWholeLabelIncluded() {
+        for (const disabled of [true, false]) {
+            payButton.disabled = disabled;
+            const expected = disabled ? 0.3 : 1;
+            compare(shownOpacity(findChild(payButton, "payButtonTitle")), expected, "title, disabled " + disabled);
+            compare(shownOpacity(findChild(payButton, "payButtonAmount")), expected, "amount, disabled " + disabled);
+            compare(shownOpacity(findChild(payButton, "payButtonFace").children[0]), expected, "background");
+        }
+    }
+
     function test_aTappedLinkGoesToTheOwnersHandler() {
         agreement.opened = [];
         mouseClick(agreement, 5, agreement.height / 2);

@@ -63,6 +63,19 @@ TestCase {
         compare(shown.flow.requests, ["newCardSale(123,4242424242424242,2028,12,ANN LEE,false,-)"]);
     }
 
+    // The floating label of every input rises above the text it holds, the hidden code's too.
+    function test_aFloatingLabelNeverCoversTheText() {
+        const shown = showScreen();
+        const row = findChild(shown.screen, "row_5");
+        typeInto(row, "cvv", "123");
+        const field = findChild(row, "cvv");
+        const label = findChild(field, "label");
+        const input = findChild(field, "textInput");
+        compare(input.text, "123");
+        tryVerify(() => label.mapToItem(field, 0, label.height).y <= input.mapToItem(field, 0, 0).y, 1000,
+                  "the label sits above the text");
+    }
+
     function test_deleteASavedCardThroughTheAlert() {
         const shown = showScreen();
         const row = findChild(shown.screen, "row_5");
@@ -73,7 +86,7 @@ TestCase {
 
         mouseClick(deleteLink);
         tryVerify(() => alert.opened, 1000, "the alert asks first");
-        mouseClick(findChild(alert.footer, "deleteCancel"));
+        mouseClick(findChild(alert.footer, "deleteAlertButton0"));
         tryVerify(() => !alert.visible);
         compare(shown.flow.removed.length, 0, "cancel removes nothing");
 
@@ -85,7 +98,7 @@ TestCase {
 
         mouseClick(deleteLink);
         tryVerify(() => alert.opened, 1000, "the alert opens again after escape");
-        mouseClick(findChild(alert.footer, "deleteConfirm"));
+        mouseClick(findChild(alert.footer, "deleteAlertButton1"));
         compare(shown.flow.removed, ["5"]);
         shown.flow.answerRemoval(true);
         tryVerify(() => findChild(shown.screen, "row_5") === null, 1000, "the card left the list");

@@ -87,13 +87,13 @@ TestCase {
         const root = makeRoot(flow);
         flow.failInit("The connection was lost.");
         tryCompare(root.alert, "opened", true);
-        compare(root.alert.header.text, "networkError");
-        compare(findChild(root.alert.contentItem, "alertMessage").text, "The connection was lost.");
+        compare(root.alert.header.text, "Connection problem");
+        compare(findChild(root.alert.contentItem, "alertMessage").text, "The connection to the payment server was lost.");
 
         // The backdrop and the card do nothing while the alert is up.
         mouseClick(root, 20, 20);
         mouseClick(root, root.width / 2, root.height - 20);
-        compare(flow.viewModel.alertTitle, "networkError");
+        compare(flow.viewModel.alertTitle, "Connection problem");
         compare(flow.finishes.length, 0);
 
         mouseClick(alertButton(root, 0));

@@ -58,7 +58,7 @@ TestCase {
 
     function test_lookupsAreCallableFromQml() {
         compare(Texts.getString("title_expiry"), "MM/YY");
-        compare(Texts.getString("no_such_key"), "**no_such_key**");
+        compare(Texts.getString("no_such_key"), "no_such_key");
         compare(Texts.getOverriddenString("cancel_label", "EN"), "Cancel payment");
         compare(Texts.getOverriddenString("cancel_label", undefined), "Cancel");
         compare(Texts.getOverriddenString("cancel_label", null), "Cancel");

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QImage>
 
+#include "mobileSDK_UI/components/PayButtonLabel.h"
 #include "zelvoSDK/adapters/CoreObjectAdapters.h"
 #include "zelvoSDK/adapters/CurrencyMinorUnits.h"
 
@@ -28,22 +29,10 @@ mobileSDK_UI::ActionType uiAction(const zelvoSDK::PaymentOptions& options) {
 
 bool isRegularType(const RecurrentInfo& info) { return info.type() && rawValue(*info.type()) == "R"; }
 
-// The amount in major units, without grouping: "1999" in USD is "19.99", in JPY "1999".
-std::string formatAmount(std::int64_t amount, int decimals, const QLocale& locale) {
-    const bool negative = amount < 0;
-    const auto magnitude = negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    std::uint64_t divisor = 1;
-    for (int i = 0; i < decimals; ++i) divisor *= 10;
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = plain.toString(static_cast<qulonglong>(magnitude / divisor));
-    if (decimals > 0) {
-        QString fraction = plain.toString(static_cast<qulonglong>(magnitude % divisor));
-        while (fraction.size() < decimals) fraction.prepend(plain.zeroDigit());
-        text += plain.decimalPoint() + fraction;
-    }
-    if (negative) text.prepend(plain.negativeSign());
-    return text.toStdString();
+// An amount in minor units as the pay button writes it: "1999" in USD is "19.99 USD", in JPY
+// "1999 JPY".
+std::string amountText(std::int64_t amount, const std::string& currency, const QLocale& locale) {
+    return mobileSDK_UI::amountText({amount, currencyMinorUnits(currency)}, currency, locale).toStdString();
 }
 
 // A "dd-MM-yyyy" date written as the full month name, day and year ("March 5, 2025").
@@ -178,14 +167,13 @@ std::vector<mobileSDK_UI::RecurringDetailsData> PaymentOptionsWrapper::recurring
     const auto& info = infoOf(*publicType);
     std::vector<RecurringDetailsData> rows;
     if (uiAction(*publicType) == mobileSDK_UI::ActionType::Verify) {
-        rows.push_back(valueRow(L::RecurringChargedRightNow, "0.00 " + info.paymentCurrency));
+        rows.push_back(valueRow(L::RecurringChargedRightNow, amountText(0, info.paymentCurrency, locale_)));
     }
     if (recurrent->startDate()) {
         if (auto date = longDate(*recurrent->startDate(), locale_)) rows.push_back(valueRow(L::RecurringStartDate, *date));
     }
     const auto amount = recurrent->amount().value_or(info.paymentAmount);
-    rows.push_back(valueRow(L::RecurringAmount, formatAmount(amount, currencyMinorUnits(info.paymentCurrency), locale_) +
-                                                    " " + info.paymentCurrency));
+    rows.push_back(valueRow(L::RecurringAmount, amountText(amount, info.paymentCurrency, locale_)));
     if (recurrent->period() && (!recurrent->interval() || *recurrent->interval() == 1)) {
         if (auto key = periodKey(*recurrent->period())) {
             rows.push_back(keyRow(L::RecurringPeriodLabel, *key));

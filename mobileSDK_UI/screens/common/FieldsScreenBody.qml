@@ -33,13 +33,25 @@ BottomCardViewContent {
                 wrapMode: Text.Wrap
                 text: Texts.getString("title_payment_additional_data")
             }
-            BackButton {
-                objectName: "backButton"
+            // The back button's tap area is taller than the row; it reaches over the row's edges
+            // rather than pushing the title down, so the title sits where every screen has it.
+            Item {
                 visible: body.showsBackButton
-                foregroundColor: Theme.closeButtonTint
-                onTap: body.backTapped()
+                Layout.preferredWidth: backButton.implicitWidth
+                Layout.preferredHeight: closeButton.implicitHeight
+
+                BackButton {
+                    id: backButton
+
+                    objectName: "backButton"
+                    anchors.centerIn: parent
+                    foregroundColor: Theme.closeButtonTint
+                    onTap: body.backTapped()
+                }
             }
             CloseButton {
+                id: closeButton
+
                 objectName: "closeButton"
                 foregroundColor: Theme.closeButtonTint
                 onTapped: body.closeTapped()

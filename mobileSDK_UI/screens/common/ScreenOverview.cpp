@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <cstdint>
 
 #include "mobileSDK_UI/components/PayButtonLabel.h"
 #include "mobileSDK_UI/components/PaymentOverviewData.h"
@@ -12,14 +11,12 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr int kOverviewFractionDigits = 2;
-
 QVariantMap paymentCard(const RootState& state, bool withRecurring) {
     const auto summary = state.paymentOptions ? state.paymentOptions->summary() : PaymentSummaryData{};
     QVariantMap card;
     card.insert(QStringLiteral("kind"), QStringLiteral("payment"));
     card.insert(QStringLiteral("isVatIncluded"), isVatIncluded(state));
-    card.insert(QStringLiteral("priceText"), overviewAmountText(summary.value));
+    card.insert(QStringLiteral("priceText"), formatDecimal(summary.value));
     card.insert(QStringLiteral("currency"), QString::fromStdString(summary.currency));
     card.insert(QStringLiteral("logoSource"), imageDataUrl(summary.logo));
     card.insert(QStringLiteral("recurringRows"), withRecurring && state.paymentOptions
@@ -31,27 +28,6 @@ QVariantMap paymentCard(const RootState& state, bool withRecurring) {
 QVariantMap noCard() { return {{QStringLiteral("kind"), QStringLiteral("none")}}; }
 
 }  // namespace
-
-QString overviewAmountText(Decimal value) {
-    Decimal scaled = value;
-    while (scaled.scale < kOverviewFractionDigits) {
-        scaled.units *= 10;
-        ++scaled.scale;
-    }
-    if (scaled.scale > kOverviewFractionDigits) {
-        std::int64_t divisor = 1;
-        for (int digit = kOverviewFractionDigits; digit < scaled.scale && divisor <= INT64_MAX / 10; ++digit) divisor *= 10;
-        const std::int64_t quotient = scaled.units / divisor;
-        const std::int64_t remainder = scaled.units % divisor;
-        const std::int64_t magnitude = remainder < 0 ? -remainder : remainder;
-        // 2 * magnitude against divisor, without the doubling that could overflow.
-        const std::int64_t complement = divisor - magnitude;
-        const bool up = magnitude > complement || (magnitude == complement && quotient % 2 != 0);
-        scaled.units = quotient + (up ? (scaled.units < 0 ? -1 : 1) : 0);
-        scaled.scale = kOverviewFractionDigits;
-    }
-    return formatDecimal(scaled);
-}
 
 QString imageDataUrl(const std::optional<QImage>& image) {
     if (!image || image->isNull()) return {};

@@ -5,7 +5,6 @@
 #include <QVariantMap>
 #include <optional>
 
-#include "mobileSDK_UI/contract/Decimal.h"
 #include "mobileSDK_UI/root/RootState.h"
 
 namespace mobileSDK_UI {
@@ -21,10 +20,6 @@ QVariantMap resultOverview(const RootState& state);
 // The field screens: no card for Tokenize, the verification card with the payment id and
 // description for Verify, else the amount card; both with the recurring terms.
 QVariantMap formOverview(const RootState& state);
-
-// An amount with exactly two fraction digits (half-even rounding beyond them), the locale's
-// decimal separator and no grouping.
-QString overviewAmountText(Decimal value);
 
 // A picture as a data address an Image can show; empty without a picture.
 QString imageDataUrl(const std::optional<QImage>& image);

@@ -4,27 +4,9 @@
 #include <QByteArray>
 #include <QVariantMap>
 
-#include "mobileSDK_UI/components/PayButtonLabel.h"
-
 #include "mobileSDK_UI/services/Localization.h"
 
 namespace mobileSDK_UI {
-
-QString infoCardAmountText(Decimal amount) {
-    constexpr int kDigits = 2;
-    while (amount.scale < kDigits) {
-        amount.units *= 10;
-        ++amount.scale;
-    }
-    while (amount.scale > kDigits) {
-        const auto rest = amount.units % 10;
-        amount.units /= 10;
-        if (rest >= 5) ++amount.units;
-        if (rest <= -5) --amount.units;
-        --amount.scale;
-    }
-    return formatDecimal(amount);
-}
 
 QUrl infoCardLogoSource(const std::optional<QImage>& logo) {
     if (!logo || logo->isNull()) return {};

@@ -8,17 +8,11 @@
 #include <QUrl>
 #include <QVariantList>
 
-#include "mobileSDK_UI/contract/Decimal.h"
-
 #include "mobileSDK_UI/contract/PaymentDetailData.h"
 #include "mobileSDK_UI/contract/PaymentOptions.h"
 
 // What the info cards at the top of the payment screens show, as their views take it.
 namespace mobileSDK_UI {
-
-// The amount with exactly two fraction digits (a finer amount rounded half away from zero), the
-// locale's decimal separator and no grouping.
-QString infoCardAmountText(Decimal amount);
 
 // The merchant's logo as an address an image view loads; empty without a logo.
 QUrl infoCardLogoSource(const std::optional<QImage>& logo);

@@ -22,7 +22,6 @@ Item {
 
         header: RowLayout {
             width: parent ? parent.width : 0
-            height: implicitHeight + Theme.largeSpacing
 
             ScreenHeader {
                 objectName: "screenTitle"

@@ -1,6 +1,7 @@
 #include "mobileSDK_UI/screens/paymentMethods/PaymentMethodsScreenViewModel.h"
 
 #include "Platform/qt/Accessibility.h"
+#include "mobileSDK_UI/components/PayButtonLabel.h"
 #include "mobileSDK_UI/components/PaymentOverviewData.h"
 #include "mobileSDK_UI/screens/paymentDetails/InfoCardTexts.h"
 #include "mobileSDK_UI/screens/paymentMethods/PaymentMethodRows.h"
@@ -51,7 +52,7 @@ QString PaymentMethodsScreenViewModel::amountCard() const {
 QString PaymentMethodsScreenViewModel::priceText() const {
     const auto screen = state();
     if (!screen || !screen->paymentOptions) return {};
-    return infoCardAmountText(screen->paymentOptions->summary().value);
+    return formatDecimal(screen->paymentOptions->summary().value);
 }
 
 QString PaymentMethodsScreenViewModel::currency() const {

@@ -103,78 +103,17 @@ Item {
     }
 
     // Asks before the card is removed; the removal itself is the flow's.
-    Dialog {
+    SdkAlert {
         id: deleteAlert
 
         objectName: "deleteAlert"
-        parent: Overlay.overlay
-        x: parent ? (parent.width - width) / 2 : 0
-        y: parent ? (parent.height - height) / 2 : 0
-        width: parent ? Math.min(parent.width - 2 * Theme.largeSpacing, 320) : 320
-        modal: true
         closePolicy: Popup.CloseOnEscape
-        padding: Theme.middleSpacing
+        title: form.deleteAlertTitle
+        buttons: [
+            { "text": form.cancelText, "isCancel": true },
+            { "text": form.deleteLinkText, "isDestructive": true }
+        ]
+        onButtonPressed: index => index === 0 ? form.cancelDelete() : form.confirmDelete()
         onClosed: form.cancelDelete()
-
-        background: Rectangle {
-            color: Theme.sheetBackground
-            radius: Theme.buttonCornerRadius
-        }
-        contentItem: Text {
-            objectName: "deleteAlertTitle"
-            text: form.deleteAlertTitle
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.middleFont
-            font.bold: true
-            color: Theme.primaryText
-        }
-        footer: Row {
-            spacing: Theme.smallSpacing
-            padding: Theme.middleSpacing
-
-            Button {
-                objectName: "deleteCancel"
-                width: (deleteAlert.width - 2 * Theme.middleSpacing - Theme.smallSpacing) / 2
-                height: Theme.textFieldHeight
-                contentItem: Text {
-                    text: form.cancelText
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: Theme.middleFont
-                    color: Theme.primaryText
-                }
-                background: Rectangle {
-                    color: "transparent"
-                    border.color: Theme.methodCellBorder
-                    border.width: Theme.borderWidth
-                    radius: Theme.buttonCornerRadius
-                }
-                onClicked: form.cancelDelete()
-            }
-            Button {
-                objectName: "deleteConfirm"
-                width: (deleteAlert.width - 2 * Theme.middleSpacing - Theme.smallSpacing) / 2
-                height: Theme.textFieldHeight
-                contentItem: Text {
-                    text: form.deleteLinkText
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: Theme.middleFont
-                    font.bold: true
-                    color: Theme.errorTitle
-                }
-                background: Rectangle {
-                    color: "transparent"
-                    border.color: Theme.methodCellBorder
-                    border.width: Theme.borderWidth
-                    radius: Theme.buttonCornerRadius
-                }
-                onClicked: form.confirmDelete()
-            }
-        }
     }
 }

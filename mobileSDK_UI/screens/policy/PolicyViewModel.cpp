@@ -8,8 +8,9 @@
 namespace mobileSDK_UI {
 namespace {
 
-PolicyLink privacyPolicy() { return policyLink(getStringWithLinks(L::PrivacyPolicy), std::string(rawValue(L::PrivacyPolicy))); }
-PolicyLink cookiePolicy() { return policyLink(getStringWithLinks(L::CookiePolicy), std::string(rawValue(L::CookiePolicy))); }
+PolicyLink linkOf(L key) { return policyLink(getStringWithLinks(key), getString(sdkBundle(), rawValue(key))); }
+PolicyLink privacyPolicy() { return linkOf(L::PrivacyPolicy); }
+PolicyLink cookiePolicy() { return linkOf(L::CookiePolicy); }
 
 bool openFirstLink(const PolicyLink& link) {
     if (!link.url) return false;

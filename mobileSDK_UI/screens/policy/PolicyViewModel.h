@@ -12,7 +12,7 @@
 
 namespace mobileSDK_UI {
 
-// One policy link of the footer: the provider's message, or the key itself when it sent none,
+// One policy link of the footer: the provider's message, or the fallback text when it sent none,
 // and the first link's address, when there is one.
 struct PolicyLink {
     std::string text;

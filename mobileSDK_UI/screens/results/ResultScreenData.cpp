@@ -6,16 +6,21 @@
 #include <cctype>
 
 #include "mobileSDK_UI/components/PaymentOverviewData.h"
+#include "mobileSDK_UI/fields/CardType.h"
 #include "mobileSDK_UI/screens/common/ScreenOverview.h"
 #include "mobileSDK_UI/services/Localization.h"
 
 namespace mobileSDK_UI {
 namespace {
 
-std::string upperCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+// The provider's brand code as customers know the brand ("visa" -> "Visa"); a code the UI does
+// not know is shown as sent.
+std::string brandText(const std::string& type) {
+    std::string code = type;
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (const auto brand = cardTypeFromRawValue(code)) return std::string(brandName(*brand));
+    return type;
 }
 
 }  // namespace
@@ -35,7 +40,7 @@ std::string cardWalletText(const RootState& state) {
         const auto account = state.payment->paymentAccount();
         const auto type = account ? account->type() : std::nullopt;
         const auto number = account ? account->number() : std::nullopt;
-        return upperCased(type.value_or("")) + " " + number.value_or("");
+        return brandText(type.value_or("")) + " " + number.value_or("");
     }
     if (const auto name = method->name()) return *name;
     for (const auto& [key, text] : method->translations()) {
@@ -104,7 +109,7 @@ QVariantList resultTableLines(const std::vector<ResultRow>& rows) {
     QVariantList lines;
     for (const auto& row : rows) {
         if (!row.key || !row.value) continue;
-        const auto label = getTranslation(*row.key).value_or(*row.key);
+        const auto label = getString(sdkBundle(), *row.key);
         lines.push_back(QVariantMap{{QStringLiteral("label"), QString::fromStdString(label)},
                                     {QStringLiteral("value"), QString::fromStdString(*row.value)}});
     }

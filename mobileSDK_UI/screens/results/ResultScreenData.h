@@ -25,7 +25,7 @@ struct ResultRow {
 L successTitleKey(ActionType action);
 L declineTitleKey(ActionType action);
 
-// The card or wallet that paid: "<TYPE> <number>" for a card method, else the method's name or
+// The card or wallet that paid: "<Brand> <number>" for a card method, else the method's name or
 // its "title" translation; empty without a payment or a selected method.
 std::string cardWalletText(const RootState& state);
 std::optional<std::string> paymentDescriptionText(const RootState& state);
@@ -43,7 +43,7 @@ bool canTryAgain(const RootState& state);
 std::optional<std::string> declineMessage(const RootState& state);
 
 // The lines the table shows, as [{label, value}]: only rows with both key and value, each key
-// replaced by the provider's translation, else shown as it is.
+// looked up as any text (the provider's, else the built-in one), else shown as it is.
 QVariantList resultTableLines(const std::vector<ResultRow>& rows);
 
 // What both result screens show below their title, for QML: {"overview": the info card (see

@@ -74,12 +74,16 @@ TEST_F(CardFieldChecks, PanWithoutRecognizerIsUnknownAndWithoutServiceInvalid) {
     EXPECT_EQ(noService.check(), shown(L::MessageAboutCardNumber));
 }
 
-TEST(WrongCardTypeMessage, PlaceholderGivesWayToTheRawValueLiterally) {
+TEST(WrongCardTypeMessage, PlaceholderGivesWayToTheBrandAsCustomersKnowIt) {
     EXPECT_EQ(wrongCardTypeMessage("Cards of [[type]] are not accepted", CardType::DinersClub),
-              "Cards of diners_club are not accepted");
+              "Cards of Diners Club are not accepted");
+    EXPECT_EQ(wrongCardTypeMessage("[[card type]] cards are not accepted", CardType::Amex),
+              "American Express cards are not accepted");
+    EXPECT_EQ(wrongCardTypeMessage("[[card type]] cards are not accepted", CardType::Cup),
+              "UnionPay cards are not accepted");
     EXPECT_EQ(wrongCardTypeMessage("No placeholder", CardType::Visa), "No placeholder");
-    EXPECT_EQ(wrongCardTypeMessage("[[a]] and [[b]]!", CardType::Visa), "visa!");
-    EXPECT_EQ(wrongCardTypeMessage("[[a]]\n[[b]]", CardType::Visa), "visa\nvisa");
+    EXPECT_EQ(wrongCardTypeMessage("[[a]] and [[b]]!", CardType::Visa), "Visa!");
+    EXPECT_EQ(wrongCardTypeMessage("[[a]]\n[[b]]", CardType::Mastercard), "Mastercard\nMastercard");
 }
 
 TEST_F(CardFieldChecks, CvvLengthIsTheBrandsOnly) {

@@ -203,7 +203,13 @@ TEST_F(CardFormView, InfoButtonOpensTheAboutCvvAlertAndItsButtonClosesIt) {
     auto* title = cvvField->findChild<QQuickItem*>(QStringLiteral("aboutCvvTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString().toStdString(), localizedText(L::TitleAboutCvv));
-    auto* ok = cvvField->findChild<QQuickItem*>(QStringLiteral("aboutCvvOk"));
+    // The alert's buttons are made by a repeater: they are found among the footer's items.
+    auto* footer = about->property("footer").value<QQuickItem*>();
+    ASSERT_NE(footer, nullptr);
+    QQuickItem* ok = nullptr;
+    for (auto* child : footer->childItems()) {
+        if (child->objectName() == QStringLiteral("aboutCvvButton0")) ok = child;
+    }
     ASSERT_NE(ok, nullptr);
     QMetaObject::invokeMethod(ok, "clicked");
     EXPECT_FALSE(cvvField->property("showAbout").toBool());

@@ -50,7 +50,7 @@ TEST(CustomerTextField, ValidationTable) {
         {false, std::nullopt, "", false, true, true, required, ""},
         {true, std::nullopt, " 123 ", false, true, true, "", "123"},
         {true, "Digits please", "12a", true, false, false, "Digits please", "12a"},
-        {true, std::nullopt, "12a", false, false, false, "message_phone", "12a"},
+        {true, std::nullopt, "12a", false, false, false, "Invalid phone number", "12a"},  // the text of its key
     };
     for (const auto& row : rows) {
         auto customer = field(row.isRequired, digitsOnly);
@@ -115,14 +115,27 @@ TEST(CustomerTextField, PrefilledRejectedValueShowsAtOnceAndCorrectionHidesIt) {
     EXPECT_EQ(input.hint(), "Three characters");
 }
 
-TEST(CustomerTextField, PlaceholderFallsBackToHint) {
-    auto customer = field(true);
-    CustomerTextFieldModel input("", customer, customerInputSettings(CustomerInputKind::Text), {});
-    EXPECT_EQ(input.placeholder(), "");
-    customer->hintText = "Your phone";
-    EXPECT_EQ(input.placeholder(), "Your phone");
-    customer->placeholderText = "+44 ...";
-    EXPECT_EQ(input.placeholder(), "+44 ...");
+TEST(CustomerTextField, InputSaysWhatItWantsFromPlaceholderHintOrLabel) {
+    struct Row {
+        std::optional<std::string> placeholder;
+        std::optional<std::string> hint;
+        std::string expected;
+    };
+    const std::vector<Row> rows{
+        {"+44 ...", "Your phone", "+44 ..."},
+        {std::nullopt, "Your phone", "Your phone"},
+        {"", "Your phone", "Your phone"},
+        {std::nullopt, std::nullopt, "Phone number"},  // a provider's field may carry only its label
+        {"", "", "Phone number"},
+    };
+    for (const auto& row : rows) {
+        auto customer = field(true);
+        customer->labelText = "Phone number";
+        customer->placeholderText = row.placeholder;
+        customer->hintText = row.hint;
+        CustomerTextFieldModel input("", customer, customerInputSettings(CustomerInputKind::Text), {});
+        EXPECT_EQ(input.placeholder(), row.expected) << row.placeholder.value_or("-") << " / " << row.hint.value_or("-");
+    }
 }
 
 struct Additional final : AdditionalField {

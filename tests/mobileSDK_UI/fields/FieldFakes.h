@@ -116,9 +116,10 @@ struct FakeCustomerField final : public CustomerField {
     bool required = true;
     std::optional<ValidationMethod> rule;
     std::optional<std::string> message;
-    std::string messageKey = "message_phone";
+    std::string messageKey = "message_invalid_phone";
     std::optional<std::string> hintText;
     std::optional<std::string> placeholderText;
+    std::string labelText = "Label";
     FieldServerType kind = FieldServerType::Text;
 
     std::string name() const override { return fieldName; }
@@ -126,7 +127,7 @@ struct FakeCustomerField final : public CustomerField {
     bool isHidden() const override { return false; }
     bool isTokenize() const override { return false; }
     std::optional<std::string> hint() const override { return hintText; }
-    std::string label() const override { return "Label"; }
+    std::string label() const override { return labelText; }
     std::optional<std::string> placeholder() const override { return placeholderText; }
     std::optional<ValidationMethod> validationMethod() const override { return rule; }
     FieldServerType fieldServerType() const override { return kind; }

@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <set>
 
 #include "mobileSDK_UI/root/AlertContent.h"
 #include "mobileSDK_UI/root/NavigationComponentViewModel.h"
 #include "mobileSDK_UI/root/ViewFactory.h"
+#include "mobileSDK_UI/services/LazyServiceLocator.h"
+#include "mobileSDK_UI/services/TranslationsManager.h"
+#include "tests/mobileSDK_UI/fakes/FakeStringResourceManager.h"
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 
 namespace mobileSDK_UI::test {
@@ -85,8 +89,8 @@ TEST(AlertContent, EachAlertHasItsTitleMessageAndButtons) {
     const std::optional<std::string> noLanguage;
     const auto final = alertContent(AlertModel{AlertModel::FinalError{CoreError(CoreErrorCode::NetworkError, "down"), nullptr}},
                                     noLanguage);
-    EXPECT_EQ(final.title, "networkError");
-    EXPECT_EQ(final.message, "down");
+    EXPECT_EQ(final.title, "Connection problem");
+    EXPECT_EQ(final.message, "The connection to the payment server was lost.");
     ASSERT_EQ(final.buttons.size(), 1u);
     EXPECT_EQ(final.buttons[0].label, "OK");
 
@@ -108,6 +112,54 @@ TEST(AlertContent, EachAlertHasItsTitleMessageAndButtons) {
 
     const auto nothing = alertContent(std::nullopt, noLanguage);
     EXPECT_EQ(nothing.title, "Alert model is nil");
+}
+
+TEST(AlertContent, AnErrorAlertSpeaksToTheCustomerNeverWithTheCoresMessage) {
+    struct Row {
+        CoreErrorCode code;
+        const char* title;
+        const char* message;
+    };
+    const std::vector<Row> rows{
+        {CoreErrorCode::NetworkError, "Connection problem", "The connection to the payment server was lost."},
+        {CoreErrorCode::NetworkIsNotAvailable, "No internet connection", "Check your internet connection and try again."},
+        {CoreErrorCode::ServerContentParsingError, "Unexpected server answer",
+         "The answer from the payment server could not be read. Please try again later."},
+        {CoreErrorCode::PaymentAlreadyExist, "Payment already made", "A payment with this ID already exists."},
+        {CoreErrorCode::Unknown, "Something went wrong", "An unexpected error occurred. Please try again later."},
+    };
+    const std::string internal = "Not possible to parse content from method: /v2/status - key 'payment'";
+    for (const auto& row : rows) {
+        const auto shown = alertContent(AlertModel{AlertModel::InfoError{CoreError(row.code, internal), nullptr}}, std::nullopt);
+        EXPECT_EQ(shown.title, row.title) << rawValue(row.code);
+        EXPECT_EQ(shown.message, row.message) << rawValue(row.code);
+    }
+    // Every code: a title and a sentence of their own, neither the code, the key nor the message.
+    std::set<std::string> titles;
+    for (const CoreErrorCode code : allCoreErrorCodes()) {
+        const auto shown = alertContent(AlertModel{AlertModel::FinalError{CoreError(code, internal), nullptr}}, std::nullopt);
+        for (const std::string& text : {shown.title, shown.message.value_or("")}) {
+            EXPECT_FALSE(text.empty()) << rawValue(code);
+            EXPECT_EQ(text.find(rawValue(code)), std::string::npos) << text;
+            EXPECT_EQ(text.find('_'), std::string::npos) << "a raw key: " << text;
+            EXPECT_EQ(text.find(internal), std::string::npos) << rawValue(code);
+        }
+        titles.insert(shown.title);
+    }
+    EXPECT_GE(titles.size(), kCoreErrorCodeCount - 2) << "hardly any code shares its title";
+}
+
+TEST(AlertContent, TheProviderMayWordAnErrorAlert) {
+    auto strings = std::make_shared<FakeStringResourceManager>();
+    strings->plain["alert_title_network_error"] = "Verbindungsproblem";
+    serviceLocator().add<StringResourceManager>(strings);
+    serviceLocator().add<TranslationsManager>(std::make_shared<TranslationsManager>());
+    const auto shown = alertContent(AlertModel{AlertModel::InfoError{CoreError(CoreErrorCode::NetworkError, "x"), nullptr}},
+                                    std::nullopt);
+    serviceLocator().add<StringResourceManager>(nullptr);
+    serviceLocator().add<TranslationsManager>(nullptr);
+    EXPECT_EQ(shown.title, "Verbindungsproblem");
+    EXPECT_EQ(shown.message, "The connection to the payment server was lost.");
 }
 
 TEST(AlertContent, AButtonRemovesTheAlertBeforeItsActionRuns) {

@@ -9,6 +9,15 @@ namespace {
 
 using Values = std::vector<FieldValue>;
 
+// The message of the error behind the shown alert: the host's and the developer's, never the
+// customer's. Empty without an error alert.
+std::string errorBehindTheAlert(const RootState& state) {
+    if (!state.alertModel) return {};
+    if (const auto* info = std::get_if<AlertModel::InfoError>(&state.alertModel->value)) return info->error.message();
+    if (const auto* final = std::get_if<AlertModel::FinalError>(&state.alertModel->value)) return final->error.message();
+    return {};
+}
+
 std::shared_ptr<Options> optionsWith(ActionType action, std::set<ScreenDisplayMode> modes = {}) {
     auto options = std::make_shared<Options>();
     options->actionType = action;
@@ -253,7 +262,7 @@ TEST(RootViewModelEnd, CardRemovalRemovesOnlyOnTrue) {
 
     flow.remover->streams[1]->send(false);
     EXPECT_EQ(flow.state().savedAccounts->size(), 2u) << "false keeps the card";
-    EXPECT_EQ(flow.viewModel().alertTitle(), "unknown");
+    EXPECT_EQ(flow.viewModel().alertTitle(), "Something went wrong");
     flow.press(0);
 
     flow.remover->streams[0]->send(true);
@@ -263,7 +272,8 @@ TEST(RootViewModelEnd, CardRemovalRemovesOnlyOnTrue) {
 
     flow.dispatch(PaymentMethodsIntent::Delete{account(2)});
     flow.remover->streams[2]->fail(CoreError(CoreErrorCode::ServerApiError, "refused"));
-    EXPECT_EQ(flow.viewModel().alertMessage().toString(), "refused");
+    EXPECT_EQ(errorBehindTheAlert(flow.state()), "refused");
+    EXPECT_EQ(flow.viewModel().alertTitle(), "Payment server error");
     EXPECT_EQ(flow.state().savedAccounts->size(), 1u);
     EXPECT_TRUE(flow.finishes.empty());
 }
@@ -289,7 +299,8 @@ TEST(RootViewModelEnd, WalletAlertsWhenItCannotBeUsed) {
         flow.wallet->canPay = row.canPay;
         flow.dispatch(PaymentMethodsIntent::PayWithApplePay{{}});
         if (row.outcome) flow.wallet->report(*row.outcome);
-        EXPECT_EQ(flow.viewModel().alertMessage().toString().toStdString(), row.message) << row.what;
+        EXPECT_EQ(errorBehindTheAlert(flow.state()), row.message) << row.what;
+        EXPECT_EQ(flow.viewModel().alertShown(), !row.message.empty()) << row.what;
         EXPECT_TRUE(flow.finishes.empty());
         EXPECT_TRUE(flow.interactor->executed.empty());
     }
@@ -330,7 +341,7 @@ TEST(RootViewModelEnd, AFailedPaymentAnswersTheWaitingSheetWithFailure) {
     flow.wallet->authorize("tok");
     flow.interactor->streams.back()->fail(CoreError(CoreErrorCode::Unknown, "no"));
     EXPECT_EQ(flow.wallet->completions, std::vector<bool>{false});
-    EXPECT_EQ(flow.viewModel().alertMessage().toString(), "no");
+    EXPECT_EQ(errorBehindTheAlert(flow.state()), "no");
 }
 
 TEST(RootViewModelEnd, HandlersDoNothingOnceTheViewModelIsGone) {

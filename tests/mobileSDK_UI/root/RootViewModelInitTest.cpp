@@ -87,8 +87,8 @@ TEST(RootViewModelInit, SavedCardsNeedACardMethod) {
 TEST(RootViewModelInit, NothingToOfferIsAFinalErrorThatEndsTheFlowWhenClosed) {
     RootHarness flow(optionsFor(ActionType::Tokenize));
     flow.initWith({method("aps", PaymentMethodType::Aps)}, {account(1)});
-    EXPECT_EQ(flow.viewModel().alertTitle(), "unknown");
-    EXPECT_EQ(flow.viewModel().alertMessage().toString(), "Payment methods list is empty");
+    EXPECT_EQ(flow.viewModel().alertTitle(), "Something went wrong");
+    EXPECT_EQ(flow.viewModel().alertMessage().toString(), "An unexpected error occurred. Please try again later.");
     EXPECT_TRUE(flow.finishes.empty());
 
     EXPECT_TRUE(flow.press(0));
@@ -101,8 +101,8 @@ TEST(RootViewModelInit, AFailedInitStreamShowsItsErrorOverTheLoadingScreen) {
     flow.init->fail(CoreError(CoreErrorCode::NetworkError, "offline"));
     EXPECT_TRUE(flow.state().isLoading);
     EXPECT_EQ(flow.screen(), SDKScreen::InitialLoading);
-    EXPECT_EQ(flow.viewModel().alertTitle(), "networkError");
-    EXPECT_EQ(flow.viewModel().alertMessage().toString(), "offline");
+    EXPECT_EQ(flow.viewModel().alertTitle(), "Connection problem");
+    EXPECT_EQ(flow.viewModel().alertMessage().toString(), "The connection to the payment server was lost.");
 
     flow.press(0);
     flow.press(0);
@@ -141,8 +141,8 @@ TEST(RootViewModelInit, ARestoredPaymentWithAnUnknownMethodEndsWithItsError) {
                                             {std::nullopt, "Payment method nil does not found"}}) {
         RootHarness flow;
         flow.init->send(InitEvent{InitEvent::OnPaymentRestored{std::make_shared<FakePayment>(row.code)}});
-        EXPECT_EQ(flow.viewModel().alertTitle(), "paymentMethodNotAvailable");
-        EXPECT_EQ(flow.viewModel().alertMessage().toString().toStdString(), row.message);
+        EXPECT_EQ(flow.viewModel().alertTitle(), "Payment method unavailable");
+        EXPECT_EQ(flow.viewModel().alertMessage().toString(), "This payment method cannot be used right now.");
         flow.press(0);
         EXPECT_EQ(flow.finishes, std::vector<std::string>{"withError(paymentMethodNotAvailable," + row.message + ")"});
     }

@@ -276,7 +276,7 @@ TEST(RootViewModelPay, AFailedPayStreamIsAFinalError) {
     flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"1", "4111", 30, 1, "A B", false, {}});
     flow.interactor->streams.back()->fail(CoreError(CoreErrorCode::PaymentAlreadyExist, "exists"));
     EXPECT_EQ(flow.screen(), SDKScreen::Loading) << "the loading screen stays under the alert";
-    EXPECT_EQ(flow.viewModel().alertTitle(), "paymentAlreadyExist");
+    EXPECT_EQ(flow.viewModel().alertTitle(), "Payment already made");
     flow.press(0);
     EXPECT_EQ(flow.finishes, std::vector<std::string>{"withError(paymentAlreadyExist,exists)"});
 }

@@ -194,10 +194,11 @@ TEST_F(ScreenPictures, CustomerFieldsWithErrors) {
     city->placeholderText = "City";
     auto zip = std::make_shared<FakeCustomerField>();
     zip->fieldName = "zip";
-    zip->placeholderText = "Postal code";
+    zip->hintText = "Postal code";
+    // As a provider may send a field: a label, no placeholder and no hint.
     auto street = std::make_shared<FakeCustomerField>();
     street->fieldName = "street";
-    street->placeholderText = "Street";
+    street->labelText = "Street";
     RootState state = paidWithCard();
     state.payment.reset();
     state.customerFields = std::vector<std::shared_ptr<const CustomerField>>{phone, city, zip, street};

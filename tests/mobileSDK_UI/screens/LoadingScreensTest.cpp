@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <memory>
+#include <utility>
 
 #include "mobileSDK_UI/screens/initialLoading/InitialLoadingScreenViewModel.h"
 #include "mobileSDK_UI/screens/loading/LoadingScreenViewModel.h"
+#include "tests/mobileSDK_UI/fields/FieldFakes.h"
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/mobileSDK_UI/screens/ScreenPictures.h"
 
@@ -45,6 +52,50 @@ TEST_F(ScreenPictures, LoadingAndInitialLoading) {
     FakeRoot root(state);
     EXPECT_TRUE(render(root, SDKScreen::Loading, QStringLiteral("screen-loading")));
     EXPECT_TRUE(render(root, SDKScreen::InitialLoading, QStringLiteral("screen-initial-loading")));
+}
+
+// Where a screen's title and close button sit in the sheet, once laid out.
+std::pair<qreal, qreal> headerPlace(QQmlEngine& engine, FakeRoot& root, SDKScreen screen) {
+    QQuickWindow window;
+    window.resize(390, 760);
+    QQmlComponent component(&engine, kScreenSample);
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(
+        {{QStringLiteral("parentViewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&root))},
+         {QStringLiteral("screenSource"), ViewFactory::screenSource(screen)}}));
+    auto* sample = qobject_cast<QQuickItem*>(made.get());
+    if (!sample) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return {};
+    }
+    sample->setParentItem(window.contentItem());
+    sample->setSize(QSizeF(390, 760));
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QQuickTest::qWaitForPolish(&window);
+    auto* title = sample->findChild<QQuickItem*>(QStringLiteral("screenTitle"));
+    if (!title) title = sample->findChild<QQuickItem*>(QStringLiteral("title"));
+    auto* close = sample->findChild<QQuickItem*>(QStringLiteral("closeButton"));
+    if (!title || !close) {
+        ADD_FAILURE() << "no title or close button";
+        return {};
+    }
+    return {title->mapToItem(sample, QPointF()).y(), close->mapToItem(sample, QPointF()).y()};
+}
+
+TEST_F(ScreenPictures, TitlesSitAtTheSameHeightOnEveryScreen) {
+    RootState state = paidWithCard();
+    state.payment.reset();
+    auto street = std::make_shared<FakeCustomerField>();
+    street->labelText = "Street";
+    state.customerFields = std::vector<std::shared_ptr<const CustomerField>>{street};
+    state.clarificationFields =
+        std::vector<std::shared_ptr<const ClarificationField>>{std::make_shared<ScreenClarificationField>("passport")};
+    FakeRoot root(state);
+    const auto initial = headerPlace(engine, root, SDKScreen::InitialLoading);
+    EXPECT_GT(initial.first, 0);
+    for (const auto screen : {SDKScreen::PaymentMethods, SDKScreen::CustomerFields, SDKScreen::ClarificationFields}) {
+        EXPECT_EQ(headerPlace(engine, root, screen), initial) << name(screen);
+    }
 }
 
 }  // namespace

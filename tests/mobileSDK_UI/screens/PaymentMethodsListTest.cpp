@@ -56,7 +56,7 @@ TEST(PaymentMethodsList, RowsInDisplayOrder) {
 TEST(PaymentMethodsList, OnlyGooglePayOfferedEndsTheFlowLikeAnEmptyList) {
     RootHarness flow;
     flow.initWith({method("gpay", PaymentMethodType::GooglePay)});
-    EXPECT_EQ(flow.viewModel().alertMessage().toString(), "Payment methods list is empty");
+    EXPECT_EQ(flow.viewModel().alertTitle(), "Something went wrong");
     flow.press(0);
     EXPECT_EQ(flow.finishes, std::vector<std::string>{"withError(unknown,Payment methods list is empty)"});
 }
@@ -154,7 +154,7 @@ TEST(PaymentMethodsScreen, AmountCardAndTitlePerAction) {
         EXPECT_TRUE(screen.viewModel.logoSource().toString().startsWith("data:image/png;base64,")) << "the merchant's logo";
         EXPECT_EQ(screen.viewModel.amountCard(), row.card) << name(row.action);
         EXPECT_EQ(screen.viewModel.title().toStdString(), getString(sdkBundle(), rawValue(row.title)));
-        EXPECT_EQ(screen.viewModel.priceText(), "10.51") << "two fraction digits, rounded";
+        EXPECT_EQ(screen.viewModel.priceText(), "10.505") << "as many fraction digits as the currency has";
         const auto details = screen.viewModel.detailRows();
         ASSERT_EQ(details.size(), 1);
         const auto detail = details.front().toMap();

@@ -197,7 +197,7 @@ TEST(PolicyLinks, OnlyWebAddressesAreOpened) {
         EXPECT_EQ(policy.privacyPolicyText(), "Privacy");
     }
     EXPECT_FALSE(policy.openCookiePolicy()) << "no cookie text";
-    EXPECT_EQ(policy.cookiePolicyText(), "cookie_policy");
+    EXPECT_EQ(policy.cookiePolicyText(), "Cookie policy") << "no cookie text: the built-in one";
     // The agreement's links go through the same opener.
     EXPECT_FALSE(LinkOpener().open(QStringLiteral("javascript:alert(1)")));
     platform::UrlOpener::setHandler(previous);

@@ -73,7 +73,11 @@ TEST(ResultRows, TheCardTextNamesWhatPaid) {
         std::string expected;
     };
     const std::vector<Row> rows{
-        {"card type upper-cased, then the number", paid(cardAccount("visa", "4111 **** 1111")), card, "VISA 4111 **** 1111"},
+        {"the brand as customers know it, then the number", paid(cardAccount("visa", "4111 **** 1111")), card,
+         "Visa 4111 **** 1111"},
+        {"brand codes in any case", paid(cardAccount("AMEX", "3782")), card, "American Express 3782"},
+        {"UnionPay", paid(cardAccount("cup", "6200")), card, "UnionPay 6200"},
+        {"a code the UI does not know, as sent", paid(cardAccount("Bancontact", "6703")), card, "Bancontact 6703"},
         {"no type", paid(cardAccount(std::nullopt, "4111 **** 1111")), card, " 4111 **** 1111"},
         {"no account", paid(nullptr), card, " "},
         {"no payment", nullptr, card, ""},
@@ -102,7 +106,7 @@ TEST(ResultRows, RowsInOrderWithTheirFallbacks) {
     const auto rows = makeResultRows(finished(payment, std::make_shared<ScreenMethod>(), options));
 
     const std::vector<ResultRow> expected{
-        {"title_card_wallet", "MASTERCARD 5555"},
+        {"title_card_wallet", "Mastercard 5555"},
         {"title_payment_id", "p-1001"},
         {"title_payment_date", "yesterday"},  // a date that does not parse is shown as it came
         {"title_payment_information_description", "Two tickets"},
@@ -123,7 +127,7 @@ TEST(ResultRows, RowsInOrderWithTheirFallbacks) {
     EXPECT_EQ(makeResultRows(finished(payment, nullptr))[2].value, formatPaymentDate(*payment));
 }
 
-TEST(ResultRows, TheTableShowsCompleteRowsWithTranslatedOrLiteralLabels) {
+TEST(ResultRows, TheTableShowsCompleteRowsWithTranslatedBuiltInOrLiteralLabels) {
     ProviderTexts texts;
     texts.strings->plain["title_payment_id"] = "Order";
     const auto lines = resultTableLines({
@@ -136,7 +140,7 @@ TEST(ResultRows, TheTableShowsCompleteRowsWithTranslatedOrLiteralLabels) {
     ASSERT_EQ(lines.size(), 3);
     const auto line = [&](int index, const char* part) { return lines[index].toMap().value(part).toString(); };
     EXPECT_EQ(line(0, "label"), "Order");
-    EXPECT_EQ(line(1, "label"), "title_card_wallet") << "no built-in text, no table: the key itself";
+    EXPECT_EQ(line(1, "label"), "Card") << "no translation: the built-in English text";
     EXPECT_EQ(line(1, "value"), "");
     EXPECT_EQ(line(2, "label"), "Reference");
 }
@@ -167,13 +171,7 @@ TEST(ResultRows, RecurringFailedOnlyForARegularRegistrationWithoutItsId) {
     }
 }
 
-TEST(ResultOverview, AmountWithTwoDigitsAndTheVerificationCardOnlyWithALogo) {
-    const std::vector<std::pair<Decimal, QString>> amounts{
-        {{1050, 2}, "10.50"}, {{1000, 0}, "1000.00"}, {{1250, 3}, "1.25"},   {{1255, 3}, "1.26"},
-        {{1245, 3}, "1.24"},  {{12451, 4}, "1.25"},   {{-1055, 3}, "-1.06"}, {{5, 1}, "0.50"},
-    };
-    for (const auto& [value, expected] : amounts) EXPECT_EQ(overviewAmountText(value), expected) << value.units;
-
+TEST(ResultOverview, TheAmountCardOrTheVerificationCardOnlyWithALogo) {
     auto options = std::make_shared<ScreenOptions>();
     RootState state = finished(nullptr, nullptr, options);
     EXPECT_EQ(resultOverview(state).value("kind"), "payment");

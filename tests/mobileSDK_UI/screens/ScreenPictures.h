@@ -47,13 +47,10 @@ inline RootState paidWithCard() {
 // Pictures of whole screens over a fake root, light and dark, with their entrance run to its end.
 class ScreenPictures : public ::testing::Test {
 protected:
-    // The provider sends the row labels of the result table.
+    // The provider's translations are there but hold none of the screens' texts: the pictures show
+    // the built-in English ones.
     void SetUp() override {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        strings->plain = {{"title_card_wallet", "Card"},
-                          {"title_payment_id", "Payment ID"},
-                          {"title_payment_date", "Date"},
-                          {"title_payment_information_description", "Description"}};
         serviceLocator().add<StringResourceManager>(strings);
         serviceLocator().add<TranslationsManager>(std::make_shared<TranslationsManager>());
     }

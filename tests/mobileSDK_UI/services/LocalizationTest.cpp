@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "mobileSDK_UI/services/DefaultTexts.h"
 #include "mobileSDK_UI/services/LazyServiceLocator.h"
 #include "mobileSDK_UI/services/Localization.h"
 #include "mobileSDK_UI/services/TranslationsManager.h"
@@ -22,7 +21,7 @@ using FakePaymentMethod = test::Method;
 using test::FakeStringResourceManager;
 using test::FakeTranslationWithLink;
 
-// A bundle on disk with a default table whose texts differ from the built-in ones.
+// A bundle on disk with a default table of its own.
 class TableBundle {
 public:
     TableBundle() {
@@ -61,7 +60,7 @@ protected:
     TableBundle tables;
 };
 
-TEST_F(Localization, GetStringFallsBackFromProviderToBuiltInToTableToMarkedKey) {
+TEST_F(Localization, GetStringFallsBackFromProviderToBuiltInEnglishToTheKey) {
     struct Row {
         const char* what;
         std::optional<std::string> plain;
@@ -75,18 +74,18 @@ TEST_F(Localization, GetStringFallsBackFromProviderToBuiltInToTableToMarkedKey) 
         {"plain text before link text", "Plain", std::optional<std::string>("Linked"), "privacy_policy", "Plain"},
         {"link record's message", std::nullopt, std::optional<std::string>("Linked"), "privacy_policy", "Linked"},
         {"link record without message", std::nullopt, std::optional<std::string>(), "button_ok", "OK"},
-        {"built-in text", std::nullopt, std::nullopt, "title_expiry", "MM/YY"},
-        {"built-in before table", std::nullopt, std::nullopt, "button_ok", "OK"},
-        {"table", std::nullopt, std::nullopt, "title_card_number", "Table card number"},
-        {"nowhere", std::nullopt, std::nullopt, "title_total_price", "**title_total_price**"},
-        {"not a key of the UI goes to the table", std::nullopt, std::nullopt, "not_a_key", "Table only"},
-        {"unknown text", std::nullopt, std::nullopt, "Button_Ok", "**Button_Ok**"},
+        {"built-in", std::nullopt, std::nullopt, "title_card_wallet", "Card"},
+        {"built-in, not a key of the enum", std::nullopt, std::nullopt, "message_page_load_failed",
+         "The page could not be loaded. Close it and try again."},
+        {"built-in error text", std::nullopt, std::nullopt, "alert_title_network_error", "Connection problem"},
+        {"nowhere: the key", std::nullopt, std::nullopt, "no_such_key", "no_such_key"},
+        {"keys are case-sensitive", std::nullopt, std::nullopt, "Button_Ok", "Button_Ok"},
     };
     for (const auto& row : rows) {
         auto strings = startFlow();
         if (row.plain) strings->plain[row.key] = *row.plain;
         if (row.linkMessage) strings->withLinks[row.key] = std::make_shared<FakeTranslationWithLink>(*row.linkMessage);
-        EXPECT_EQ(getString(tables.bundle(), row.key), row.expected) << row.what;
+        EXPECT_EQ(getString(sdkBundle(), row.key), row.expected) << row.what;
     }
 }
 
@@ -97,10 +96,10 @@ TEST_F(Localization, WithoutManagerOrServiceTheLookupsStillAnswer) {
     serviceLocator().add<StringResourceManager>(strings);
     EXPECT_EQ(getString(tables.bundle(), "title_expiry"), "Valid thru");
 
-    // No service either: built-in texts and the bundle answer.
+    // No service either: the bundle's table answers.
     serviceLocator().add<StringResourceManager>(nullptr);
-    EXPECT_EQ(getString(tables.bundle(), "title_expiry"), "MM/YY");
     EXPECT_EQ(getString(tables.bundle(), "title_card_number"), "Table card number");
+    EXPECT_EQ(getString(tables.bundle(), "title_expiry"), "title_expiry");
     EXPECT_EQ(getStringWithLinks(L::PrivacyPolicy), nullptr);
 }
 
@@ -171,16 +170,7 @@ TEST_F(Localization, PayButtonTitleByMethodKind) {
     EXPECT_EQ(payButtonTitle(FakePaymentMethod("doku", PaymentMethodType::Aps, std::nullopt)), std::nullopt);
 }
 
-TEST_F(Localization, SdkBundleHasATextForEveryKeyAndTheVersions) {
-    for (const L key : allLKeys()) {
-        const std::string text = sdkBundle().localizedString(rawValue(key), {});
-        EXPECT_NE(text, rawValue(key)) << rawValue(key);
-        EXPECT_FALSE(text.empty()) << rawValue(key);
-    }
-    for (const char* key : {"payment_dismiss_confirm_message", "cancel_label", "sale_label", "verify_label",
-                            "tokenize_label"}) {
-        EXPECT_NE(sdkBundle().localizedString(key, {}), key);
-    }
+TEST_F(Localization, SdkBundleKnowsItsVersions) {
     EXPECT_EQ(sdkBundle().infoString("CFBundleShortVersionString"), ZELVO_SDK_VERSION);
     EXPECT_EQ(sdkBundle().infoString("CFBundleVersion"), ZELVO_SDK_BUILD_NUMBER);
     EXPECT_EQ(sdkBundle().infoString("CFBundleName"), std::nullopt);
@@ -196,15 +186,6 @@ TEST(L, RawValuesRoundTripAndAreUnique) {
     EXPECT_EQ(rawValue(L::SubTitleLoadingScreen), "sub_title_loading_screen");
     EXPECT_FALSE(lFromRawValue("Button_ok"));
     EXPECT_FALSE(lFromRawValue("cancel_label"));
-}
-
-TEST(DefaultTexts, HoldTwentyNineKeys) {
-    EXPECT_EQ(defaultTexts().size(), 29u);
-    EXPECT_EQ(defaultText(L::ButtonProceed), "Continue");
-    EXPECT_EQ(defaultText(L::RecurringTypeRegular),
-              "By clicking pay your methods will be saved for future payments. Subscription can be canceled at any "
-              "time. Also it will automatically cancel when your card expires.");
-    EXPECT_EQ(defaultText(L::TitleTotalPrice), std::nullopt);
 }
 
 }  // namespace

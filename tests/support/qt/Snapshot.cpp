@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <QAnimationDriver>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +29,33 @@ QString snapshotDirectory() {
 
 namespace {
 
+// Qt's animations on a virtual clock: while it is installed they move only when it steps, so a
+// picture is taken where the view's transitions end, and no test waits for them in real time.
+class SteppedAnimationDriver final : public QAnimationDriver {
+public:
+    SteppedAnimationDriver() { install(); }
+    ~SteppedAnimationDriver() override { uninstall(); }
+    SteppedAnimationDriver(const SteppedAnimationDriver&) = delete;
+    SteppedAnimationDriver& operator=(const SteppedAnimationDriver&) = delete;
+
+    qint64 elapsed() const override { return elapsed_; }
+
+    // Long enough for the longest entrance (1.8 s); endless animations (a shimmer, loading dots)
+    // stop at the same phase in every run.
+    void runToRest() {
+        constexpr qint64 kFrame = 16;
+        constexpr qint64 kHorizon = 3000;
+        for (qint64 time = 0; time < kHorizon; time += kFrame) {
+            elapsed_ += kFrame;
+            advance();
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    qint64 elapsed_ = 0;
+};
+
 bool renderOnce(QQmlEngine& engine, const QUrl& url, const QVariantMap& properties, QSize size, const QString& path,
                 bool dark, const std::function<void(QQuickItem&)>& prepare) {
     QQmlComponent component(&engine, url);
@@ -35,6 +63,7 @@ bool renderOnce(QQmlEngine& engine, const QUrl& url, const QVariantMap& properti
         std::fprintf(stderr, "snapshot: %s\n", qPrintable(component.errorString()));
         return false;
     }
+    SteppedAnimationDriver animations;
     QQuickWindow window;
     window.setColor(dark ? QColor(0x1c, 0x1c, 0x1e) : QColor(Qt::white));
     window.resize(size);
@@ -57,9 +86,11 @@ bool renderOnce(QQmlEngine& engine, const QUrl& url, const QVariantMap& properti
         std::fprintf(stderr, "snapshot: the window was never exposed\n");
         return false;
     }
+    animations.runToRest();
     if (prepare) {
         prepare(*item);
         QCoreApplication::processEvents();
+        animations.runToRest();
     }
     // One more pass lets bindings, layouts and images settle before the picture.
     QQuickTest::qWaitForPolish(&window);

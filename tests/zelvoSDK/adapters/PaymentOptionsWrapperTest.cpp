@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "mobileSDK_UI/components/PayButtonLabel.h"
+#include "mobileSDK_UI/root/RootState.h"
+#include "mobileSDK_UI/screens/common/ScreenOverview.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,6 +208,45 @@ TEST(PaymentOptionsWrapper, RecurringAmountFallsBackToThePaymentAmount) {
     record->setRecurrentInfo(regular());
     EXPECT_EQ(PaymentOptionsWrapper(record, kEnglish).recurringDetails(),
               std::vector{value(L::RecurringAmount, "19.99 USD")});
+}
+
+TEST(PaymentOptionsWrapper, ButtonCardAndChargedRowShowOneAmountWithTheCurrencysMinorUnits) {
+    struct Case {
+        std::int64_t amount;
+        std::string currency;
+        const char* shown;
+        const char* chargedNow;
+    };
+    const std::vector<Case> cases = {
+        {0, "JPY", "0 JPY", "0 JPY"},
+        {1500, "JPY", "1500 JPY", "0 JPY"},
+        {0, "USD", "0.00 USD", "0.00 USD"},
+        {1050, "USD", "10.50 USD", "0.00 USD"},
+        {12345, "BHD", "12.345 BHD", "0.000 BHD"},
+        {7, "KWD", "0.007 KWD", "0.000 KWD"},
+    };
+    const QLocale before;
+    QLocale::setDefault(kEnglish);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.currency + " " + std::to_string(c.amount));
+        auto record = options(c.amount, c.currency);
+        const auto wrapper = std::make_shared<const PaymentOptionsWrapper>(record, kEnglish);
+        const auto summary = wrapper->summary();
+        EXPECT_EQ(mobileSDK_UI::payButtonAmountText(mobileSDK_UI::PayButtonStyle::pay(summary.value, summary.currency))
+                      .toStdString(),
+                  c.shown);
+        mobileSDK_UI::RootState state;
+        state.paymentOptions = wrapper;
+        const auto card = mobileSDK_UI::formOverview(state);
+        EXPECT_EQ((card.value("priceText").toString() + " " + card.value("currency").toString()).toStdString(), c.shown);
+
+        record->setAction(ActionType::Verify);
+        record->setRecurrentInfo(regular());
+        const auto rows = PaymentOptionsWrapper(record, kEnglish).recurringDetails();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front(), value(L::RecurringChargedRightNow, c.chargedNow));
+    }
+    QLocale::setDefault(before);
 }
 
 }  // namespace
