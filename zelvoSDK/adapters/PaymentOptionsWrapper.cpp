@@ -99,7 +99,6 @@ mobileSDK_UI::PaymentSummaryData PaymentOptionsWrapper::summary() const {
 }
 
 std::vector<mobileSDK_UI::PaymentDetailData> PaymentOptionsWrapper::details() const {
-    const auto& info = infoOf(*publicType);
     std::vector<mobileSDK_UI::PaymentDetailData> rows{{L::TitlePaymentId, paymentID(), true}};
     if (auto description = paymentDescription()) {
         rows.push_back({L::TitlePaymentInformationDescription, std::move(*description), false});

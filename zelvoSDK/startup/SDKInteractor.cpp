@@ -20,6 +20,7 @@
 #include "TazuCore/domain/interactors/init/InitInteractor.h"
 #include "TazuCore/domain/interactors/init/InitRequest.h"
 #include "TazuCore/utils/Duration.h"
+#include "TazuCore/utils/Log.h"
 #include "mobileSDK_UI/root/RootViewModel.h"
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "mobileSDK_UI/services/ContractServices.h"
@@ -182,6 +183,9 @@ void SDKInteractor::registerServices(const std::shared_ptr<core::TAZUCoreSession
 PaymentResult SDKInteractor::makePaymentResult(const mobileSDK_UI::PaymentFlowFinishedReason& reason) {
     using Reason = mobileSDK_UI::PaymentFlowFinishedReason;
     if (const auto* failed = std::get_if<Reason::WithError>(&reason.value)) {
+        // The screens show a sentence per code; the core's own words go to the host and here.
+        TAZU_LOG_DEBUG("ZelvoSDK", "The flow ended with " + std::string(mobileSDK_UI::rawValue(failed->error.code())) +
+                                       ": " + failed->error.message());
         const auto code = static_cast<PaymentErrorCode>(static_cast<std::int64_t>(failed->error.code()));
         return makePaymentResultRecord(PaymentStatus::Error, PaymentError(code, failed->error.message()), nullptr);
     }
