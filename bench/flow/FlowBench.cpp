@@ -128,11 +128,17 @@ void BM_FirstFrameOfThePaymentMethodsScreen(benchmark::State& state) {
 BENCHMARK(BM_FirstFrameOfThePaymentMethodsScreen)
     ->ArgNames({"id_bytes", "description_bytes"})
     ->Args({0, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+// A megabyte of payment id or description, as a careless host may pass.
+BENCHMARK(BM_FirstFrameOfThePaymentMethodsScreen)
+    ->ArgNames({"id_bytes", "description_bytes"})
     ->Args({0, 1 << 20})
     ->Args({1 << 20, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+    ->Iterations(3);
 
 // Plays one whole mock flow to its success screen and closes it; the error when it could not.
 const char* playToSuccess(Stage& stage, const std::shared_ptr<zelvoSDK::PaymentOptions>& options) {
