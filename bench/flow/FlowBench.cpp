@@ -1,12 +1,17 @@
 // A whole payment flow through the entry class and the real screens, offscreen, in mock mode with
 // waits that end at once: how long until the first frame of the payment-methods screen (and,
 // apart, for the first flow of the process, which loads the SDK's QML types), how much CPU one
-// whole flow costs, and the peak resident memory of the process.
+// whole flow costs, the peak resident memory of the process, and whether memory stays flat over
+// many flows.
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -40,6 +45,16 @@ double peakRssMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+double currentRssMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double heapInUseMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
 struct Stage {
     Stage() {
         window.resize(390, 844);
@@ -60,9 +75,23 @@ bool closeAndWait(Stage& stage, bool& done) {
     return waitFor([&] { return done && !flowContainer(stage.window); });
 }
 
+// Mock options whose payment id and description are `idBytes` and `descriptionBytes` long (the
+// sample's own when zero).
+std::shared_ptr<zelvoSDK::PaymentOptions> optionsWithTexts(std::size_t idBytes, std::size_t descriptionBytes) {
+    if (idBytes == 0 && descriptionBytes == 0) return zelvo::test::sampleOptions(zelvoSDK::MockModeType::FullSuccessFlow);
+    auto options = std::make_shared<zelvoSDK::PaymentOptions>(
+        627, idBytes ? std::string(idBytes, '7') : std::string("bench_payment_1"), 1000, "USD",
+        descriptionBytes ? std::optional<std::string>(std::string(descriptionBytes, 'd')) : std::nullopt, "bench_customer",
+        std::nullopt, std::nullopt);
+    options->setSignature("bench-signature");
+    options->setMockModeType(zelvoSDK::MockModeType::FullSuccessFlow);
+    return options;
+}
+
+// Arguments: the payment id's and the description's length in bytes (zero: the sample's own).
 void BM_FirstFrameOfThePaymentMethodsScreen(benchmark::State& state) {
     Stage stage;
-    auto options = zelvo::test::sampleOptions(zelvoSDK::MockModeType::FullSuccessFlow);
+    auto options = optionsWithTexts(static_cast<std::size_t>(state.range(0)), static_cast<std::size_t>(state.range(1)));
     double firstFlowMs = -1;
     for (auto _ : state) {
         bool done = false;
@@ -96,24 +125,42 @@ void BM_FirstFrameOfThePaymentMethodsScreen(benchmark::State& state) {
     state.counters["first_flow_ms"] = firstFlowMs;
     state.counters["peak_rss_mb"] = peakRssMegabytes();
 }
-BENCHMARK(BM_FirstFrameOfThePaymentMethodsScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstFrameOfThePaymentMethodsScreen)
+    ->ArgNames({"id_bytes", "description_bytes"})
+    ->Args({0, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+// A megabyte of payment id or description, as a careless host may pass.
+BENCHMARK(BM_FirstFrameOfThePaymentMethodsScreen)
+    ->ArgNames({"id_bytes", "description_bytes"})
+    ->Args({0, 1 << 20})
+    ->Args({1 << 20, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Plays one whole mock flow to its success screen and closes it; the error when it could not.
+const char* playToSuccess(Stage& stage, const std::shared_ptr<zelvoSDK::PaymentOptions>& options) {
+    bool done = false;
+    stage.sdk.presentPayment(&stage.window, options, [&](const zelvoSDK::PaymentResult&) { done = true; });
+    if (!zelvo::test::driveFlowUntil(stage.window, SDKScreen::SuccessResult) ||
+        flowScreen(stage.window) != SDKScreen::SuccessResult) {
+        return "the flow did not reach its success screen";
+    }
+    flowRootViewModel(stage.window)
+        ->dispatch(RootIntent{RootIntent::SuccessScreenIntent{mobileSDK_UI::ResultSuccessScreenIntent::Close}});
+    if (!waitFor([&] { return done && !flowContainer(stage.window); })) return "the flow did not end";
+    return nullptr;
+}
 
 void BM_WholeMockFlowCpu(benchmark::State& state) {
     Stage stage;
     auto options = zelvo::test::sampleOptions(zelvoSDK::MockModeType::FullSuccessFlow);
     for (auto _ : state) {
-        bool done = false;
         const double start = processCpuSeconds();
-        stage.sdk.presentPayment(&stage.window, options, [&](const zelvoSDK::PaymentResult&) { done = true; });
-        if (!zelvo::test::driveFlowUntil(stage.window, SDKScreen::SuccessResult) ||
-            flowScreen(stage.window) != SDKScreen::SuccessResult) {
-            state.SkipWithError("the flow did not reach its success screen");
-            return;
-        }
-        flowRootViewModel(stage.window)
-            ->dispatch(RootIntent{RootIntent::SuccessScreenIntent{mobileSDK_UI::ResultSuccessScreenIntent::Close}});
-        if (!waitFor([&] { return done && !flowContainer(stage.window); })) {
-            state.SkipWithError("the flow did not end");
+        if (const char* error = playToSuccess(stage, options)) {
+            state.SkipWithError(error);
             return;
         }
         state.SetIterationTime(processCpuSeconds() - start);
@@ -121,6 +168,32 @@ void BM_WholeMockFlowCpu(benchmark::State& state) {
     state.counters["peak_rss_mb"] = peakRssMegabytes();
 }
 BENCHMARK(BM_WholeMockFlowCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// 200 whole flows in one process; the resident set and the heap in use after flows 10, 100 and
+// 200 show whether each flow leaves something behind.
+void BM_MemoryOverTwoHundredFlows(benchmark::State& state) {
+    Stage stage;
+    auto options = zelvo::test::sampleOptions(zelvoSDK::MockModeType::FullSuccessFlow);
+    for (auto _ : state) {
+        for (int flow = 1; flow <= 200; ++flow) {
+            if (const char* error = playToSuccess(stage, options)) {
+                state.SkipWithError(error);
+                return;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (flow == 10 || flow == 100 || flow == 200) {
+                const std::string at = std::to_string(flow);
+                state.counters["rss_mb_at_" + at] = currentRssMegabytes();
+                state.counters["heap_mb_at_" + at] = heapInUseMegabytes();
+            }
+        }
+    }
+    state.counters["kb_per_flow_after_10"] =
+        (state.counters["rss_mb_at_200"] - state.counters["rss_mb_at_10"]) * 1024.0 / 190.0;
+    state.counters["heap_kb_per_flow_after_10"] =
+        (state.counters["heap_mb_at_200"] - state.counters["heap_mb_at_10"]) * 1024.0 / 190.0;
+}
+BENCHMARK(BM_MemoryOverTwoHundredFlows)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -50,6 +50,8 @@ Item {
             }
             SdkText {
                 objectName: "paymentId"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
                 text: overview.paymentID !== undefined ? overview.paymentID : ""
                 color: Theme.infoCardText
                 font.pixelSize: Theme.smallFont

@@ -1,6 +1,7 @@
 #include "mobileSDK_UI/root/ViewFactory.h"
 
 #include <QDirIterator>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -27,6 +28,8 @@ constexpr EnumTable<SDKScreen, std::string_view, 9> kScreenFiles{{{
     {SDKScreen::SuccessResult, "ResultSuccessScreen.qml"},
     {SDKScreen::DeclineResult, "ResultDeclineScreen.qml"},
 }}};
+
+Q_LOGGING_CATEGORY(lcViewFactory, "zelvo.ui.views")
 
 const QString kModuleFolder = QStringLiteral(":/qt/qml/mobileSDK_UI");
 
@@ -67,10 +70,18 @@ std::unique_ptr<QQuickItem> ViewFactory::assembleRootView(QQmlEngine& engine,
         std::make_unique<RootViewModel>(std::move(paymentOptions), std::move(initPublisher), std::move(onDismiss));
 
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/mobileSDK_UI/root/RootView.qml")));
+    // Creating from a component in error crashes inside Qt 6.4 rather than giving null.
+    if (component.status() != QQmlComponent::Ready) {
+        qCWarning(lcViewFactory).noquote() << "The root view could not be loaded:" << component.errorString();
+        return nullptr;
+    }
     std::unique_ptr<QObject> made(component.createWithInitialProperties(
         {{QStringLiteral("viewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(viewModel.get()))}}));
     auto* item = qobject_cast<QQuickItem*>(made.get());
-    if (!item) return nullptr;
+    if (!item) {
+        qCWarning(lcViewFactory).noquote() << "The root view could not be made:" << component.errorString();
+        return nullptr;
+    }
     made.release();
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     viewModel.release()->setParent(item);

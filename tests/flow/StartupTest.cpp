@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "Platform/MainBundle.h"
 #include "TazuCore/TAZUCoreSession.h"
 #include "TazuCore/TAZUCoreSessionConfig.h"
+#include "TazuCore/utils/Log.h"
 #include "mobileSDK_UI/contract/PayInteractor.h"
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "mobileSDK_UI/root/RootState.h"
@@ -92,6 +94,10 @@ TEST_F(Startup, AnInitFailureEndsWithItsErrorAfterTheAlert) {
     auto settings = fastFlowSettings();
     settings.transport = unreachable();
     ZelvoSDK sdk(makeInteractor(settings));
+    std::vector<std::string> logged;
+    const auto savedLevel = core::Log::minLevel();
+    core::Log::setMinLevel(core::LogLevel::Debug);
+    core::Log::setSink([&](core::LogLevel, std::string_view, std::string_view line) { logged.emplace_back(line); });
     Results results;
     sdk.presentPayment(&window, sampleOptions(MockModeType::Off), results.completion());
     ASSERT_TRUE(waitFor([&] { return rootViewModel() && rootViewModel()->alertShown(); }));
@@ -102,6 +108,12 @@ TEST_F(Startup, AnInitFailureEndsWithItsErrorAfterTheAlert) {
     ASSERT_TRUE(results.got[0].error());
     EXPECT_FALSE(results.got[0].error()->message().empty());
     EXPECT_FALSE(results.got[0].payment());
+    // The screens showed a sentence of their own; the core's message is in the debug log.
+    core::Log::setSink({});
+    core::Log::setMinLevel(savedLevel);
+    const auto& message = results.got[0].error()->message();
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
+                            [&](const std::string& line) { return line.find(message) != std::string::npos; }));
 }
 
 TEST_F(Startup, ASecondFlowWhileOneIsShownIsRefusedAndTheFirstGoesOn) {

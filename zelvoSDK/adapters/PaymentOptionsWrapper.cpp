@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "mobileSDK_UI/components/PayButtonLabel.h"
+#include "mobileSDK_UI/services/ShownText.h"
 #include "zelvoSDK/adapters/CoreObjectAdapters.h"
 #include "zelvoSDK/adapters/CurrencyMinorUnits.h"
 
@@ -87,9 +88,10 @@ mobileSDK_UI::PaymentSummaryData PaymentOptionsWrapper::summary() const {
 }
 
 std::vector<mobileSDK_UI::PaymentDetailData> PaymentOptionsWrapper::details() const {
-    const auto& info = infoOf(*publicType);
-    std::vector<mobileSDK_UI::PaymentDetailData> rows{{L::TitlePaymentId, info.paymentId, true}};
-    if (info.paymentDescription) rows.push_back({L::TitlePaymentInformationDescription, *info.paymentDescription, false});
+    std::vector<mobileSDK_UI::PaymentDetailData> rows{{L::TitlePaymentId, paymentID(), true}};
+    if (auto description = paymentDescription()) {
+        rows.push_back({L::TitlePaymentInformationDescription, std::move(*description), false});
+    }
     return rows;
 }
 
@@ -122,10 +124,13 @@ std::optional<std::string> PaymentOptionsWrapper::appleCountryCode() const {
     return apple ? apple->countryCode : std::nullopt;
 }
 
-std::string PaymentOptionsWrapper::paymentID() const { return infoOf(*publicType).paymentId; }
+// The UI only shows these, so they reach it bounded; the requests take the host's own values.
+std::string PaymentOptionsWrapper::paymentID() const { return mobileSDK_UI::shownText(infoOf(*publicType).paymentId); }
 
 std::optional<std::string> PaymentOptionsWrapper::paymentDescription() const {
-    return infoOf(*publicType).paymentDescription;
+    const auto& description = infoOf(*publicType).paymentDescription;
+    if (!description) return std::nullopt;
+    return mobileSDK_UI::shownText(*description);
 }
 
 std::optional<std::string> PaymentOptionsWrapper::applePayDescription() const {

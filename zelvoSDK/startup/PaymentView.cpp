@@ -15,6 +15,10 @@ PaymentView::PaymentView(std::weak_ptr<SDKInteractor> interactor, std::shared_pt
     setObjectName(QStringLiteral("zelvoPaymentView"));
 }
 
+PaymentView::~PaymentView() {
+    if (auto flow = ownFlow_.lock(); flow && flow->running()) flow->abandon(kPaymentViewDestroyed);
+}
+
 void PaymentView::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange || change == ItemVisibleHasChanged) appearanceMayHaveChanged();

@@ -16,6 +16,8 @@ class PaymentView final : public QQuickItem {
 public:
     PaymentView(std::weak_ptr<SDKInteractor> interactor, std::shared_ptr<const PaymentOptions> options,
                 PaymentCompletion completion, QQuickItem* parent = nullptr);
+    // A flow this view started and that is still running ends with it.
+    ~PaymentView() override;
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;

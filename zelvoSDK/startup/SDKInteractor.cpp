@@ -20,8 +20,10 @@
 #include "TazuCore/domain/interactors/init/InitInteractor.h"
 #include "TazuCore/domain/interactors/init/InitRequest.h"
 #include "TazuCore/utils/Duration.h"
+#include "TazuCore/utils/Log.h"
 #include "mobileSDK_UI/root/RootViewModel.h"
 #include "mobileSDK_UI/root/ViewFactory.h"
+#include "mobileSDK_UI/services/ContractServices.h"
 #include "mobileSDK_UI/services/LazyServiceLocator.h"
 #include "zelvoSDK/adapters/CoreObjectAdapters.h"
 #include "zelvoSDK/adapters/InteractorWrappers.h"
@@ -105,6 +107,36 @@ void PaymentFlow::complete(const PaymentResult& result) {
     if (auto completion = std::exchange(completion_, nullptr)) completion(result);
 }
 
+void PaymentFlow::end(const PaymentResult& result) {
+    if (ending_) return;
+    ending_ = true;
+    pending_ = result;
+    auto self = shared_from_this();
+    if (container_) {
+        container_->dismiss([self, result] { self->complete(result); });
+    } else {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [self, result] { self->complete(result); }, Qt::QueuedConnection);
+    }
+}
+
+void PaymentFlow::abandon(const std::string& message) {
+    end(makePaymentResultRecord(PaymentStatus::Error, PaymentError(PaymentErrorCode::IllegalState, message), nullptr));
+}
+
+void PaymentFlow::containerDestroyed() {
+    if (!running_) return;
+    // A flow that was fading out keeps the result it was ending with.
+    auto result = pending_ ? *pending_
+                           : makePaymentResultRecord(PaymentStatus::Error,
+                                                     PaymentError(PaymentErrorCode::IllegalState, kWindowDestroyed),
+                                                     nullptr);
+    ending_ = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [self = shared_from_this(), result] { self->complete(result); },
+        Qt::QueuedConnection);
+}
+
 std::shared_ptr<PaymentFlow> PaymentFlow::shown() {
     auto flow = shownFlow().lock();
     if (flow && flow->running()) return flow;
@@ -136,19 +168,24 @@ std::shared_ptr<core::TAZUCoreSessionConfig> SDKInteractor::configFor(const Paym
 }
 
 void SDKInteractor::registerServices(const std::shared_ptr<core::TAZUCoreSession>& session) {
-    auto& locator = mobileSDK_UI::serviceLocator();
-    locator.add<mobileSDK_UI::ValidationService>(std::make_shared<CoreValidationService>());
-    locator.add<mobileSDK_UI::CardExpiryFabric>(std::make_shared<CardExpiryFabric>());
-    locator.add<mobileSDK_UI::PayInteractor>(std::make_shared<PayInteractorWrapper>(session));
-    locator.add<mobileSDK_UI::PayRequestFactory>(std::make_shared<PayRequestFactory>());
-    locator.add<mobileSDK_UI::StringResourceManager>(
-        std::make_shared<StringResourceManagerAdapter>(session->getStringResourceManager()));
-    locator.add<mobileSDK_UI::CardRemoveInteractor>(std::make_shared<CardRemoveInteractorWrapper>(session));
+    mobileSDK_UI::registerContractServices(
+        mobileSDK_UI::serviceLocator(),
+        mobileSDK_UI::ContractServices{
+            .validationService = std::make_shared<CoreValidationService>(),
+            .cardExpiryFabric = std::make_shared<CardExpiryFabric>(),
+            .payInteractor = std::make_shared<PayInteractorWrapper>(session),
+            .payRequestFactory = std::make_shared<PayRequestFactory>(),
+            .stringResourceManager = std::make_shared<StringResourceManagerAdapter>(session->getStringResourceManager()),
+            .cardRemoveInteractor = std::make_shared<CardRemoveInteractorWrapper>(session),
+        });
 }
 
 PaymentResult SDKInteractor::makePaymentResult(const mobileSDK_UI::PaymentFlowFinishedReason& reason) {
     using Reason = mobileSDK_UI::PaymentFlowFinishedReason;
     if (const auto* failed = std::get_if<Reason::WithError>(&reason.value)) {
+        // The screens show a sentence per code; the core's own words go to the host and here.
+        TAZU_LOG_DEBUG("ZelvoSDK", "The flow ended with " + std::string(mobileSDK_UI::rawValue(failed->error.code())) +
+                                       ": " + failed->error.message());
         const auto code = static_cast<PaymentErrorCode>(static_cast<std::int64_t>(failed->error.code()));
         return makePaymentResultRecord(PaymentStatus::Error, PaymentError(code, failed->error.message()), nullptr);
     }
@@ -197,17 +234,11 @@ std::shared_ptr<PaymentFlow> SDKInteractor::startPaymentFlow(QQuickItem* present
 
     auto flow = std::make_shared<PaymentFlow>(std::move(completion));
     shownFlow() = flow;
-    auto container = std::make_shared<QPointer<ContainerView>>();
-    auto onDismiss = [flow, container, self = shared_from_this()](const mobileSDK_UI::PaymentFlowFinishedReason& reason) {
-        if (flow->ending_) return;
-        flow->ending_ = true;
-        auto result = makePaymentResult(reason);
-        if (*container) {
-            (*container)->dismiss([flow, result] { flow->complete(result); });
-        } else {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [flow, result] { flow->complete(result); }, Qt::QueuedConnection);
-        }
+    // The view model keeps its dismiss handler for as long as the screens live; the flow must not
+    // be kept alive by its own screens.
+    std::weak_ptr<PaymentFlow> weakFlow = flow;
+    auto onDismiss = [weakFlow, self = shared_from_this()](const mobileSDK_UI::PaymentFlowFinishedReason& reason) {
+        if (auto live = weakFlow.lock()) live->end(makePaymentResult(reason));
     };
 
     // The root view model subscribes to the init stream while it is made: the session opens now.
@@ -221,8 +252,12 @@ std::shared_ptr<PaymentFlow> SDKInteractor::startPaymentFlow(QQuickItem* present
                PaymentError(PaymentErrorCode::Unknown, "The payment screens could not be built"));
         return nullptr;
     }
-    *container = new ContainerView(*window, std::move(rootView), settings.transition);
-    if (flow->ending_) (*container)->dismiss([] {});
+    auto* container = new ContainerView(*window, std::move(rootView), settings.transition);
+    flow->container_ = container;
+    // The container lives in the host's window: when the window goes, so do the screens and
+    // everything the flow's end depended on. The connection holds the flow until then.
+    QObject::connect(container, &QObject::destroyed, [flow] { flow->containerDestroyed(); });
+    if (flow->ending_) container->dismiss([] {});
     return flow;
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <QPointer>
+
 #include "mobileSDK_UI/root/PaymentFlowFinishedReason.h"
 #include "zelvoSDK/records/PaymentOptions.h"
 #include "zelvoSDK/records/PaymentResult.h"
@@ -30,6 +32,9 @@ using PaymentCompletion = std::function<void(const PaymentResult&)>;
 inline constexpr const char* kFlowAlreadyShown = "A payment flow is already shown";
 // The message of the refusal of a presenter that is in no window.
 inline constexpr const char* kPresenterNotInWindow = "The presenter is not shown in a window";
+// The messages of a flow that ends because what showed it went away.
+inline constexpr const char* kWindowDestroyed = "The window showing the payment flow was destroyed";
+inline constexpr const char* kPaymentViewDestroyed = "The view showing the payment flow was destroyed";
 
 // How flows run; the defaults are production's. Tests and benchmarks run flows on their own
 // loop or clock, with shorter mock steps and transitions, or against a local server.
@@ -46,13 +51,16 @@ struct FlowSettings {
 
 // One flow from its start to its one result. Its completion is its own: a later flow never
 // takes it over, and it is called once, with the first end reported.
-class PaymentFlow final {
+class PaymentFlow final : public std::enable_shared_from_this<PaymentFlow> {
 public:
     explicit PaymentFlow(PaymentCompletion completion) : completion_(std::move(completion)) {}
 
     bool running() const { return running_; }
     // Ends the flow with `result`; later calls do nothing.
     void complete(const PaymentResult& result);
+    // Ends the flow because what showed it went away: its screens go, and the completion hears
+    // 500 with `illegalState` and `message`, unless the flow was already ending with a result.
+    void abandon(const std::string& message);
 
     // The flow shown now, if any: only one flow is shown at a time in a process.
     static std::shared_ptr<PaymentFlow> shown();
@@ -60,7 +68,14 @@ public:
 private:
     friend class SDKInteractor;
 
+    // Takes the screens away, then completes with `result`. Only the first end counts.
+    void end(const PaymentResult& result);
+    // The container went without being dismissed: its window was destroyed.
+    void containerDestroyed();
+
     PaymentCompletion completion_;
+    QPointer<ContainerView> container_;
+    std::optional<PaymentResult> pending_;
     bool running_ = true;
     bool ending_ = false;
 };

@@ -66,6 +66,8 @@ Item {
                 objectName: "overviewDescription"
                 width: parent.width
                 wrapMode: Text.Wrap
+                maximumLineCount: 8
+                elide: Text.ElideRight
                 text: card.hasDescription ? card.overview.description : ""
                 color: Theme.infoCardText
                 font.pixelSize: Theme.smallFont

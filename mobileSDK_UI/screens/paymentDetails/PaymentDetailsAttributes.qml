@@ -25,6 +25,8 @@ Column {
         width: attribute.width
         text: attribute.descriptionText
         wrapMode: Text.Wrap
+        maximumLineCount: 8
+        elide: Text.ElideRight
         color: Theme.infoCardText
         font.pixelSize: Theme.smallFont
         font.bold: attribute.canCopy

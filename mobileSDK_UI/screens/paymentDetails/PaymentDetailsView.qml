@@ -38,7 +38,8 @@ Column {
             color: Theme.infoCardDivider
         }
         Repeater {
-            model: block.details
+            // Folded rows are not made at all, so their texts cost no layout.
+            model: block.expanded ? block.details : []
 
             PaymentDetailsAttributes {
                 required property var modelData

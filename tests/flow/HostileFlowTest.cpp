@@ -1,0 +1,227 @@
+// Flows whose host does what it should not: texts far too long, windows and views destroyed
+// while a flow shows, an engine that cannot load the screens. Each flow still ends exactly once.
+#include <memory>
+#include <string>
+
+#include <QCoreApplication>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "TazuCore/TAZUCoreSessionConfig.h"
+#include "mobileSDK_UI/contract/PayInteractor.h"
+#include "mobileSDK_UI/root/RootIntent.h"
+#include "mobileSDK_UI/services/LazyServiceLocator.h"
+#include "mobileSDK_UI/services/ShownText.h"
+#include "tests/flow/FlowTestSupport.h"
+#include "zelvoSDK/adapters/InteractorWrappers.h"
+
+namespace zelvoSDK::test {
+namespace {
+
+using mobileSDK_UI::RootIntent;
+using mobileSDK_UI::SDKScreen;
+
+std::shared_ptr<SDKInteractor> makeInteractor() {
+    return std::make_shared<SDKInteractor>(tazu::core::TAZUCoreSessionConfig::release("api.test", "ws.test"),
+                                           fastFlowSettings());
+}
+
+std::weak_ptr<tazu::core::TAZUCoreSession> shownSession() {
+    auto wrapper = std::dynamic_pointer_cast<PayInteractorWrapper>(
+        mobileSDK_UI::serviceLocator().resolve<mobileSDK_UI::PayInteractor>());
+    return wrapper ? wrapper->tazuSession : std::weak_ptr<tazu::core::TAZUCoreSession>{};
+}
+
+class HostileFlow : public PresentedFlow {
+protected:
+    void closeAndConfirm(QQuickWindow& shownIn) {
+        auto* viewModel = zelvo::test::flowRootViewModel(shownIn);
+        ASSERT_NE(viewModel, nullptr);
+        viewModel->dispatch(RootIntent{RootIntent::NavigationIntent{mobileSDK_UI::NavigationComponentIntent::Close}});
+        ASSERT_TRUE(viewModel->alertShown());
+        viewModel->pressAlertButton(1);
+    }
+
+    // A second window of a phone's size, shown, for a flow whose window goes.
+    static std::unique_ptr<QQuickWindow> shownWindow() {
+        auto shown = std::make_unique<QQuickWindow>();
+        shown->resize(390, 844);
+        shown->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+        return shown;
+    }
+
+    // Waits for exactly one result, an illegal state with `message`.
+    static void expectOneIllegalState(const Results& results, const std::string& message) {
+        ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
+        QTest::qWait(20);
+        ASSERT_EQ(results.got.size(), 1U);
+        EXPECT_EQ(results.got[0].status(), PaymentStatus::Error);
+        ASSERT_TRUE(results.got[0].error());
+        EXPECT_EQ(results.got[0].error()->code(), PaymentErrorCode::IllegalState);
+        EXPECT_EQ(results.got[0].error()->message(), message);
+    }
+};
+
+TEST_F(HostileFlow, AMegabyteOfPaymentIdOrDescriptionShowsTheSheetAndCompletes) {
+    const std::string huge(1 << 20, 'x');
+    struct Case {
+        const char* name;
+        std::string paymentId;
+        std::optional<std::string> description;
+    };
+    const Case cases[] = {
+        {"payment id", huge, std::nullopt},
+        {"description", "flow_payment_1", huge},
+        {"both, with spaces", std::string(1 << 20, ' ') + "id", std::string(1 << 20, ' ')},
+    };
+    ZelvoSDK sdk(makeInteractor());
+    for (const auto& flow : cases) {
+        SCOPED_TRACE(flow.name);
+        auto options = std::make_shared<PaymentOptions>(627, flow.paymentId, 1000, "USD", flow.description,
+                                                        "flow_customer", std::nullopt, std::nullopt);
+        options->setSignature("flow-signature");
+        options->setMockModeType(MockModeType::FullSuccessFlow);
+        Results results;
+        sdk.presentPayment(&window, options, results.completion());
+        ASSERT_TRUE(waitFor([&] { return screen() == SDKScreen::PaymentMethods; })) << describeShown();
+
+        // Unfolded, the details show the texts cut short.
+        QQuickItem* details = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            details = zelvo::test::findShownItem(window.contentItem(), QStringLiteral("detailsButton"));
+            return details != nullptr;
+        }));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, details->mapToScene(details->boundingRect().center()).toPoint());
+        ASSERT_TRUE(waitFor([&] { return zelvo::test::findShownItem(window.contentItem(), QStringLiteral("detailValue")) != nullptr; }));
+        const auto values = container()->findChildren<QQuickItem*>(QStringLiteral("detailValue"));
+        for (const auto* value : values) {
+            EXPECT_LE(value->property("text").toString().size(), mobileSDK_UI::kShownTextLimit);
+        }
+
+        ASSERT_TRUE(driveUntil(SDKScreen::SuccessResult)) << describeShown();
+        rootViewModel()->dispatch(
+            RootIntent{RootIntent::SuccessScreenIntent{mobileSDK_UI::ResultSuccessScreenIntent::Close}});
+        expectEndedOnceWithPayment(results, PaymentStatus::Success);
+    }
+}
+
+TEST(ShownText, CutsLongTextsWithoutSplittingACharacter) {
+    const QString surrogatePair = QString::fromUtf8("\xF0\x9F\x92\xB3");  // a card emoji, two UTF-16 units
+    struct Case {
+        QString text;
+        qsizetype size;
+        bool cut;
+    };
+    const Case cases[] = {
+        {QString(), 0, false},
+        {QString(mobileSDK_UI::kShownTextLimit, u'a'), mobileSDK_UI::kShownTextLimit, false},
+        {QString(mobileSDK_UI::kShownTextLimit + 1, u'a'), mobileSDK_UI::kShownTextLimit, true},
+        // The cut would fall inside the pair at the end, so the whole pair goes.
+        {QString(mobileSDK_UI::kShownTextLimit - 2, u'a') + surrogatePair + surrogatePair,
+         mobileSDK_UI::kShownTextLimit - 1, true},
+    };
+    for (const auto& one : cases) {
+        const QString shown = mobileSDK_UI::shownText(one.text);
+        EXPECT_EQ(shown.size(), one.size) << one.text.size();
+        EXPECT_EQ(shown.endsWith(QChar(0x2026)), one.cut) << one.text.size();
+        EXPECT_FALSE(shown.isEmpty() ? false : shown.back().isHighSurrogate());
+        EXPECT_EQ(QString::fromStdString(mobileSDK_UI::shownText(one.text.toStdString())), shown);
+    }
+}
+
+TEST_F(HostileFlow, DestroyingTheWindowMidFlowEndsItOnceAndALaterFlowWorks) {
+    ZelvoSDK sdk(makeInteractor());
+    Results results;
+    auto doomed = shownWindow();
+    sdk.presentPayment(doomed.get(), sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+    ASSERT_TRUE(waitFor([&] { return zelvo::test::flowScreen(*doomed) == SDKScreen::PaymentMethods; }));
+    auto session = shownSession();
+    ASSERT_FALSE(session.expired());
+
+    doomed.reset();
+    expectOneIllegalState(results, kWindowDestroyed);
+    // The core work of the lost flow stops with it.
+    ASSERT_TRUE(waitFor([&] { return session.expired(); }));
+
+    Results later;
+    sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), later.completion());
+    ASSERT_TRUE(waitFor([&] { return screen() == SDKScreen::PaymentMethods; })) << describeShown();
+    closeAndConfirm(window);
+    ASSERT_TRUE(waitFor([&] { return !later.got.empty() && !container(); }));
+    EXPECT_EQ(later.got[0].status(), PaymentStatus::ClosedByUser);
+    EXPECT_EQ(results.got.size(), 1U);
+}
+
+TEST_F(HostileFlow, AWindowDestroyedWhileTheFlowFadesOutKeepsTheFlowsOwnResult) {
+    auto settings = fastFlowSettings();
+    settings.transition = std::chrono::milliseconds(10'000);
+    ZelvoSDK sdk(std::make_shared<SDKInteractor>(tazu::core::TAZUCoreSessionConfig::release("api.test", "ws.test"),
+                                                 settings));
+    Results results;
+    auto doomed = shownWindow();
+    sdk.presentPayment(doomed.get(), sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+    ASSERT_TRUE(waitFor([&] { return zelvo::test::flowScreen(*doomed) == SDKScreen::PaymentMethods; }));
+    closeAndConfirm(*doomed);
+    // The fade takes ten seconds; the window goes in the middle of it.
+    QTest::qWait(20);
+    EXPECT_TRUE(results.got.empty());
+    doomed.reset();
+    ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
+    QTest::qWait(20);
+    ASSERT_EQ(results.got.size(), 1U);
+    EXPECT_EQ(results.got[0].status(), PaymentStatus::ClosedByUser);
+}
+
+TEST_F(HostileFlow, DestroyingTheEmbeddedViewMidFlowEndsItsFlowOnce) {
+    ZelvoSDK sdk(makeInteractor());
+    Results results;
+    auto* view = sdk.getPaymentView(sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+    view->setParentItem(window.contentItem());
+    ASSERT_TRUE(waitFor([&] { return screen() == SDKScreen::PaymentMethods; }));
+    auto session = shownSession();
+
+    delete view;
+    expectOneIllegalState(results, kPaymentViewDestroyed);
+    ASSERT_TRUE(waitFor([&] { return !container() && session.expired(); }));
+}
+
+// Sends every request for the root view to a file that does not exist.
+class BreakRootView final : public QQmlAbstractUrlInterceptor {
+public:
+    QUrl intercept(const QUrl& url, DataType) override {
+        if (url.fileName() == QStringLiteral("RootView.qml")) return QUrl(QStringLiteral("qrc:/missing/RootView.qml"));
+        return url;
+    }
+};
+
+TEST_F(HostileFlow, AnEngineThatCannotLoadTheScreensEndsTheFlowWithAnError) {
+    QQmlEngine engine;
+    BreakRootView interceptor;
+    engine.addUrlInterceptor(&interceptor);
+    QQmlComponent hostItem(&engine);
+    hostItem.setData("import QtQuick\nItem {}", QUrl::fromLocalFile(QStringLiteral("/host/Host.qml")));
+    std::unique_ptr<QQuickItem> presenter(qobject_cast<QQuickItem*>(hostItem.create()));
+    ASSERT_NE(presenter, nullptr) << hostItem.errorString().toStdString();
+    presenter->setParentItem(window.contentItem());
+
+    ZelvoSDK sdk(makeInteractor());
+    Results results;
+    sdk.presentPayment(presenter.get(), sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+    ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
+    QTest::qWait(20);
+    ASSERT_EQ(results.got.size(), 1U);
+    EXPECT_EQ(results.got[0].status(), PaymentStatus::Error);
+    ASSERT_TRUE(results.got[0].error());
+    EXPECT_FALSE(results.got[0].error()->message().empty());
+    EXPECT_EQ(container(), nullptr);
+    engine.removeUrlInterceptor(&interceptor);
+}
+
+}  // namespace
+}  // namespace zelvoSDK::test
