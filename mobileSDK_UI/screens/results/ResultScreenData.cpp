@@ -9,6 +9,7 @@
 #include "mobileSDK_UI/fields/CardType.h"
 #include "mobileSDK_UI/screens/common/ScreenOverview.h"
 #include "mobileSDK_UI/services/Localization.h"
+#include "mobileSDK_UI/services/ShownText.h"
 
 namespace mobileSDK_UI {
 namespace {
@@ -110,8 +111,9 @@ QVariantList resultTableLines(const std::vector<ResultRow>& rows) {
     for (const auto& row : rows) {
         if (!row.key || !row.value) continue;
         const auto label = getString(sdkBundle(), *row.key);
-        lines.push_back(QVariantMap{{QStringLiteral("label"), QString::fromStdString(label)},
-                                    {QStringLiteral("value"), QString::fromStdString(*row.value)}});
+        // The provider's values and texts are shown bounded, as the host's are.
+        lines.push_back(QVariantMap{{QStringLiteral("label"), shownText(QString::fromStdString(label))},
+                                    {QStringLiteral("value"), shownText(QString::fromStdString(*row.value))}});
     }
     return lines;
 }
