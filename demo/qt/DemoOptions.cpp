@@ -69,7 +69,8 @@ std::string_view nameIn(const std::array<std::pair<std::string_view, Enum>, N>& 
 
 std::string upper(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
     return out;
 }
 
@@ -81,7 +82,7 @@ std::string_view name(DemoOptions::Card card) { return nameIn(kCards, card); }
 
 std::string demoUsage() {
     return "usage: demo_app [--flow success|decline] [--action sale|auth|tokenize|verify] [--amount AMOUNT]\n"
-           "                [--currency CODE] [--card new|saved] [--api-host HOST] [--pictures DIR] [--dark]\n"
+           "                [--currency CODE] [--card new|saved] [--api-host HOST] [--pictures DIR] [--dark] [--help]\n"
            "  --flow      the mock flow to play, or against a provider the result to expect (default success)\n"
            "  --action    what the payment does (default sale)\n"
            "  --amount    in major units, such as 10.00 (default 10.00)\n"
@@ -89,7 +90,8 @@ std::string demoUsage() {
            "  --card      offscreen, pay with a new test card or with the first saved card (default new)\n"
            "  --api-host  take the payment through this provider's API host over HTTPS instead of mock mode\n"
            "  --pictures  offscreen, save a picture of each screen into DIR (default ./demo-screens)\n"
-           "  --dark      show the payment screens in the dark scheme\n";
+           "  --dark      show the payment screens in the dark scheme\n"
+           "  --help      this text\n";
 }
 
 std::optional<int> currencyDecimals(std::string_view code) {
@@ -114,11 +116,14 @@ std::variant<std::int64_t, std::string> minorUnitsOf(std::string_view amount, st
     const auto digitsOnly = [](std::string_view part) {
         return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (whole.empty() || !digitsOnly(whole) || (point != std::string_view::npos && (fraction.empty() || !digitsOnly(fraction)))) {
+    const bool hasPoint = point != std::string_view::npos;
+    if (whole.empty() || !digitsOnly(whole) || (hasPoint && (fraction.empty() || !digitsOnly(fraction)))) {
         return "\"" + std::string(amount) + "\" is not an amount: write it in major units, such as 10.00";
     }
     if (static_cast<int>(fraction.size()) > *decimals) {
-        if (*decimals == 0) return "an amount in " + std::string(currency) + " has no decimal places: " + std::string(amount);
+        if (*decimals == 0) {
+            return "an amount in " + std::string(currency) + " has no decimal places: " + std::string(amount);
+        }
         return "an amount in " + std::string(currency) + " has at most " + std::to_string(*decimals) +
                " decimal places: " + std::string(amount);
     }
@@ -179,7 +184,8 @@ std::variant<DemoOptions, std::string> parseDemoOptions(const std::vector<std::s
             const auto text = value();
             if (!text) return missing();
             if (text->empty() || text->find('/') != std::string::npos) {
-                return "--api-host takes a host name without a scheme or path, such as api.example.com, not \"" + *text + "\"";
+                return "--api-host takes a host name without a scheme or path, such as api.example.com, not \"" +
+                       *text + "\"";
             }
             options.apiHost = *text;
         } else if (argument == "--pictures") {

@@ -84,7 +84,8 @@ TEST(MockResponses, CardMethodAcceptsTheUsualTestNumbers) {
         std::make_shared<const PaymentMapper>(json, std::make_shared<const ValidatorMapper>()),
         std::make_shared<const InitResponseTranslationsMapper>(json),
         std::make_shared<const InitPaymentSavedAccountsMapper>());
-    for (const auto& [name, text] : {std::pair{"InitJson", InitJson}, std::pair{"InitWithCustomerFieldsAll", InitWithCustomerFieldsAll}}) {
+    for (const auto& [name, text] :
+         {std::pair{"InitJson", InitJson}, std::pair{"InitWithCustomerFieldsAll", InitWithCustomerFieldsAll}}) {
         SCOPED_TRACE(name);
         const auto api = json->decodeFromString<ApiInitResponse>(text);
         ASSERT_TRUE(api.ok());
@@ -94,7 +95,8 @@ TEST(MockResponses, CardMethodAcceptsTheUsualTestNumbers) {
         ASSERT_NE(card, init.paymentMethods.end());
         ASSERT_TRUE((*card)->cardTypesManager);
         const auto& accepted = (*card)->availableCardTypes;
-        for (const auto& [number, brand] : {std::pair{"4111111111111111", "visa"}, std::pair{"5555555555554444", "mastercard"},
+        for (const auto& [number, brand] : {std::pair{"4111111111111111", "visa"},
+                                            std::pair{"5555555555554444", "mastercard"},
                                             std::pair{"4000000000000002", "visa"}}) {
             SCOPED_TRACE(number);
             const auto recognised = (*card)->cardTypesManager->search(number);
