@@ -1,11 +1,15 @@
 #include "Autopilot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QJSValue>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 #include "DemoController.h"
@@ -13,78 +17,348 @@
 
 namespace {
 
-// Each screen is pictured once it has settled (its card slid in, its stages shown).
-constexpr int kSettlePolls = 8;
+using zelvo::demo::DemoOptions;
+
+constexpr int kPollMs = 50;
+// The window counts as settled after this many polls in a row with nothing moving.
+constexpr int kQuietPolls = 3;
+// Mock steps take 2 s; a provider may take longer, but not this long.
+constexpr int kStallMs = 180'000;
+
+// A test card each brand's form accepts, and what a customer types into the card form.
+constexpr const char* kCardNumber = "4111111111111111";
+constexpr const char* kCardHolder = "ALEX MORGAN";
+constexpr const char* kExpiry = "1230";
+constexpr const char* kCvv = "123";
+
+// Fills the empty text fields of an issuer's challenge page and presses its first submit button,
+// as the customer would; a page without one has its form sent.
+constexpr const char* kSubmitChallenge = R"js((function () {
+    for (const input of document.querySelectorAll('input[type=password], input[type=text], input:not([type])')) {
+        if (!input.value) input.value = '1234';
+    }
+    const submit = document.querySelector('button[type=submit], button:not([type]), input[type=submit]');
+    if (submit) { submit.click(); return; }
+    if (document.forms.length > 0) document.forms[0].submit();
+})())js";
+
+// An animation that loops for ever (a spinner, jumping dots) never ends, so it is not waited for.
+bool endless(const QObject& animation) {
+    if (animation.property("loops").toInt() < 0) return true;
+    for (const QObject* child : animation.children()) {
+        if (child->inherits("QQuickAbstractAnimation") && endless(*child)) return true;
+    }
+    return false;
+}
+
+bool closeTo(const QVariant& a, const QVariant& b) {
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = a.toDouble(&aNumber);
+    const double y = b.toDouble(&bNumber);
+    if (aNumber && bNumber) return std::abs(x - y) < 0.01;
+    return a == b;
+}
+
+// Whether this object is in motion or still loading.
+bool moving(const QObject& object) {
+    if (object.inherits("QQuickAbstractAnimation")) return object.property("running").toBool() && !endless(object);
+    if (object.inherits("QQuickTransition")) return object.property("running").toBool();
+    if (object.inherits("QQuickBehavior")) {
+        // A behaviour is on its way while its property has not reached the value it goes to.
+        const QVariant target = object.property("targetValue");
+        const auto property = object.property("targetProperty").value<QQmlProperty>();
+        return target.isValid() && property.isValid() && !closeTo(property.read(), target);
+    }
+    if (object.inherits("QQuickPopup")) {
+        return object.property("visible").toBool() != object.property("opened").toBool();
+    }
+    if (object.inherits("QQuickFlickable")) return object.property("moving").toBool();
+    if (object.inherits("QQuickImageBase")) {
+        return object.property("visible").toBool() && object.property("status").toInt() == 2;  // Image.Loading
+    }
+    if (object.inherits("QQuickWebEngineView")) return object.property("loading").toBool();
+    return false;
+}
+
+// Walks the object tree and the visual tree (popups, loaded screens and delegates hang in one or
+// the other) and tells whether anything below `root` moves. Hidden items count too: a screen's
+// entrance may run in a hidden helper item whose values the visible parts read.
+bool anythingMoves(QObject* root, QSet<QObject*>& seen) {
+    if (!root || seen.contains(root)) return false;
+    seen.insert(root);
+    if (moving(*root)) return true;
+    for (QObject* child : root->children()) {
+        if (anythingMoves(child, seen)) return true;
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (anythingMoves(child, seen)) return true;
+        }
+    }
+    return false;
+}
+
+QObject* findInherited(QObject* root, const char* className) {
+    if (!root) return nullptr;
+    if (root->inherits(className)) return root;
+    for (QObject* child : root->children()) {
+        if (auto* found = findInherited(child, className)) return found;
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (auto* found = findInherited(child, className)) return found;
+        }
+    }
+    return nullptr;
+}
+
+// What the row of the methods screen holds: "newCard", "tokenize", "savedCard", ...
+QString rowContent(const QQuickItem& cell) {
+    QVariant row = cell.property("row");
+    if (row.canConvert<QJSValue>()) row = row.value<QJSValue>().toVariant();
+    return row.toMap().value(QStringLiteral("content")).toString();
+}
+
+// Scrolls the sheet that holds `item` so that all of it is on the window.
+void scrollIntoView(QQuickItem& item) {
+    for (QQuickItem* flickable = item.parentItem(); flickable; flickable = flickable->parentItem()) {
+        if (!flickable->inherits("QQuickFlickable")) continue;
+        auto* content = flickable->property("contentItem").value<QQuickItem*>();
+        if (!content) return;
+        const qreal top = item.mapToItem(content, QPointF(0, 0)).y();
+        const qreal bottom = top + item.height();
+        const qreal view = flickable->height();
+        qreal y = flickable->property("contentY").toReal();
+        if (bottom > y + view) y = bottom - view + 16;
+        if (top < y) y = top - 16;
+        const qreal last = std::max<qreal>(0, flickable->property("contentHeight").toReal() - view);
+        flickable->setProperty("contentY", std::clamp<qreal>(y, 0, last));
+        return;
+    }
+}
 
 }  // namespace
 
-Autopilot::Autopilot(QQuickWindow& window, DemoController& controller, QDir pictures, QObject* parent)
-    : QObject(parent), window_(window), controller_(controller), pictures_(std::move(pictures)) {
-    poll_.setInterval(100);
+Autopilot::Autopilot(QQuickWindow& window, DemoController& controller, DemoOptions options, QDir pictures,
+                     QObject* parent)
+    : QObject(parent), window_(window), controller_(controller), options_(std::move(options)),
+      pictures_(std::move(pictures)) {
+    poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, [this] { poll(); });
-    connect(&controller_, &DemoController::flowEnded, this, [this] {
-        QTimer::singleShot(500, this, [this] {
-            save(QStringLiteral("result"));
-            std::cout << "result: " << controller_.lastResult().toStdString() << std::endl;
-            QCoreApplication::exit(0);
-        });
-    });
 }
 
 void Autopilot::start() {
-    // Tall enough that every form shows whole, so nothing needs scrolling to be tapped.
-    window_.resize(390, 1400);
+    // The size of a phone.
+    window_.resize(390, 844);
     pictures_.mkpath(QStringLiteral("."));
     std::cout << "pictures go to " << pictures_.absolutePath().toStdString() << std::endl;
-    QTimer::singleShot(300, this, [this] {
-        save(QStringLiteral("checkout"));
-        tap(find(QStringLiteral("pay")));
-        poll_.start();
+    std::cout << (options_.apiHost.empty() ? "mock mode, " : "provider " + options_.apiHost + ", ")
+              << zelvo::demo::name(options_.flow) << " flow, " << zelvo::demo::name(options_.action) << " of "
+              << options_.amount << " " << options_.currency << " with a " << zelvo::demo::name(options_.card)
+              << " card" << (options_.dark ? ", dark" : "") << std::endl;
+    connect(&controller_, &DemoController::flowEnded, this, [this] {
+        finishing_ = true;
+        stage_.clear();
+        quietPolls_ = 0;
     });
+    stage_ = QStringLiteral("checkout");
+    poll_.start();
     // A flow that stalls ends the demo with a failure instead of hanging.
-    QTimer::singleShot(120'000, this, [] {
-        std::cerr << "the flow did not end in time" << std::endl;
+    QTimer::singleShot(kStallMs, this, [this] {
+        std::cerr << "the flow did not end in time; it stalled on " << stage_.toStdString() << std::endl;
         QCoreApplication::exit(1);
     });
 }
 
-void Autopilot::poll() {
+QQuickItem* Autopilot::screenItem() const {
     auto* loader = find(QStringLiteral("screen"));
-    const QString screen = loader ? loader->property("shownScreen").toString() : QString();
-    if (screen != screen_) {
-        screen_ = screen;
-        quietPolls_ = 0;
-        acted_ = false;
-        if (!screen.isEmpty()) std::cout << "screen: " << screen.toStdString() << std::endl;
-        return;
-    }
-    if (screen.isEmpty() || acted_ || ++quietPolls_ < kSettlePolls) return;
-    acted_ = true;
-    save(screen);
-    act(screen);
+    return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
 }
 
-void Autopilot::act(const QString& screen) {
-    if (screen == QLatin1String("paymentMethods")) {
-        // The first saved card's row is open: its CVV is all it asks. (The mock provider lists
-        // no accepted card brand, so its new-card form takes none.)
-        auto* row = find(QStringLiteral("row_100501"));
-        if (!row) return;
-        type(find(QStringLiteral("cvv"), row), QStringLiteral("123"));
-        save(QStringLiteral("paymentMethods-filled"));
-        tap(find(QStringLiteral("payButton"), row));
-    } else if (screen == QLatin1String("customerFields") || screen == QLatin1String("clarificationFields")) {
-        if (auto* inputs = find(QStringLiteral("inputs"))) {
-            fill(inputs);
-        }
-        save(screen + QStringLiteral("-filled"));
-        tap(find(QStringLiteral("payButton")));
-    } else if (screen == QLatin1String("successResult")) {
-        tap(find(QStringLiteral("doneButton")));
-    } else if (screen == QLatin1String("declineResult")) {
-        tap(find(QStringLiteral("mainButton")));
+QString Autopilot::stage() const {
+    auto* loader = find(QStringLiteral("screen"));
+    if (!loader) return {};
+    auto* container = window_.contentItem()->findChild<QQuickItem*>(QStringLiteral("zelvoPaymentContainer"),
+                                                                     Qt::FindDirectChildrenOnly);
+    if (auto* alert = container ? container->findChild<QObject*>(QStringLiteral("alert")) : nullptr;
+        alert && alert->property("visible").toBool()) {
+        return QStringLiteral("alert");
     }
-    // The loading screens and the pages move on by themselves.
+    const QString screen = loader->property("shownScreen").toString();
+    // Between an alert and the flow's end nothing is shown.
+    return screen == QLatin1String("none") ? QString() : screen;
+}
+
+bool Autopilot::settled() {
+    QSet<QObject*> seen;
+    if (anythingMoves(window_.contentItem(), seen)) {
+        quietPolls_ = 0;
+        return false;
+    }
+    return ++quietPolls_ >= kQuietPolls;
+}
+
+void Autopilot::poll() {
+    if (finishing_) {
+        // The flow has gone; the window shows how it ended.
+        if (settled()) finish();
+        return;
+    }
+    if (stage_ == QLatin1String("checkout")) {
+        if (!settled()) return;
+        save(stage_);
+        tap(find(QStringLiteral("pay")));
+        stage_.clear();
+        return;
+    }
+    const QString now = stage();
+    if (now != stage_) {
+        stage_ = now;
+        step_ = 0;
+        done_ = false;
+        filled_ = false;
+        quietPolls_ = 0;
+        lastPage_ = QImage();
+        if (now == QLatin1String("alert")) {
+            auto* title = find(QStringLiteral("alertTitle"));
+            auto* message = find(QStringLiteral("alertMessage"));
+            std::cout << "alert: " << (title ? title->property("text").toString().toStdString() : std::string())
+                      << (message ? ": " + message->property("text").toString().toStdString() : std::string())
+                      << std::endl;
+        } else if (!now.isEmpty()) {
+            std::cout << "screen: " << now.toStdString() << std::endl;
+        }
+        return;
+    }
+    if (now.isEmpty() || done_ || !settled()) return;
+    done_ = act(now);
+    ++step_;
+    quietPolls_ = 0;
+}
+
+bool Autopilot::act(const QString& stage) {
+    if (stage == QLatin1String("threeDSecurePage") || stage == QLatin1String("apsPage")) return answerThePage();
+    if (step_ == 0) save(stage);
+    if (stage == QLatin1String("alert")) {
+        // The last button ends what the alert asks about: it confirms a close, or acknowledges an error.
+        QQuickItem* last = nullptr;
+        for (int index = 0; auto* button = find(QStringLiteral("alertButton%1").arg(index)); ++index) last = button;
+        tap(last);
+        return true;
+    }
+    if (stage == QLatin1String("paymentMethods")) return payOnTheMethodsScreen();
+    if (stage == QLatin1String("customerFields") || stage == QLatin1String("clarificationFields")) {
+        if (step_ == 0) {
+            if (auto* inputs = find(QStringLiteral("inputs"))) fill(inputs);
+            return false;
+        }
+        save(stage + QStringLiteral("-filled"));
+        auto* send = find(QStringLiteral("payButton"));
+        if (!send || send->property("disabled").toBool()) {
+            std::cout << "the form does not take the sample customer's answers" << std::endl;
+            return true;
+        }
+        tap(send);
+        return true;
+    }
+    if (stage == QLatin1String("successResult")) tap(find(QStringLiteral("doneButton")));
+    if (stage == QLatin1String("declineResult")) tap(find(QStringLiteral("mainButton")));
+    // The loading screens move on by themselves.
+    return true;
+}
+
+bool Autopilot::payOnTheMethodsScreen() {
+    auto* rows = find(QStringLiteral("rows"));
+    if (!rows) return true;
+    QQuickItem* chosen = nullptr;
+    const bool saved = options_.card == DemoOptions::Card::Saved;
+    for (const bool wantSaved : {saved, false}) {
+        for (auto* cell : rows->childItems()) {
+            if (!cell->isVisible() || !cell->objectName().startsWith(QLatin1String("row_"))) continue;
+            const QString content = rowContent(*cell);
+            const bool fits = wantSaved ? content == QLatin1String("savedCard")
+                                        : content == QLatin1String("newCard") || content == QLatin1String("tokenize");
+            if (fits) {
+                chosen = cell;
+                break;
+            }
+        }
+        if (chosen) break;
+        if (wantSaved && step_ == 0) std::cout << "no saved card on offer: paying with a new card" << std::endl;
+    }
+    if (!chosen) {
+        std::cout << "no card form on offer" << std::endl;
+        return true;
+    }
+    if (!chosen->property("isExpanded").toBool() && chosen->property("hasHeader").toBool()) {
+        tap(find(QStringLiteral("cellHeader"), chosen));
+        return false;
+    }
+    const QString content = rowContent(*chosen);
+    const auto typeIfEmpty = [&](const char* name, const char* text) {
+        auto* field = find(QString::fromLatin1(name), chosen);
+        auto* input = field ? find(QStringLiteral("textInput"), field) : nullptr;
+        if (input && input->property("text").toString().isEmpty()) type(field, QString::fromLatin1(text));
+    };
+    if (find(QStringLiteral("payButton"), chosen) && !filled_) {
+        if (content != QLatin1String("savedCard")) {
+            typeIfEmpty("cardNumber", kCardNumber);
+            typeIfEmpty("cardHolder", kCardHolder);
+        }
+        typeIfEmpty("expiry", kExpiry);
+        typeIfEmpty("cvv", kCvv);
+        if (auto* customer = find(QStringLiteral("customerFields"), chosen)) fill(customer);
+        filled_ = true;
+        return false;
+    }
+    auto* pay = find(QStringLiteral("payButton"), chosen);
+    if (!pay) return false;
+    save(QStringLiteral("paymentMethods-filled"));
+    if (pay->property("disabled").toBool()) {
+        std::cout << "the card form does not take the test card" << std::endl;
+        return true;
+    }
+    tap(pay);
+    return true;
+}
+
+bool Autopilot::answerThePage() {
+    auto* screen = screenItem();
+    if (!screen) return false;
+    if (screen->property("loadFailed").toBool()) {
+        save(stage_);
+        std::cout << "the page did not load" << std::endl;
+        tap(find(QStringLiteral("pageLoadErrorClose")));
+        return true;
+    }
+    if (screen->property("isLoading").toBool()) {
+        // A frictionless page works behind the spinner and the flow moves on when it is done.
+        save(stage_);
+        std::cout << "a frictionless page: waiting for it to go on" << std::endl;
+        return true;
+    }
+    auto* page = findInherited(screen, "QQuickWebEngineView");
+    if (!page) return false;
+    // The engine draws a page some frames after it has loaded; its picture waits until it stands still.
+    const QImage frame = window_.grabWindow();
+    if (frame != lastPage_) {
+        lastPage_ = frame;
+        return false;
+    }
+    save(stage_);
+    std::cout << "a challenge page: submitting it" << std::endl;
+    QMetaObject::invokeMethod(page, "runJavaScript", Q_ARG(QString, QString::fromLatin1(kSubmitChallenge)));
+    return true;
+}
+
+void Autopilot::finish() {
+    poll_.stop();
+    save(QStringLiteral("result"));
+    const bool expected = controller_.lastEndedAsExpected();
+    std::cout << "result: " << controller_.lastResult().toStdString()
+              << (expected ? "" : " (not the result the options asked for)") << std::endl;
+    QCoreApplication::exit(expected ? 0 : 1);
 }
 
 void Autopilot::fill(QQuickItem* below) {
@@ -116,6 +390,7 @@ QQuickItem* Autopilot::find(const QString& objectName, QQuickItem* below) const 
 
 void Autopilot::tap(QQuickItem* item) {
     if (!item) return;
+    scrollIntoView(*item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
@@ -123,6 +398,7 @@ void Autopilot::tap(QQuickItem* item) {
 void Autopilot::type(QQuickItem* field, const QString& text) {
     auto* input = field ? find(QStringLiteral("textInput"), field) : nullptr;
     if (!input) return;
+    scrollIntoView(*field);
     input->forceActiveFocus();
     for (const QChar character : text) QTest::keyClick(&window_, character.toLatin1());
 }

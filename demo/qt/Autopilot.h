@@ -1,27 +1,45 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include "demo/qt/DemoOptions.h"
 
 class QQuickItem;
 class QQuickWindow;
 class DemoController;
 
-// Plays the customer when the demo runs without a display: taps Pay, then on every screen of
-// the flow prints its name, saves a picture of it and taps through it (types a saved card's CVV, fills
-// the fields asked for, confirms the result), and quits with the flow's result.
+// Plays the customer when the demo runs without a display: taps Pay, then on every screen and
+// alert of the flow prints its name, saves a picture of it once its animations have ended, and
+// answers it as the options say (a new or a saved card, the fields asked for, a 3-D Secure
+// challenge page, the alert's last button, the result's button). It quits with 0 when the flow
+// ended with the result the options asked for, 1 when not or when the flow stalled.
 class Autopilot final : public QObject {
 public:
-    Autopilot(QQuickWindow& window, DemoController& controller, QDir pictures, QObject* parent = nullptr);
+    Autopilot(QQuickWindow& window, DemoController& controller, zelvo::demo::DemoOptions options, QDir pictures,
+              QObject* parent = nullptr);
 
     void start();
 
 private:
     void poll();
-    void act(const QString& screen);
+    // "alert", a screen's name, or empty while no flow is shown.
+    QString stage() const;
+    // True once nothing on the window has moved for a few polls: no finite animation, behaviour
+    // or transition runs, no image or page is loading.
+    bool settled();
+    // Answers the stage; true when it is done with it, false when it wants to act again once the
+    // window has settled.
+    bool act(const QString& stage);
+    bool payOnTheMethodsScreen();
+    bool answerThePage();
     void save(const QString& name);
+    void finish();
+
+    QQuickItem* screenItem() const;
     // The first visible, enabled item of that name below `below` (the whole window by default).
     QQuickItem* find(const QString& objectName, QQuickItem* below = nullptr) const;
     // Types the sample customer's answer into every field shown below `below`.
@@ -32,10 +50,17 @@ private:
 
     QQuickWindow& window_;
     DemoController& controller_;
+    zelvo::demo::DemoOptions options_;
     QDir pictures_;
     QTimer poll_;
-    QString screen_;
-    int pictureCount_ = 0;
+    QString stage_;
+    int step_ = 0;
+    bool done_ = false;
+    // The card form of the methods screen has been typed into.
+    bool filled_ = false;
     int quietPolls_ = 0;
-    bool acted_ = false;
+    int pictureCount_ = 0;
+    bool finishing_ = false;
+    // The last frame of a web page, to see it stand still.
+    QImage lastPage_;
 };

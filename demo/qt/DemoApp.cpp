@@ -1,9 +1,13 @@
 // The demo application: a shop window with a few payment options and a Pay button that shows
-// the SDK's flow over the window. Without a display it runs offscreen and plays the customer by
-// itself (see Autopilot), printing every screen and saving a picture of each.
-//   demo_app [--pictures DIR]
+// the SDK's flow over the window; the window keeps the last result and can pay again. Without a
+// display it runs offscreen and plays the customer by itself (see Autopilot), printing every
+// screen, saving a picture of each, and exiting 0 when the flow ended with the result its
+// options asked for. demo_app --help lists the options.
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -14,6 +18,7 @@
 
 #include "Autopilot.h"
 #include "DemoController.h"
+#include "demo/qt/DemoOptions.h"
 
 int main(int argc, char** argv) {
     const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -24,18 +29,21 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("ZelvoDemo"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("zelvo.example"));
 
-    QString pictures = QDir::current().filePath(QStringLiteral("demo-screens"));
-    const auto arguments = app.arguments();
-    for (qsizetype index = 1; index < arguments.size(); ++index) {
-        if (arguments[index] == QLatin1String("--pictures") && index + 1 < arguments.size()) {
-            pictures = arguments[++index];
-        } else {
-            std::cerr << "usage: demo_app [--pictures DIR]" << std::endl;
-            return 2;
-        }
+    // Qt has taken its own options out by now.
+    std::vector<std::string> arguments;
+    for (const QString& argument : app.arguments().mid(1)) arguments.push_back(argument.toStdString());
+    auto parsed = zelvo::demo::parseDemoOptions(arguments);
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        std::cerr << "demo_app: " << *message << "\n\n" << zelvo::demo::demoUsage();
+        return 2;
+    }
+    const auto options = std::get<zelvo::demo::DemoOptions>(std::move(parsed));
+    if (options.help) {
+        std::cout << zelvo::demo::demoUsage();
+        return EXIT_SUCCESS;
     }
 
-    DemoController controller;
+    DemoController controller(options);
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("demo"), &controller);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/ZelvoDemo/Main.qml")));
@@ -43,7 +51,9 @@ int main(int argc, char** argv) {
     if (!window) return EXIT_FAILURE;
     controller.setWindow(window);
 
-    Autopilot autopilot(*window, controller, QDir(pictures));
+    const QString pictures = options.pictures.empty() ? QDir::current().filePath(QStringLiteral("demo-screens"))
+                                                      : QString::fromStdString(options.pictures);
+    Autopilot autopilot(*window, controller, options, QDir(pictures));
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) autopilot.start();
     return app.exec();
 }

@@ -1,15 +1,17 @@
 #include "DemoController.h"
 
-#include <cmath>
 #include <string>
+#include <variant>
 
 #include <QDateTime>
-
+#include <QFile>
 #include <QQuickWindow>
 
 #include <zelvoSDK/ZelvoSDK.h>
 
 namespace {
+
+using zelvo::demo::DemoOptions;
 
 QString describe(const zelvoSDK::PaymentResult& result) {
     QString text;
@@ -31,43 +33,74 @@ QString describe(const zelvoSDK::PaymentResult& result) {
     return text;
 }
 
+// The made-up shop's logo, shown on the SDK's amount card.
+std::shared_ptr<const zelvoSDK::Image> shopLogo() {
+    QFile file(QStringLiteral(":/demo/shop-logo.svg"));
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray bytes = file.readAll();
+    return std::make_shared<const zelvoSDK::Image>(zelvoSDK::Image{{bytes.begin(), bytes.end()}});
+}
+
 }  // namespace
 
-DemoController::DemoController(QObject* parent) : QObject(parent) {}
+DemoController::DemoController(DemoOptions options, QObject* parent) : QObject(parent), options_(std::move(options)) {}
 
 DemoController::~DemoController() = default;
 
-void DemoController::pay(const QString& amount, const QString& currency, int action, int mode,
-                         const QString& apiHost) {
-    bool ok = false;
-    const double major = amount.toDouble(&ok);
-    if (!ok || major <= 0 || !window_) {
-        lastResult_ = QStringLiteral("enter an amount above 0");
-        Q_EMIT lastResultChanged();
+int DemoController::mode() const {
+    if (!options_.apiHost.empty()) return Provider;
+    return options_.flow == DemoOptions::Flow::Decline ? MockDecline : MockSuccess;
+}
+
+void DemoController::show(const QString& text) {
+    lastResult_ = text;
+    Q_EMIT lastResultChanged();
+}
+
+void DemoController::pay(const QString& amount, const QString& currency, int action, int mode, const QString& apiHost,
+                         bool dark) {
+    if (flowShown_ || !window_) return;
+    const std::string currencyCode = currency.trimmed().toUpper().toStdString();
+    const auto minor = zelvo::demo::minorUnitsOf(amount.trimmed().toStdString(), currencyCode);
+    if (const auto* message = std::get_if<std::string>(&minor)) {
+        show(QString::fromStdString(*message));
         return;
     }
-    if (mode == Provider) {
+    const std::string host = mode == Provider ? apiHost.trimmed().toStdString() : std::string();
+    if (mode == Provider && host.empty()) {
+        show(QStringLiteral("enter the provider's API host"));
+        return;
+    }
+    // A session talks to one provider for its life; the mock needs none.
+    if (!sdk_ || host != sdkHost_) {
         // The WebSocket endpoint lives on the same host in this demo.
-        sdk_ = std::make_unique<zelvoSDK::ZelvoSDK>(apiHost.toStdString(), apiHost.toStdString());
-    } else if (!sdk_) {
-        sdk_ = std::make_unique<zelvoSDK::ZelvoSDK>();
+        sdk_ = host.empty() ? std::make_unique<zelvoSDK::ZelvoSDK>() : std::make_unique<zelvoSDK::ZelvoSDK>(host, host);
+        sdkHost_ = host;
     }
     auto options = std::make_shared<zelvoSDK::PaymentOptions>(
-        627, "demo_payment_" + std::to_string(QDateTime::currentSecsSinceEpoch()),
-        static_cast<std::int64_t>(std::llround(major * 100)), currency.toStdString());
+        627, "demo_payment_" + std::to_string(QDateTime::currentSecsSinceEpoch()), std::get<std::int64_t>(minor),
+        currencyCode);
     options->paymentInfo()->customerId = "demo_customer";
     options->paymentInfo()->paymentDescription = "Demo purchase";
-    options->setAction(static_cast<zelvoSDK::ActionType>(action));
+    options->setAction(static_cast<zelvoSDK::ActionType>(action + 1));
     options->setMockModeType(mode == MockSuccess   ? zelvoSDK::MockModeType::FullSuccessFlow
                              : mode == MockDecline ? zelvoSDK::MockModeType::FullDeclineFlow
                                                    : zelvoSDK::MockModeType::Off);
+    options->setIsDarkThemeOn(dark);
+    options->setLogoImage(shopLogo());
     // A real merchant has its own server sign paramsForSignature(); the mock accepts any text.
     options->setSignature("demo-signature");
-    lastResult_ = QStringLiteral("flow shown");
-    Q_EMIT lastResultChanged();
-    sdk_->presentPayment(window_, options, [this](const zelvoSDK::PaymentResult& result) {
-        lastResult_ = describe(result);
-        Q_EMIT lastResultChanged();
+    const auto expected = mode == MockDecline || (mode == Provider && options_.flow == DemoOptions::Flow::Decline)
+                              ? zelvoSDK::PaymentStatus::Decline
+                              : zelvoSDK::PaymentStatus::Success;
+    flowShown_ = true;
+    Q_EMIT flowShownChanged();
+    show(QStringLiteral("paying…"));
+    sdk_->presentPayment(window_, options, [this, expected](const zelvoSDK::PaymentResult& result) {
+        lastEndedAsExpected_ = result.status() == expected;
+        flowShown_ = false;
+        Q_EMIT flowShownChanged();
+        show(describe(result));
         Q_EMIT flowEnded();
     });
 }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
-// The merchant's checkout page of the demo: a few options of the payment and a Pay button.
+// The merchant's checkout page of the demo: a few options of the payment, a Pay button, and how
+// the last payment ended. It starts with the options of the command line.
 ApplicationWindow {
     id: window
 
@@ -11,38 +12,55 @@ ApplicationWindow {
     visible: true
     title: "zelvoSDK demo"
 
+    palette.window: dark.checked ? "#1c1c1e" : "#f5f5f2"
+    palette.windowText: dark.checked ? "#f2f2f7" : "#1c1c1e"
+    palette.base: dark.checked ? "#2c2c2e" : "#ffffff"
+    palette.text: dark.checked ? "#f2f2f7" : "#1c1c1e"
+    palette.button: dark.checked ? "#3a3a3c" : "#e5e5e0"
+    palette.buttonText: dark.checked ? "#f2f2f7" : "#1c1c1e"
+    palette.mid: dark.checked ? "#48484a" : "#c7c7c2"
+    palette.dark: dark.checked ? "#aeaeb2" : "#353637"
+    palette.highlight: "#2f7d4f"
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 24
         spacing: 12
 
-        Label {
-            text: "Demo shop"
-            font.pixelSize: 28
-            font.bold: true
+        Image {
+            source: "qrc:/demo/shop-logo.svg"
+            sourceSize.height: 48
         }
         Label { text: "Amount" }
         TextField {
             id: amount
             objectName: "amount"
             Layout.fillWidth: true
-            text: "10.00"
+            text: demo.amount
             inputMethodHints: Qt.ImhFormattedNumbersOnly
         }
-        Label { text: "Currency" }
+        Label { text: "Currency (ISO 4217)" }
         ComboBox {
             id: currency
             objectName: "currency"
             Layout.fillWidth: true
-            model: ["USD", "EUR", "GBP"]
+            editable: true
+            model: ["USD", "EUR", "GBP", "JPY", "BHD"]
+            Component.onCompleted: {
+                const index = find(demo.currency);
+                if (index >= 0)
+                    currentIndex = index;
+                else
+                    editText = demo.currency;
+            }
         }
         Label { text: "Action" }
         ComboBox {
             id: action
             objectName: "action"
             Layout.fillWidth: true
-            // Actions 1 to 4, in order.
             model: ["Sale", "Auth", "Tokenize", "Verify"]
+            currentIndex: demo.action
         }
         Label { text: "Mode" }
         ComboBox {
@@ -50,21 +68,29 @@ ApplicationWindow {
             objectName: "mode"
             Layout.fillWidth: true
             model: ["Mock: success", "Mock: decline", "Provider"]
+            currentIndex: demo.mode
         }
         TextField {
             id: apiHost
             objectName: "apiHost"
             Layout.fillWidth: true
             visible: mode.currentIndex === 2
+            text: demo.apiHost
             placeholderText: "API host, e.g. api.example.com"
+        }
+        CheckBox {
+            id: dark
+            objectName: "dark"
+            text: "Dark payment screens"
+            checked: demo.dark
         }
         Button {
             objectName: "pay"
             Layout.fillWidth: true
             text: "Pay"
-            enabled: mode.currentIndex !== 2 || apiHost.text.length > 0
-            onClicked: demo.pay(amount.text, currency.currentText, action.currentIndex + 1, mode.currentIndex,
-                                apiHost.text)
+            enabled: !demo.flowShown && (mode.currentIndex !== 2 || apiHost.text.length > 0)
+            onClicked: demo.pay(amount.text, currency.editText, action.currentIndex, mode.currentIndex, apiHost.text,
+                                dark.checked)
         }
         Label {
             objectName: "result"

@@ -1,6 +1,11 @@
 // Whole payment flows as a customer goes through them: taps and keystrokes on the real screens,
 // offscreen, from the Pay tap to the host's completion.
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <QCoreApplication>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QTest>
 
@@ -70,7 +75,7 @@ protected:
     }
 
     // On the payment-methods screen: types the CVV of the first saved card, whose row is open, and
-    // taps Pay. (The mock provider lists no accepted card brand, so its new-card form takes none.)
+    // taps Pay.
     void payWithTheSavedCard() {
         QQuickItem* row = nullptr;
         waitFor([&] {
@@ -85,6 +90,33 @@ protected:
         auto* pay = waitForItem(QStringLiteral("payButton"), row);
         ASSERT_NE(pay, nullptr);
         ASSERT_TRUE(waitFor([&] { return !pay->property("disabled").toBool(); })) << "the CVV is complete";
+        tap(pay);
+    }
+
+    // On the payment-methods screen: opens the card row, types a test card of `number` and the
+    // customer fields the form shows, and taps Pay.
+    void payWithANewCard(const QString& number) {
+        QQuickItem* row = nullptr;
+        waitFor([&] {
+            row = zelvo::test::findShownItemWhere(shownScreen(), [](const QQuickItem& item) {
+                QVariant entry = item.property("row");
+                if (entry.canConvert<QJSValue>()) entry = entry.value<QJSValue>().toVariant();
+                return item.objectName().startsWith(QLatin1String("row_")) &&
+                       entry.toMap().value(QStringLiteral("content")) == QLatin1String("newCard");
+            });
+            return row != nullptr;
+        });
+        ASSERT_NE(row, nullptr) << describeShown();
+        if (!row->property("isExpanded").toBool()) tap(waitForItem(QStringLiteral("cellHeader"), row));
+        type(waitForItem(QStringLiteral("cardNumber"), row), number);
+        type(waitForItem(QStringLiteral("cardHolder"), row), QStringLiteral("ALEX MORGAN"));
+        type(waitForItem(QStringLiteral("expiry"), row), QStringLiteral("1230"));
+        type(waitForItem(QStringLiteral("cvv"), row), QStringLiteral("123"));
+        if (auto* customer = zelvo::test::findShownItem(row, QStringLiteral("customerFields"))) fillFieldsBelow(customer);
+        auto* pay = waitForItem(QStringLiteral("payButton"), row);
+        ASSERT_NE(pay, nullptr);
+        ASSERT_TRUE(waitFor([&] { return !pay->property("disabled").toBool(); }))
+            << "the card form takes " << number.toStdString();
         tap(pay);
     }
 
@@ -119,16 +151,19 @@ protected:
         tap(zelvo::test::findShownItem(window.contentItem(), QStringLiteral("alertButton%1").arg(index)));
     }
 
-    // Goes through every screen until the result screen, as a customer would.
-    void goThroughToTheResult(SDKScreen result) {
+    // Goes through every screen until the result screen, as a customer would, paying with `pay`;
+    // gives the screens it passed, in order.
+    std::vector<SDKScreen> goThroughToTheResult(SDKScreen result, const std::function<void()>& pay) {
         bool paid = false;
         SDKScreen answered = SDKScreen::None;
-        ASSERT_TRUE(waitFor([&] {
+        std::vector<SDKScreen> passed;
+        EXPECT_TRUE(waitFor([&] {
             const auto now = screen();
+            if (passed.empty() || passed.back() != now) passed.push_back(now);
             if (now == result || now == SDKScreen::None) return true;
             if (now == SDKScreen::PaymentMethods && !paid && !rootViewModel()->state().isLoading) {
                 paid = true;
-                payWithTheSavedCard();
+                pay();
             } else if ((now == SDKScreen::CustomerFields || now == SDKScreen::ClarificationFields) &&
                        answered != now && !rootViewModel()->state().isLoading) {
                 answered = now;
@@ -136,7 +171,8 @@ protected:
             }
             return false;
         })) << describeShown();
-        ASSERT_EQ(screen(), result) << describeShown();
+        EXPECT_EQ(screen(), result) << describeShown();
+        return passed;
     }
 };
 
@@ -156,7 +192,36 @@ TEST_F(WholeFlow, ASavedCardSaleThroughTheScreensEndsWithItsPayment) {
         ZelvoSDK sdk(interactor());
         Results results;
         sdk.presentPayment(&window, sampleOptions(flow.mode), results.completion());
-        goThroughToTheResult(flow.result);
+        goThroughToTheResult(flow.result, [this] { payWithTheSavedCard(); });
+        ASSERT_EQ(screen(), flow.result);
+        EXPECT_TRUE(results.got.empty());
+        tap(waitForItem(QString::fromLatin1(flow.button)));
+        expectEndedOnceWithPayment(results, flow.status);
+    }
+}
+
+// The mock's card method takes the usual test numbers, so a new card reaches every step the
+// mock scripts: the customer's and the clarification fields, then its result.
+TEST_F(WholeFlow, ANewCardSaleThroughTheScreensPassesTheClarificationAndEndsWithItsPayment) {
+    struct Case {
+        MockModeType mode;
+        const char* number;
+        SDKScreen result;
+        const char* button;
+        PaymentStatus status;
+    };
+    const Case cases[] = {
+        {MockModeType::FullSuccessFlow, "4111111111111111", SDKScreen::SuccessResult, "doneButton", PaymentStatus::Success},
+        {MockModeType::FullDeclineFlow, "5555555555554444", SDKScreen::DeclineResult, "mainButton", PaymentStatus::Decline},
+    };
+    for (const auto& flow : cases) {
+        SCOPED_TRACE(rawValue(flow.mode));
+        ZelvoSDK sdk(interactor());
+        Results results;
+        sdk.presentPayment(&window, sampleOptions(flow.mode), results.completion());
+        const auto passed = goThroughToTheResult(flow.result, [&] { payWithANewCard(QString::fromLatin1(flow.number)); });
+        ASSERT_EQ(screen(), flow.result);
+        EXPECT_NE(std::find(passed.begin(), passed.end(), SDKScreen::ClarificationFields), passed.end());
         EXPECT_TRUE(results.got.empty());
         tap(waitForItem(QString::fromLatin1(flow.button)));
         expectEndedOnceWithPayment(results, flow.status);

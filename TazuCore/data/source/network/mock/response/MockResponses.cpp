@@ -68,6 +68,17 @@ constexpr char kCardTypes[] = R"json([
       {"code": "koreanlocalcard", "regExp": "^9\\d{15}$", "minLength": 16, "maxLength": 16}
     ])json";
 
+// The project's card brands as the opening answer lists them: the brands of the card method,
+// with their names. The new-card form accepts a number only when its brand is listed here.
+constexpr char kProjectCardTypes[] = R"json({
+    "visa": "Visa", "mastercard": "Mastercard", "cup": "China UnionPay", "discover": "Discover",
+    "amex": "American Express", "diners_club": "Diners Club", "jcb": "JCB", "switch": "Switch",
+    "dankort": "Dankort", "rupay": "RuPay", "maestro": "Maestro", "solo": "Solo",
+    "forbrugsforeningen": "Forbrugsforeningen", "laser": "Laser", "belcard": "Belcard", "mir": "Mir",
+    "napas": "Napas", "uzcard": "Uzcard", "humo": "Humo", "troy": "Troy", "prostir": "Prostir",
+    "koreanlocalcard": "Korean local card"
+  })json";
+
 // The card method up to its customer fields, which differ between the init samples.
 constexpr char kCardMethodOpen[] = R"json({
       "wallet_mode_ask": 1,
@@ -145,7 +156,7 @@ constexpr char kMastercardAccount[] = R"json({
 constexpr auto kInitJson = join(R"json({
   "status": "success",
   "sid": ")json", kSessionId, R"json(",
-  "cardTypes": {},
+  "cardTypes": )json", kProjectCardTypes, R"json(,
   "paymentMethods": {
     "1": )json", kCardMethodOpen, kCardTypes, R"json(,
       "banks": [],
@@ -193,7 +204,7 @@ constexpr auto kInitJson = join(R"json({
 constexpr auto kInitWithCustomerFieldsAll = join(R"json({
   "status": "success",
   "sid": ")json", kSessionId, R"json(",
-  "cardTypes": {},
+  "cardTypes": )json", kProjectCardTypes, R"json(,
   "paymentMethods": {
     "1": )json", kCardMethodOpen, kCardTypes, R"json(,
       "banks": [],

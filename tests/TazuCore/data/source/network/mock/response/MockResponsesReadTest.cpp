@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "TazuCore/data/source/network/entities/clarification/ApiSendClarificationFieldsResponse.h"
@@ -10,6 +13,8 @@
 #include "TazuCore/data/source/network/entities/sale/ApiSaleResponse.h"
 #include "TazuCore/data/source/network/entities/status/ApiStatusResponse.h"
 #include "TazuCore/data/source/network/mock/response/MockResponses.h"
+#include "TazuCore/manager/CardTypesManager.h"
+#include "TazuCore/mappers/init/InitResponseMapper.h"
 #include "TazuCore/utils/json/Json.h"
 
 namespace tazu::core::mock::response {
@@ -69,6 +74,37 @@ TEST(MockResponses, SamplesReadWithTheirContent) {
     const auto sale = json.decodeFromString<ApiSaleResponse>(CardPaymentCreateSuccess);
     ASSERT_TRUE(sale.ok() && sale->request && sale->request->general);
     EXPECT_EQ(sale->request->general->projectId, "627");
+}
+
+// A mock new-card payment gets past the card form: the usual test numbers are recognised by the
+// card method and their brands are among the ones the answer accepts.
+TEST(MockResponses, CardMethodAcceptsTheUsualTestNumbers) {
+    auto json = std::make_shared<const Json>();
+    const InitResponseMapper mapper(
+        std::make_shared<const PaymentMapper>(json, std::make_shared<const ValidatorMapper>()),
+        std::make_shared<const InitResponseTranslationsMapper>(json),
+        std::make_shared<const InitPaymentSavedAccountsMapper>());
+    for (const auto& [name, text] :
+         {std::pair{"InitJson", InitJson}, std::pair{"InitWithCustomerFieldsAll", InitWithCustomerFieldsAll}}) {
+        SCOPED_TRACE(name);
+        const auto api = json->decodeFromString<ApiInitResponse>(text);
+        ASSERT_TRUE(api.ok());
+        const auto init = mapper.transform(*api);
+        const auto card = std::find_if(init.paymentMethods.begin(), init.paymentMethods.end(),
+                                       [](const auto& method) { return method->code == "card"; });
+        ASSERT_NE(card, init.paymentMethods.end());
+        ASSERT_TRUE((*card)->cardTypesManager);
+        const auto& accepted = (*card)->availableCardTypes;
+        for (const auto& [number, brand] : {std::pair{"4111111111111111", "visa"},
+                                            std::pair{"5555555555554444", "mastercard"},
+                                            std::pair{"4000000000000002", "visa"}}) {
+            SCOPED_TRACE(number);
+            const auto recognised = (*card)->cardTypesManager->search(number);
+            ASSERT_TRUE(recognised);
+            EXPECT_EQ(recognised->code, brand);
+            EXPECT_NE(std::find(accepted.begin(), accepted.end(), brand), accepted.end());
+        }
+    }
 }
 
 }  // namespace

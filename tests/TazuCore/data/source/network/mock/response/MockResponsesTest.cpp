@@ -120,7 +120,6 @@ TEST(MockResponses, FlowDrivingValues) {
     const std::vector<Row> rows{
         {"InitJson", InitJson, "/payment", nullptr},
         {"InitJson", InitJson, "/translations", Json::object()},
-        {"InitJson", InitJson, "/cardTypes", Json::object()},
         {"InitJson", InitJson, "/secureLogos", Json::object()},
         {"InitJson", InitJson, "/savedAccounts/0/number", "555555******4444"},
         {"InitJson", InitJson, "/savedAccounts/1/number", "424242******4242"},
@@ -135,7 +134,6 @@ TEST(MockResponses, FlowDrivingValues) {
         {"InitJson", InitJson, "/savedAccounts/0/additional/card/expiry", "03/26"},
         {"InitWithCustomerFieldsAll", InitWithCustomerFieldsAll, "/payment", nullptr},
         {"InitWithCustomerFieldsAll", InitWithCustomerFieldsAll, "/translations", Json::object()},
-        {"InitWithCustomerFieldsAll", InitWithCustomerFieldsAll, "/cardTypes", Json::object()},
         {"InitWithCustomerFieldsAll", InitWithCustomerFieldsAll, "/secureLogos", Json::object()},
         {"InitWithPayment", InitWithPayment, "/translations", Json::object()},
         {"InitWithPayment", InitWithPayment, "/cardTypes", Json::object()},
@@ -396,6 +394,23 @@ TEST(MockResponses, CardMethodListsTheCardTypesInOrder) {
         }
     }
     EXPECT_EQ(cardTypesOf(InitJson), cardTypesOf(InitWithCustomerFieldsAll));
+}
+
+// The new-card form takes a number only when its brand is among the answer's own "cardTypes", so
+// that map names every brand of the card method.
+TEST(MockResponses, AnswerListsTheCardMethodsBrandsAsItsCardTypes) {
+    for (const auto& [name, text] : std::vector<Sample>{kInitSamples[0], kInitSamples[1]}) {
+        SCOPED_TRACE(name);
+        const Json listed = parse(text).at("cardTypes");
+        std::vector<std::string> keys;
+        for (const auto& [code, title] : listed.items()) {
+            keys.push_back(code);
+            EXPECT_TRUE(title.is_string() && !title.get<std::string>().empty()) << code;
+        }
+        std::vector<std::string> methodCodes;
+        for (const auto& type : cardTypesOf(text)) methodCodes.push_back(type.at("code").get<std::string>());
+        EXPECT_EQ(keys, methodCodes);
+    }
 }
 
 // Recognition tries the patterns in list order and takes the first that matches anywhere in
