@@ -8,9 +8,10 @@ import mobileSDK_UI
 //
 // It reports the main frame's address each time a page finishes loading (`finished`), and a
 // load that fails (`failed`) instead of spinning forever. A page may only go to https addresses;
-// anything else is refused (`refused`). The owner may stop the page at an address of its own
-// (`interceptNavigation(url)` answering true): that address is not loaded but reported
-// (`intercepted`). A certificate error is never accepted.
+// anything else it starts, a new window included, is refused (`refused`). A task whose address
+// or base is not https is refused before the engine sees it, and fails. The owner may stop the
+// page at an address of its own (`interceptNavigation(url)` answering true): that address is not
+// loaded but reported (`intercepted`). A certificate error is never accepted.
 WebEngineView {
     id: webView
 
@@ -28,37 +29,51 @@ WebEngineView {
         loadHtml("", "about:blank");
         if (!task)
             return;
-        if (task.html !== undefined) {
-            loadHtml(task.html, task.baseUrl);
-        } else if (task.url !== undefined) {
-            url = task.url;
+        const address = task.html !== undefined ? task.baseUrl : task.url;
+        if (!WebNavigationPolicy.isPageAddress(address)) {
+            const text = String(address);
+            webView.refused(text);
+            webView.failed(text, "The page address is not https");
+        } else if (task.html !== undefined) {
+            loadHtml(task.html, address);
+        } else {
+            url = address;
             timeout.restart();
         }
     }
 
-    onTaskChanged: loadTask()
-
-    onNavigationRequested: request => {
-        const stop = webView.interceptNavigation ? webView.interceptNavigation(request.url.toString()) : false;
-        const byView = request.navigationType === WebEngineNavigationRequest.TypedNavigation;
-        switch (WebNavigationPolicy.decide(request.url, byView, stop)) {
+    // Whether the view goes on to `url`; a refused or stopped address is reported.
+    function admits(url, byView) {
+        const text = url.toString();
+        const stop = webView.interceptNavigation ? webView.interceptNavigation(text) : false;
+        switch (WebNavigationPolicy.decide(url, byView, stop)) {
         case WebNavigationPolicy.Accept:
-            request.accept();
-            break;
+            return true;
         case WebNavigationPolicy.Intercept:
-            request.reject();
-            webView.intercepted(request.url.toString());
-            break;
+            webView.intercepted(text);
+            return false;
         default:
-            request.reject();
-            webView.refused(request.url.toString());
-            break;
+            webView.refused(text);
+            return false;
         }
     }
 
-    // A page that opens a new window is shown in this same view, by the same rules.
+    // Taken up once the event loop comes round: a screen may give the page and its base address
+    // in two steps, and the first alone would be refused for want of an https base.
+    onTaskChanged: Qt.callLater(webView.loadTask)
+
+    onNavigationRequested: request => {
+        if (webView.admits(request.url, request.navigationType === WebEngineNavigationRequest.TypedNavigation))
+            request.accept();
+        else
+            request.reject();
+    }
+
+    // A new window is the page's own navigation: judged as such and, when allowed, shown in this
+    // same view. Loaded unjudged it would count as typed by the view, which may load any data page.
     onNewWindowRequested: request => {
-        webView.url = request.requestedUrl;
+        if (webView.admits(request.requestedUrl, false))
+            webView.url = request.requestedUrl;
     }
 
     onLoadingChanged: loadingInfo => {

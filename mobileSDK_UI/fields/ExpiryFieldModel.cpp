@@ -25,8 +25,9 @@ bool isTwoDigitMonthAndYear(const QString& expiry) {
 ExpiryFieldModel::ExpiryFieldModel(bool disabled, Injected<CardExpiryFabric> expiryFabric, std::string errorMessage)
     : disabled_(disabled),
       expiryFabric_(std::move(expiryFabric)),
-      editPolicy_(std::make_shared<InputMaskTransformation>(u'#', true, QStringLiteral("##/##")), isAsciiDigit,
-                  std::nullopt) {
+      // The limit refuses a fifth digit, and a paste of more, whole: the mask alone would drop
+      // what lies beyond its slots and keep the rest.
+      editPolicy_(std::make_shared<InputMaskTransformation>(u'#', true, QStringLiteral("##/##")), isAsciiDigit, 4) {
     check_.errorMessage = std::move(errorMessage);
 }
 

@@ -9,7 +9,7 @@
 
 namespace mobileSDK_UI {
 
-// The expiry's logic: four digits shown behind "##/##" and stored without the slash. A text is
+// The expiry's logic: at most four digits, shown behind "##/##" and stored without the slash. A text is
 // valid only as a two-digit month 01-12 and a two-digit year that the expiry factory accepts as
 // well; nothing here throws while the person types.
 class ExpiryFieldModel {

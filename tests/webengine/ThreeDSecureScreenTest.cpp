@@ -1,27 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
+#include "tests/support/qt/FlowDriver.h"
 
 namespace mobileSDK_UI::test {
 namespace {
 
-template <typename Predicate>
-bool waitFor(Predicate done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return done();
-}
+// The engine's first page starts its renderer, which takes a while under the sanitizers.
+bool waitFor(const std::function<bool()>& done) { return zelvo::test::waitFor(done, 30'000); }
 
 // The 3-D Secure screen in the real engine, offscreen, with an issuer page given as text that
 // posts its answer to the return address at once. Nothing leaves the machine: the return address

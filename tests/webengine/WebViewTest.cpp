@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "mobileSDK_UI/components/WebNavigationPolicy.h"
 #include "tests/support/TestHttpsServer.h"
+#include "tests/support/qt/FlowDriver.h"
+#include "tests/webengine/PlainHttpLog.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace mobileSDK_UI {
@@ -37,10 +40,37 @@ TEST(WebNavigationPolicy, PagesMayOnlyGoToHttpsAndTheEmptyPage) {
         {"javascript:alert(1)", false, false, Decision::Refuse},
         {"file:///etc/passwd", true, false, Decision::Refuse},
         {"https://", false, false, Decision::Refuse},
+        // What a page starts, a new window included, never counts as the view's own.
+        {"about:srcdoc", false, false, Decision::Refuse},
+        {"blob:https://acs.example/6f1c2d", false, false, Decision::Refuse},
+        {"file:///etc/passwd", false, false, Decision::Refuse},
+        {"", false, false, Decision::Refuse},
+        // Only the empty page and a data page are the view's own; it types nothing else unjudged.
+        {"javascript:alert(1)", true, false, Decision::Refuse},
+        {"blob:https://acs.example/6f1c2d", true, false, Decision::Refuse},
+        {"about:srcdoc", true, false, Decision::Refuse},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(WebNavigationPolicy::decide(QUrl(QString::fromUtf8(row.url)), row.byView, row.intercepted), row.expected)
             << row.url;
+    }
+}
+
+TEST(WebNavigationPolicy, OnlyAnHttpsAddressWithAHostMayBeHandedToTheView) {
+    const std::pair<const char*, bool> rows[] = {
+        {"https://acs.example/challenge", true},
+        {"https://127.0.0.1:8443/aps?session=1", true},
+        {"http://acs.example/challenge", false},
+        {"javascript:fetch('https://acs.example')", false},
+        {"data:text/html,<b>x</b>", false},
+        {"about:blank", false},
+        {"blob:https://acs.example/6f1c2d", false},
+        {"file:///etc/passwd", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const auto& [url, expected] : rows) {
+        EXPECT_EQ(WebNavigationPolicy::isPageAddress(QUrl(QString::fromUtf8(url))), expected) << url;
     }
 }
 
@@ -68,13 +98,8 @@ protected:
         window.show();
     }
 
-    template <typename Predicate>
-    bool waitFor(Predicate done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        return done();
-    }
+    // The engine's first page starts its renderer, which takes a while under the sanitizers.
+    static bool waitFor(const std::function<bool()>& done) { return zelvo::test::waitFor(done, 30'000); }
 
     QQmlEngine engine;
     QQuickWindow window;
@@ -115,6 +140,50 @@ TEST_F(RealWebView, APageCannotLeaveHttps) {
     view->setProperty("task", task);
     ASSERT_TRUE(waitFor([&] { return !refused.isEmpty(); }));
     EXPECT_EQ(refused.first().first().toString(), QStringLiteral("http://plain.example/x"));
+}
+
+// A page given as text tries to leave https through a new window, whose load the engine reports
+// as typed. Each try is refused and reported, the page stays, and nothing reaches the plain
+// server; the page's own request to that server afterwards shows that the way there was open.
+TEST_F(RealWebView, ANewWindowIsJudgedAsAPageNavigation) {
+    test::PlainHttpLog plain;
+    const QString leak = plain.address(QStringLiteral("/leak"));
+    const QString leakingScript = QStringLiteral("<script>fetch('%1')<\\/script>").arg(leak);
+    struct Row {
+        const char* what;
+        QString trick;
+        QString refusedPrefix;
+    };
+    const std::vector<Row> rows{
+        {"window.open of a data page", QStringLiteral("window.open(\"data:text/html,%1\");").arg(leakingScript),
+         QStringLiteral("data:")},
+        {"window.open of the empty page", QStringLiteral("window.open(\"about:blank\");"), QStringLiteral("about:blank")},
+        {"window.open of a plain address", QStringLiteral("window.open(\"%1\");").arg(leak), leak},
+        {"a link to a new window", QStringLiteral("document.getElementById(\"away\").click();"), leak},
+    };
+    const QUrl base(QStringLiteral("https://acs.example/challenge"));
+    int attempt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString stayed = QStringLiteral("stayed %1").arg(++attempt);
+        const QString control = QStringLiteral("/control-%1").arg(attempt);
+        QSignalSpy refused(view.get(), SIGNAL(refused(QString)));
+        QVariantMap task;
+        task.insert(QStringLiteral("html"),
+                    QStringLiteral("<html><body><a id=\"away\" target=\"_blank\" href=\"%1\">away</a><script>%2\n"
+                                   "document.title = \"%3\"; fetch(\"%4\");</script></body></html>")
+                        .arg(leak, row.trick, stayed, plain.address(control)));
+        task.insert(QStringLiteral("baseUrl"), base);
+        view->setProperty("task", task);
+
+        ASSERT_TRUE(waitFor([&] { return !refused.isEmpty(); })) << "the new window was not judged";
+        EXPECT_TRUE(refused.first().first().toString().startsWith(row.refusedPrefix))
+            << refused.first().first().toString().toStdString();
+        ASSERT_TRUE(waitFor([&] { return view->property("title").toString() == stayed && plain.paths().contains(control); }))
+            << "the page under the new window did not stay";
+        EXPECT_EQ(view->property("url").toUrl(), base);
+    }
+    EXPECT_FALSE(plain.paths().contains(QStringLiteral("/leak"))) << plain.paths().join(' ').toStdString();
 }
 
 TEST_F(RealWebView, AFailedLoadIsReportedInsteadOfLeftWaiting) {

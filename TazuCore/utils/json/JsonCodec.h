@@ -58,7 +58,10 @@ inline bool failExpected(JsonReader& r, std::string_view expected) {
 // as "627", true as "true").
 template <>
 struct Codec<std::string> {
-    static constexpr std::size_t kShortText = std::string().capacity();
+    // The room of a text without a heap buffer. Not a constant: std::string is constexpr only
+    // where the compiler and the library agree on it (clang 14 with libstdc++ 12 does not); once
+    // inlined it folds to one.
+    static std::size_t shortTextCapacity() noexcept { return std::string().capacity(); }
 
     static bool read(JsonReader& r, std::string& out) {
         switch (r.token()) {
@@ -69,7 +72,7 @@ struct Codec<std::string> {
             case JsonToken::Word:
                 // A fresh value is built rather than assigned: the general assignment is the
                 // slower path, and worth it only to reuse a heap buffer.
-                if (out.capacity() > kShortText && out.capacity() >= r.text().size()) {
+                if (out.capacity() > shortTextCapacity() && out.capacity() >= r.text().size()) {
                     out.assign(r.text());
                 } else {
                     out = std::string(r.text());

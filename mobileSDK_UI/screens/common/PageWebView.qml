@@ -12,6 +12,7 @@ Loader {
 
     signal finished(string url)
     signal failed(string url, string message)
+    signal refused(string url)
     signal intercepted(string url)
 
     active: task !== null
@@ -27,6 +28,7 @@ Loader {
         ignoreUnknownSignals: true
         function onFinished(url) { holder.finished(url); }
         function onFailed(url, message) { holder.failed(url, message); }
+        function onRefused(url) { holder.refused(url); }
         function onIntercepted(url) { holder.intercepted(url); }
     }
 }

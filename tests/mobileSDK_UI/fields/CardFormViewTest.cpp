@@ -164,6 +164,17 @@ TEST_F(CardFormView, ExpiryIsMaskedAndHoldsAtMostFourDigits) {
     EXPECT_EQ(expiry->property("text").toString(), "12/25");
     EXPECT_EQ(input("expiryInput")->text(), "1225");
     EXPECT_TRUE(input("expiryInput")->valueValid());
+
+    // A paste of more than four digits is refused whole rather than cut down to another date.
+    const auto paste = [&](const QString& text) {
+        QMetaObject::invokeMethod(expiry, "insert", Q_ARG(int, 0), Q_ARG(QString, text));
+    };
+    expiry->setProperty("text", QString());
+    paste(QStringLiteral("1225999"));
+    EXPECT_EQ(expiry->property("text").toString(), "");
+    paste(QStringLiteral("1225"));
+    EXPECT_EQ(expiry->property("text").toString(), "12/25");
+    EXPECT_EQ(input("expiryInput")->text(), "1225");
 }
 
 TEST_F(CardFormView, BrandIconCyclesThroughAcceptedBrandsUntilOneIsRecognised) {

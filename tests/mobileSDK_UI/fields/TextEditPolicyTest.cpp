@@ -76,17 +76,22 @@ TEST(TextEditPolicy, CvvLengthFollowsTheBrand) {
                                    });
 }
 
-TEST(TextEditPolicy, ExpiryMaskTakesAtMostFourDigits) {
+TEST(TextEditPolicy, ExpiryTakesAtMostFourDigitsAndRefusesALongerPasteWhole) {
     const ExpiryFieldModel expiry(false, Injected<CardExpiryFabric>());
     expectEdits(expiry.editPolicy(),
                 {
                     {"1", 1, 1, "2", {true, "12", "12", 2}},
                     {"12", 2, 2, "2", {true, "12/2", "122", 4}},
                     {"12/2", 4, 4, "5", {true, "12/25", "1225", 5}},
-                    // A fifth digit is dropped from the model text too, not only from the view.
-                    {"12/25", 5, 5, "9", {true, "12/25", "1225", 5}},
+                    // A fifth digit is refused at the keystroke, and a longer paste whole, never
+                    // cut down to a different date.
+                    {"12/25", 5, 5, "9", {false, "12/25", "1225", 5}},
+                    {"12/25", 0, 0, "1", {false, "12/25", "1225", 0}},
+                    {"", 0, 0, "1225999", {false, "", "", 0}},
+                    {"", 0, 0, "122530", {false, "", "", 0}},
+                    {"", 0, 0, "1225", {true, "12/25", "1225", 5}},
+                    {"12/25", 0, 5, "0130", {true, "01/30", "0130", 5}},
                     {"", 0, 0, "12/25", {false, "", "", 0}},
-                    {"", 0, 0, "122530", {true, "12/25", "1225", 5}},
                     // Deleting the digit after the slash drops the slash as well.
                     {"12/2", 3, 4, "", {true, "12", "12", 2}},
                     // Deleting the slash keeps the digits.

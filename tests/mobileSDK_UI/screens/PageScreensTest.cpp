@@ -209,6 +209,9 @@ TEST_F(ScreenPictures, ApsPage) {
     state.apsPaymentMethod = method;
     FakeRoot root(state);
     EXPECT_TRUE(render(root, SDKScreen::ApsPage, QStringLiteral("screen-aps"), {{QStringLiteral("webViewSource"), kFakeWebView}}));
+    // What a refused page address shows.
+    EXPECT_TRUE(render(root, SDKScreen::ApsPage, QStringLiteral("screen-aps-page-failed"),
+                       {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("loadFailed"), true}}));
 }
 
 }  // namespace
