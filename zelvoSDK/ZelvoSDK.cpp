@@ -35,6 +35,7 @@ void ZelvoSDK::presentPayment(QQuickItem* presenter, std::shared_ptr<PaymentOpti
 
 QQuickItem* ZelvoSDK::getPaymentView(std::shared_ptr<PaymentOptions> paymentOptions, Completion completion,
                                      QQuickItem* parent) {
+    if (SDKInteractor::refusedOffGuiThread(completion)) return nullptr;
     return new PaymentView(interactor, std::move(paymentOptions), std::move(completion), parent);
 }
 

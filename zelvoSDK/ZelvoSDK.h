@@ -18,7 +18,9 @@ class SDKInteractor;
 // The SDK's entry point. A host makes one with the provider's two hosts and starts a payment
 // flow from Qt's GUI thread, either presented over one of its windows or through a view it
 // places in its own scene. One flow is shown at a time; each flow calls its own completion once,
-// on the GUI thread, with the flow's one result.
+// on the GUI thread, with the flow's one result. A flow asked for from any other thread starts
+// nothing: its completion gets status 500 with illegalState ("The payment flow must be started
+// on the GUI thread") on the GUI thread, and the SDK stays ready for the next call.
 //
 // The host calls QtWebEngineQuick::initialize() before it creates its application object, so
 // that 3-D Secure pages can be shown.
@@ -49,7 +51,8 @@ public:
 
     // A view for the host's scene (owned by `parent`, or by the caller when it has none). Each
     // time it appears with no flow of its own running it starts a flow presented over its
-    // window; nothing happens before that.
+    // window, however it was placed there; nothing happens before that. Called from another
+    // thread than the GUI thread it gives null, and the completion hears the refusal.
     QQuickItem* getPaymentView(std::shared_ptr<PaymentOptions> paymentOptions, Completion completion = {},
                                QQuickItem* parent = nullptr);
 

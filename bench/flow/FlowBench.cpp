@@ -1,12 +1,14 @@
 // A whole payment flow through the entry class and the real screens, offscreen, in mock mode with
 // waits that end at once: how long until the first frame of the payment-methods screen (and,
-// apart, for the first flow of the process, which loads the SDK's QML types), how much CPU one
-// whole flow costs, the peak resident memory of the process, and whether memory stays flat over
-// many flows.
+// apart, for the first flow of the process, which loads the SDK's QML types), how long a decline
+// with a long provider message takes to show, how much CPU one whole flow costs, the peak
+// resident memory of the process, and whether memory stays flat over many flows.
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -20,7 +22,9 @@
 #include <benchmark/benchmark.h>
 
 #include "TazuCore/TAZUCoreSessionConfig.h"
+#include "TazuCore/network/transport/CurlTransport.h"
 #include "mobileSDK_UI/root/RootIntent.h"
+#include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
@@ -136,6 +140,74 @@ BENCHMARK(BM_FirstFrameOfThePaymentMethodsScreen)
     ->ArgNames({"id_bytes", "description_bytes"})
     ->Args({0, 1 << 20})
     ->Args({1 << 20, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Argument: the length in bytes of the provider's decline message. The time runs from the
+// provider's "/status" request, which it answers with the decline, to the first frame of the
+// decline screen; the flow runs against a local provider, through the real transport.
+void BM_FirstFrameOfTheDeclineScreen(benchmark::State& state) {
+    const std::string sentence = "Declined by the issuer, please contact your bank. ";
+    std::string message;
+    while (message.size() < static_cast<std::size_t>(state.range(0))) message += sentence;
+    tazu::test::DecliningProvider provider(message.substr(0, std::max<std::size_t>(state.range(0), 1)));
+    std::atomic<std::chrono::steady_clock::time_point::rep> asked{0};
+    provider.server.onRequestReceived([&](const tazu::test::RecordedRequest& request) {
+        if (request.path == tazu::test::scripted::kStatus) asked = std::chrono::steady_clock::now().time_since_epoch().count();
+    });
+    auto settings = zelvo::test::fastFlowSettings();
+    settings.transport = std::make_shared<const tazu::core::CurlTransport>(provider.server.transportOptions());
+    zelvoSDK::ZelvoSDK sdk(std::make_shared<zelvoSDK::SDKInteractor>(
+        tazu::core::TAZUCoreSessionConfig::release(tazu::test::scripted::kApiHost, "ws.example.test"), settings));
+    QQuickWindow window;
+    window.resize(390, 844);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    for (auto _ : state) {
+        asked = 0;
+        bool done = false;
+        bool framed = false;
+        bool declineShown = false;
+        auto end = std::chrono::steady_clock::now();
+        auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+            if (declineShown && !framed) {
+                framed = true;
+                end = std::chrono::steady_clock::now();
+            }
+        });
+        auto options = std::make_shared<zelvoSDK::PaymentOptions>(627, "test_payment", 1000, "USD");
+        options->paymentInfo()->customerId = "customer-7";
+        options->setSignature("c2lnbmF0dXJl");
+        sdk.presentPayment(&window, options, [&](const zelvoSDK::PaymentResult&) { done = true; });
+        (void)zelvo::test::driveFlowUntil(window, SDKScreen::DeclineResult);
+        const bool shown = waitFor(
+            [&] {
+                declineShown = declineShown || flowScreen(window) == SDKScreen::DeclineResult;
+                if (declineShown && !framed) window.update();
+                return framed;
+            },
+            600'000);
+        QObject::disconnect(connection);
+        auto* viewModel = flowRootViewModel(window);
+        if (!shown || asked == 0 || !viewModel) {
+            state.SkipWithError("the decline screen did not show");
+            return;
+        }
+        viewModel->dispatch(RootIntent{RootIntent::DeclineScreenIntent{mobileSDK_UI::ResultDeclineScreenIntent::Close}});
+        if (!waitFor([&] { return done && !flowContainer(window); })) {
+            state.SkipWithError("the flow did not end");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(asked.load()));
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+BENCHMARK(BM_FirstFrameOfTheDeclineScreen)
+    ->ArgName("message_bytes")
+    ->Arg(50)
+    ->Arg(256 << 10)
+    ->Arg(1 << 20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -81,6 +81,10 @@ bool moving(const QObject& object) {
     return false;
 }
 
+// A web view's own items are the engine's, built without C++ type information: a call on them
+// is one the sanitizers cannot check, and nothing in them is ours to find. Walks stop at the view.
+bool isWebView(const QObject& object) { return object.inherits("QQuickWebEngineView"); }
+
 // Walks the object tree and the visual tree (popups, loaded screens and delegates hang in one or
 // the other) and tells whether anything below `root` moves. Hidden items count too: a screen's
 // entrance may run in a hidden helper item whose values the visible parts read.
@@ -88,6 +92,7 @@ bool anythingMoves(QObject* root, QSet<QObject*>& seen) {
     if (!root || seen.contains(root)) return false;
     seen.insert(root);
     if (moving(*root)) return true;
+    if (isWebView(*root)) return false;
     for (QObject* child : root->children()) {
         if (anythingMoves(child, seen)) return true;
     }
@@ -102,6 +107,7 @@ bool anythingMoves(QObject* root, QSet<QObject*>& seen) {
 QObject* findInherited(QObject* root, const char* className) {
     if (!root) return nullptr;
     if (root->inherits(className)) return root;
+    if (isWebView(*root)) return nullptr;
     for (QObject* child : root->children()) {
         if (auto* found = findInherited(child, className)) return found;
     }
@@ -380,7 +386,9 @@ void Autopilot::save(const QString& name) {
 
 QQuickItem* Autopilot::find(const QString& objectName, QQuickItem* below) const {
     // Rows and popups live in the visual tree, not always among an item's QObject children.
-    for (auto* child : (below ? below : window_.contentItem())->childItems()) {
+    QQuickItem* root = below ? below : window_.contentItem();
+    if (isWebView(*root)) return nullptr;
+    for (auto* child : root->childItems()) {
         if (!child->isVisible()) continue;
         if (child->objectName() == objectName && child->isEnabled()) return child;
         if (auto* found = find(objectName, child)) return found;

@@ -70,10 +70,12 @@ WebEngineView {
     }
 
     // A new window is the page's own navigation: judged as such and, when allowed, shown in this
-    // same view. Loaded unjudged it would count as typed by the view, which may load any data page.
+    // same view. It opens as the page asked for it, so a form posted into a new window stays a
+    // post with its fields; loaded by its address instead it would turn into a bare request, and
+    // count as typed by the view, which may load any data page.
     onNewWindowRequested: request => {
         if (webView.admits(request.requestedUrl, false))
-            webView.url = request.requestedUrl;
+            request.openIn(webView);
     }
 
     onLoadingChanged: loadingInfo => {

@@ -11,8 +11,12 @@ QString shownText(const QString& text) {
 
 std::string shownText(std::string_view text) {
     // Fewer bytes than the limit are fewer UTF-16 units too.
-    if (text.size() <= static_cast<std::size_t>(kShownTextLimit)) return std::string(text);
-    return shownText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).toStdString();
+    const auto limit = static_cast<std::size_t>(kShownTextLimit);
+    if (text.size() <= limit) return std::string(text);
+    // Only the start can show, and a UTF-16 unit takes at most three bytes: this much holds more
+    // units than are kept, and a character it cuts in two lies past the cut.
+    const auto start = text.substr(0, 3 * limit + 3);
+    return shownText(QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size()))).toStdString();
 }
 
 }  // namespace mobileSDK_UI

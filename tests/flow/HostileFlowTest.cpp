@@ -13,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "TazuCore/TAZUCoreSessionConfig.h"
+#include "TazuCore/network/transport/CurlTransport.h"
 #include "mobileSDK_UI/contract/PayInteractor.h"
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "mobileSDK_UI/services/LazyServiceLocator.h"
 #include "mobileSDK_UI/services/ShownText.h"
 #include "tests/flow/FlowTestSupport.h"
+#include "tests/support/ScriptedProvider.h"
 #include "zelvoSDK/adapters/InteractorWrappers.h"
 
 namespace zelvoSDK::test {
@@ -108,6 +110,63 @@ TEST_F(HostileFlow, AMegabyteOfPaymentIdOrDescriptionShowsTheSheetAndCompletes) 
         rootViewModel()->dispatch(
             RootIntent{RootIntent::SuccessScreenIntent{mobileSDK_UI::ResultSuccessScreenIntent::Close}});
         expectEndedOnceWithPayment(results, PaymentStatus::Success);
+    }
+}
+
+// The provider's texts are shown bounded too: a decline message of any length shows the decline
+// screen with its button in the window, and the flow ends once with the decline.
+TEST(HostileProvider, AHugeDeclineMessageShowsTheDeclineScreenWithItsButtonAndEndsOnce) {
+    const std::string sentence = "Declined by the issuer, please contact your bank. ";
+    struct Case {
+        const char* name;
+        std::string message;
+    };
+    std::string megabyte;
+    while (megabyte.size() < (1U << 20)) megabyte += sentence;
+    const Case cases[] = {
+        {"a sentence", sentence},
+        {"a megabyte of sentences", megabyte},
+        {"a megabyte in one word", std::string(1 << 20, 'x')},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        tazu::test::DecliningProvider provider(one.message);
+        auto settings = fastFlowSettings();
+        settings.transport = std::make_shared<const tazu::core::CurlTransport>(provider.server.transportOptions());
+        ZelvoSDK sdk(std::make_shared<SDKInteractor>(
+            tazu::core::TAZUCoreSessionConfig::release(tazu::test::scripted::kApiHost, "ws.example.test"), settings));
+        QQuickWindow window;
+        window.resize(390, 844);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Results results;
+        auto options = std::make_shared<PaymentOptions>(627, "test_payment", 1000, "USD");
+        options->paymentInfo()->customerId = "customer-7";
+        options->setSignature("c2lnbmF0dXJl");
+        sdk.presentPayment(&window, options, results.completion());
+
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::DeclineResult));
+        ASSERT_EQ(zelvo::test::flowScreen(window), SDKScreen::DeclineResult);
+        QQuickItem* message = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            message = zelvo::test::findShownItem(window.contentItem(), QStringLiteral("message"));
+            return message != nullptr;
+        }));
+        EXPECT_LE(message->property("text").toString().size(), mobileSDK_UI::kShownTextLimit);
+        // Once the screen has come in, its button lies inside the window.
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            button = zelvo::test::findShownItem(window.contentItem(), QStringLiteral("mainButton"));
+            if (!button) return false;
+            const QRectF area = button->mapRectToScene(button->boundingRect());
+            return area.top() >= 0 && area.bottom() <= window.height();
+        })) << "the decline screen's button is not in the window";
+
+        QTest::mouseClick(&window, Qt::LeftButton, {}, button->mapToScene(button->boundingRect().center()).toPoint());
+        ASSERT_TRUE(waitFor([&] { return !results.got.empty() && !zelvo::test::flowContainer(window); }));
+        QTest::qWait(20);
+        ASSERT_EQ(results.got.size(), 1U);
+        EXPECT_EQ(results.got[0].status(), PaymentStatus::Decline);
     }
 }
 

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -303,6 +306,82 @@ TEST_F(Startup, TheEmbeddableViewStartsAFlowEachTimeItAppearsWithNoFlowOfItsOwn)
     view->setVisible(true);
     EXPECT_EQ(container(), nullptr);
     delete view;
+}
+
+// However the host places the view, it starts its flow once it is in a shown window: made with
+// its parent there, placed later, or made with a parent in a window that is shown later.
+TEST_F(Startup, TheEmbeddableViewStartsItsFlowHoweverItIsPlaced) {
+    enum class Placing { MadeWithParent, ParentSetLater, WindowShownLater };
+    for (const auto placing : {Placing::MadeWithParent, Placing::ParentSetLater, Placing::WindowShownLater}) {
+        SCOPED_TRACE(static_cast<int>(placing));
+        ZelvoSDK sdk(makeInteractor());
+        Results results;
+        QQuickWindow later;
+        later.resize(390, 844);
+        QQuickWindow& shownIn = placing == Placing::WindowShownLater ? later : window;
+        QQuickItem* view = nullptr;
+        if (placing == Placing::ParentSetLater) {
+            view = sdk.getPaymentView(sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+            view->setParentItem(shownIn.contentItem());
+        } else {
+            view = sdk.getPaymentView(sampleOptions(MockModeType::FullSuccessFlow), results.completion(),
+                                      shownIn.contentItem());
+        }
+        if (placing == Placing::WindowShownLater) {
+            QTest::qWait(20);
+            later.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+        }
+        ASSERT_TRUE(waitFor([&] { return zelvo::test::flowContainer(shownIn) != nullptr; })) << "no flow started";
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(shownIn, SDKScreen::SuccessResult));
+        ASSERT_EQ(zelvo::test::flowScreen(shownIn), SDKScreen::SuccessResult);
+        zelvo::test::flowRootViewModel(shownIn)->dispatch(
+            RootIntent{RootIntent::SuccessScreenIntent{mobileSDK_UI::ResultSuccessScreenIntent::Close}});
+        ASSERT_TRUE(waitFor([&] { return results.got.size() == 1 && !zelvo::test::flowContainer(shownIn); }));
+        EXPECT_EQ(results.got[0].status(), PaymentStatus::Success);
+        delete view;
+    }
+}
+
+// Qt's items live on the GUI thread: a flow asked for from another thread is refused there, and
+// the SDK stays ready for the next flow.
+TEST_F(Startup, AFlowAskedForFromAnotherThreadIsRefusedOnTheGuiThread) {
+    ZelvoSDK sdk(makeInteractor());
+    Results presented;
+    Results embedded;
+    std::vector<QThread*> completedOn;
+    auto recordThread = [&](Results& into) {
+        return [&into, &completedOn](const PaymentResult& result) {
+            completedOn.push_back(QThread::currentThread());
+            into.got.push_back(result);
+        };
+    };
+    QQuickItem* view = nullptr;
+    std::thread worker([&] {
+        sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), recordThread(presented));
+        view = sdk.getPaymentView(sampleOptions(MockModeType::FullSuccessFlow), recordThread(embedded),
+                                  window.contentItem());
+    });
+    worker.join();
+    EXPECT_EQ(view, nullptr);
+    ASSERT_TRUE(waitFor([&] { return presented.got.size() == 1 && embedded.got.size() == 1; }));
+    QTest::qWait(20);
+    EXPECT_EQ(container(), nullptr);
+    for (const Results* refused : {&presented, &embedded}) {
+        ASSERT_EQ(refused->got.size(), 1U);
+        EXPECT_EQ(refused->got[0].status(), PaymentStatus::Error);
+        ASSERT_TRUE(refused->got[0].error());
+        EXPECT_EQ(refused->got[0].error()->code(), PaymentErrorCode::IllegalState);
+        EXPECT_EQ(refused->got[0].error()->message(), kNotOnGuiThread);
+    }
+    EXPECT_EQ(completedOn, (std::vector<QThread*>{qApp->thread(), qApp->thread()}));
+
+    Results later;
+    sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), later.completion());
+    ASSERT_TRUE(waitFor([&] { return screen() == SDKScreen::PaymentMethods; })) << describeShown();
+    closeAndConfirm();
+    ASSERT_TRUE(waitFor([&] { return later.got.size() == 1 && !container(); }));
+    EXPECT_EQ(later.got[0].status(), PaymentStatus::ClosedByUser);
 }
 
 TEST_F(Startup, TheContainerCoversTheWindowAndTheSheetStaysPortraitOnWideWindows) {

@@ -112,6 +112,13 @@ ScriptedProvider::ScriptedProvider(std::string acsPage) {
     server.on(kAcsPath, ScriptedReply::html(std::move(acsPage)));
 }
 
+DecliningProvider::DecliningProvider(const std::string& message) {
+    // The message goes out as a JSON string; quotes and backslashes would need escaping.
+    server.on(kInit, ScriptedReply::json(initAnswer(kSid)));
+    server.on(kSale, ScriptedReply::json(kSaleAnswer));
+    server.on(kStatus, ScriptedReply::json(statusAnswer("decline", "\n    \"payment_message\": \"" + message + "\",")));
+}
+
 std::vector<std::string> ScriptedProvider::route() const {
     std::vector<std::string> seen;
     for (const auto& request : server.requests()) {

@@ -53,4 +53,11 @@ struct ScriptedProvider {
     TestHttpsServer server;
 };
 
+// A provider that declines the card sale at once with `message` as its payment message.
+struct DecliningProvider {
+    explicit DecliningProvider(const std::string& message);
+
+    TestHttpsServer server;
+};
+
 }  // namespace tazu::test

@@ -186,6 +186,52 @@ TEST_F(RealWebView, ANewWindowIsJudgedAsAPageNavigation) {
     EXPECT_FALSE(plain.paths().contains(QStringLiteral("/leak"))) << plain.paths().join(' ').toStdString();
 }
 
+// A page that posts a form into a new window: the window the policy admits opens in the view
+// with the page's own request, so the server gets the post and its fields; a post to the owner's
+// address is stopped there as from the page itself.
+TEST_F(RealWebView, AFormPostedIntoANewWindowKeepsItsMethodAndBody) {
+    tazu::test::TestHttpsServer server;
+    server.on("/issuer/step", tazu::test::ScriptedReply::html("<html><body>step two</body></html>"));
+    const QString issuer = QStringLiteral("https://acs.example.test:%1/issuer/step").arg(server.port());
+    struct Row {
+        const char* what;
+        QString action;
+        bool reachesServer;
+    };
+    const Row rows[] = {
+        {"to the issuer", issuer, true},
+        {"to the return address", QStringLiteral("https://return.example/done?md=42"), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QSignalSpy intercepted(view.get(), SIGNAL(intercepted(QString)));
+        QSignalSpy refused(view.get(), SIGNAL(refused(QString)));
+        QVariantMap task;
+        task.insert(QStringLiteral("html"),
+                    QStringLiteral("<html><body><form method='post' target='_blank' action='%1'>"
+                                   "<input type='hidden' name='PaRes' value='bW9jay1wYXJlcw=='></form>"
+                                   "<script>document.forms[0].submit();</script></body></html>")
+                        .arg(row.action));
+        task.insert(QStringLiteral("baseUrl"), QUrl(QStringLiteral("https://acs.example.test/challenge")));
+        view->setProperty("task", task);
+
+        if (row.reachesServer) {
+            ASSERT_TRUE(waitFor([&] { return server.requestCount("/issuer/step") > 0; }))
+                << "the new window's request never reached the server";
+            const auto requests = server.requests();
+            ASSERT_EQ(requests.size(), 1U);
+            EXPECT_EQ(requests[0].method, "POST");
+            EXPECT_EQ(requests[0].body, "PaRes=bW9jay1wYXJlcw%3D%3D");
+            ASSERT_TRUE(waitFor([&] { return view->property("url").toUrl() == QUrl(issuer); }));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return !intercepted.isEmpty(); })) << "the post was not stopped";
+            EXPECT_EQ(intercepted.first().first().toString(), row.action);
+            EXPECT_EQ(server.requestCount("/issuer/step"), 1U);
+        }
+        EXPECT_TRUE(refused.isEmpty());
+    }
+}
+
 TEST_F(RealWebView, AFailedLoadIsReportedInsteadOfLeftWaiting) {
     QSignalSpy failed(view.get(), SIGNAL(failed(QString, QString)));
     QSignalSpy finished(view.get(), SIGNAL(finished(QString)));
@@ -199,12 +245,12 @@ TEST_F(RealWebView, AFailedLoadIsReportedInsteadOfLeftWaiting) {
 
 TEST_F(RealWebView, ACertificateTheSystemDoesNotTrustIsNeverAccepted) {
     // A real TLS server on this machine whose authority the engine does not know.
-    tazu::test::TestHttpsServer server;
+    tazu::test::TestHttpsServer server(tazu::test::TestCertificates::untrusted());
     server.on("/acs", tazu::test::ScriptedReply::html("<html><body>secret form</body></html>"));
     QSignalSpy failed(view.get(), SIGNAL(failed(QString, QString)));
     QSignalSpy finished(view.get(), SIGNAL(finished(QString)));
     QVariantMap task;
-    task.insert(QStringLiteral("url"), QUrl(QStringLiteral("https://127.0.0.1:%1/acs").arg(server.port())));
+    task.insert(QStringLiteral("url"), QUrl(QStringLiteral("https://acs.example.test:%1/acs").arg(server.port())));
     view->setProperty("task", task);
     ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }));
     EXPECT_TRUE(finished.isEmpty());

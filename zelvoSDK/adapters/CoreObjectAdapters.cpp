@@ -85,7 +85,10 @@ std::shared_ptr<const mobileSDK_UI::CardTypeRecognizer> TazuCorePaymentMethodWra
 }
 
 mobileSDK_UI::PaymentMethod::Translations TazuCorePaymentMethodWrapper::translations() const {
-    return {coreType->translations.begin(), coreType->translations.end()};
+    Translations texts;
+    texts.reserve(coreType->translations.size());
+    for (const auto& [key, text] : coreType->translations) texts.emplace_back(key, mobileSDK_UI::shownText(text));
+    return texts;
 }
 
 mobileSDK_UI::WalletSaveMode TazuCorePaymentMethodWrapper::walletSaveMode() const {
@@ -140,10 +143,11 @@ std::shared_ptr<const TranslationWithLink> TranslationWithLink::from(const tazu:
         links.emplace();
         links->reserve(message.links->size());
         for (const auto& link : *message.links) {
-            links->push_back(std::make_shared<const Link>(link->url, link->message));
+            links->push_back(std::make_shared<const Link>(link->url, shown(link->message)));
         }
     }
-    return std::make_shared<const TranslationWithLink>(message.message, message.message, std::move(links));
+    const auto text = shown(message.message);
+    return std::make_shared<const TranslationWithLink>(text, text, std::move(links));
 }
 
 std::shared_ptr<const mobileSDK_UI::TranslationWithLink> StringResourceManagerAdapter::getLinkMessageByKey(
@@ -154,7 +158,7 @@ std::shared_ptr<const mobileSDK_UI::TranslationWithLink> StringResourceManagerAd
 }
 
 std::optional<std::string> StringResourceManagerAdapter::getStringByKey(const std::string& key) const {
-    return manager->getStringByKey(key);
+    return shown(manager->getStringByKey(key));
 }
 
 bool CoreValidationService::isCardHolderNameValid(const std::string& value) const {

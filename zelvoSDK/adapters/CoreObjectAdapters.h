@@ -38,12 +38,20 @@
 #include "mobileSDK_UI/contract/ThreeDSecurePage.h"
 #include "mobileSDK_UI/contract/TranslationWithLink.h"
 #include "mobileSDK_UI/contract/ValidationService.h"
+#include "mobileSDK_UI/services/ShownText.h"
 #include "zelvoSDK/records/RecipientInfo.h"
 
 // The core's objects as the UI's contract sees them. Every adapter holds its core object in
 // `coreType` (or the host's record in `publicType`), reads it again on every call and caches
 // nothing; a value the core leaves out is left out here too.
 namespace zelvoSDK {
+
+// Every text of the provider that the screens show comes through here bounded, as the host's
+// texts do (see ShownText.h); names that go back to the provider, codes and addresses do not.
+inline std::optional<std::string> shown(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    return mobileSDK_UI::shownText(*text);
+}
 
 // A brand text the UI has no case for is Unknown, as is no text.
 mobileSDK_UI::CardType cardTypeOf(const std::optional<std::string>& code);
@@ -78,12 +86,12 @@ public:
     bool isRequired() const override { return coreType->isRequired; }
     bool isHidden() const override { return coreType->isHidden; }
     bool isTokenize() const override { return coreType->isTokenize; }
-    std::optional<std::string> hint() const override { return coreType->hint; }
-    std::string label() const override { return coreType->label; }
-    std::optional<std::string> placeholder() const override { return coreType->placeholder; }
+    std::optional<std::string> hint() const override { return shown(coreType->hint); }
+    std::string label() const override { return mobileSDK_UI::shownText(coreType->label); }
+    std::optional<std::string> placeholder() const override { return shown(coreType->placeholder); }
     std::optional<mobileSDK_UI::ValidationMethod> validationMethod() const override;
     mobileSDK_UI::FieldServerType fieldServerType() const override;
-    std::optional<std::string> errorMessage() const override { return coreType->errorMessage; }
+    std::optional<std::string> errorMessage() const override { return shown(coreType->errorMessage); }
     std::string errorMessageKey() const override { return coreType->errorMessageKey; }
 
     const std::shared_ptr<const tazu::core::CustomerField> coreType;
@@ -95,10 +103,10 @@ public:
         : coreType(std::move(core)) {}
     std::string name() const override { return coreType->name; }
     std::optional<mobileSDK_UI::ValidationMethod> validationMethod() const override;
-    std::optional<std::string> defaultPlaceholder() const override { return coreType->defaultPlaceholder; }
-    std::optional<std::string> defaultHint() const override { return coreType->defaultHint; }
-    std::optional<std::string> defaultLabel() const override { return coreType->defaultLabel; }
-    std::optional<std::string> defaultErrorMessage() const override { return coreType->defaultErrorMessage; }
+    std::optional<std::string> defaultPlaceholder() const override { return shown(coreType->defaultPlaceholder); }
+    std::optional<std::string> defaultHint() const override { return shown(coreType->defaultHint); }
+    std::optional<std::string> defaultLabel() const override { return shown(coreType->defaultLabel); }
+    std::optional<std::string> defaultErrorMessage() const override { return shown(coreType->defaultErrorMessage); }
 
     const std::shared_ptr<const tazu::core::ClarificationField> coreType;
 };
@@ -111,7 +119,7 @@ public:
     std::vector<std::shared_ptr<const mobileSDK_UI::CustomerField>> methodCustomerFields() const override;
     bool isVatInfo() const override { return coreType->isVatInfo; }
     mobileSDK_UI::PaymentMethodType methodType() const override;
-    std::optional<std::string> name() const override { return coreType->name; }
+    std::optional<std::string> name() const override { return shown(coreType->name); }
     std::vector<mobileSDK_UI::CardType> connectedCardTypes() const override;
     std::shared_ptr<const mobileSDK_UI::CardTypeRecognizer> cardTypeRecognizer() const override;
     std::optional<std::string> iconUrl() const override { return coreType->iconUrl; }
@@ -138,7 +146,7 @@ public:
     explicit TazuCoreSavedAccountWrapper(std::shared_ptr<const tazu::core::SavedAccount> core)
         : coreType(std::move(core)) {}
     std::int64_t id() const override { return coreType->id; }
-    std::optional<std::string> number() const override { return coreType->number; }
+    std::optional<std::string> number() const override { return shown(coreType->number); }
     std::optional<std::string> token() const override { return coreType->token; }
     std::optional<std::string> type() const override { return coreType->type; }
     std::shared_ptr<const mobileSDK_UI::CardExpiry> savedCardExpiry() const override;
@@ -160,9 +168,9 @@ class TazuCoreCompleteFieldWrapper final : public mobileSDK_UI::CompleteField {
 public:
     explicit TazuCoreCompleteFieldWrapper(std::shared_ptr<const tazu::core::CompleteField> core)
         : coreType(std::move(core)) {}
-    std::optional<std::string> defaultLabel() const override { return coreType->defaultLabel; }
+    std::optional<std::string> defaultLabel() const override { return shown(coreType->defaultLabel); }
     std::optional<std::string> name() const override { return coreType->name; }
-    std::optional<std::string> value() const override { return coreType->value; }
+    std::optional<std::string> value() const override { return shown(coreType->value); }
 
     const std::shared_ptr<const tazu::core::CompleteField> coreType;
 };
@@ -185,7 +193,7 @@ public:
     std::shared_ptr<const mobileSDK_UI::Account> paymentAccount() const override;
     std::optional<std::vector<std::shared_ptr<const mobileSDK_UI::CompleteField>>> paymentCompleteFields()
         const override;
-    std::optional<std::string> paymentMassage() const override { return coreType->paymentMassage; }
+    std::optional<std::string> paymentMassage() const override { return shown(coreType->paymentMassage); }
     mobileSDK_UI::PaymentMethodType uiPaymentMethodType() const override;
     std::shared_ptr<const mobileSDK_UI::PaymentStatus> paymentStatus() const override;
     std::optional<std::string> method() const override { return coreType->method; }

@@ -13,6 +13,12 @@ PaymentView::PaymentView(std::weak_ptr<SDKInteractor> interactor, std::shared_pt
       options_(std::move(options)),
       completion_(std::move(completion)) {
     setObjectName(QStringLiteral("zelvoPaymentView"));
+    // A view made with its parent is already in its scene when the base class returns, and the
+    // scene change that placed it reached only the base class. Once the host has the view in
+    // hand, look again.
+    if (parent) {
+        QMetaObject::invokeMethod(this, [this] { appearanceMayHaveChanged(); }, Qt::QueuedConnection);
+    }
 }
 
 PaymentView::~PaymentView() {

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QThread>
 
 #include "Platform/MainBundle.h"
 #include "Platform/Screen.h"
@@ -100,6 +101,15 @@ void refuse(PaymentCompletion completion, PaymentError error) {
 }
 
 }  // namespace
+
+bool SDKInteractor::refusedOffGuiThread(PaymentCompletion& completion) {
+    // Qt's items, the QML engine and the flow's state belong to the GUI thread: nothing of a flow
+    // may be made elsewhere, and the refusal travels to the GUI thread like any other.
+    auto* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread()) return false;
+    refuse(std::move(completion), PaymentError(PaymentErrorCode::IllegalState, kNotOnGuiThread));
+    return true;
+}
 
 void PaymentFlow::complete(const PaymentResult& result) {
     if (!running_) return;
@@ -201,6 +211,7 @@ PaymentResult SDKInteractor::makePaymentResult(const mobileSDK_UI::PaymentFlowFi
 std::shared_ptr<PaymentFlow> SDKInteractor::startPaymentFlow(QQuickItem* presenter,
                                                              std::shared_ptr<const PaymentOptions> options,
                                                              PaymentCompletion completion) {
+    if (refusedOffGuiThread(completion)) return nullptr;
     if (PaymentFlow::shown()) {
         refuse(std::move(completion), PaymentError(PaymentErrorCode::IllegalState, kFlowAlreadyShown));
         return nullptr;

@@ -32,6 +32,8 @@ using PaymentCompletion = std::function<void(const PaymentResult&)>;
 inline constexpr const char* kFlowAlreadyShown = "A payment flow is already shown";
 // The message of the refusal of a presenter that is in no window.
 inline constexpr const char* kPresenterNotInWindow = "The presenter is not shown in a window";
+// The message of the refusal of a flow asked for from a thread other than Qt's GUI thread.
+inline constexpr const char* kNotOnGuiThread = "The payment flow must be started on the GUI thread";
 // The messages of a flow that ends because what showed it went away.
 inline constexpr const char* kWindowDestroyed = "The window showing the payment flow was destroyed";
 inline constexpr const char* kPaymentViewDestroyed = "The view showing the payment flow was destroyed";
@@ -88,7 +90,8 @@ public:
                            FlowSettings settings = {});
 
     // Starts a flow presented over `presenter`'s window. Returns the flow, or null when it could
-    // not start; its completion then hears why from the event loop.
+    // not start; its completion then hears why from the event loop (on the GUI thread, also when
+    // the call came from another thread).
     std::shared_ptr<PaymentFlow> startPaymentFlow(QQuickItem* presenter, std::shared_ptr<const PaymentOptions> options,
                                                   PaymentCompletion completion);
 
@@ -97,6 +100,10 @@ public:
 
     // The result the host gets for an end of the flow.
     static PaymentResult makePaymentResult(const mobileSDK_UI::PaymentFlowFinishedReason& reason);
+
+    // Refuses a call from a thread other than the GUI thread: `completion` hears so on the GUI
+    // thread. True when the call was refused.
+    static bool refusedOffGuiThread(PaymentCompletion& completion);
 
     const std::shared_ptr<const tazu::core::TAZUCoreSessionConfig> tazuConfig;
     const FlowSettings settings;

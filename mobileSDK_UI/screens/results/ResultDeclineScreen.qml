@@ -91,7 +91,11 @@ Item {
                         Layout.fillWidth: true
                         visible: screenModel.message !== null && screenModel.message !== undefined
                         horizontalAlignment: Text.AlignHCenter
+                        // However long the provider's message, the table and the button stay in
+                        // view below it.
                         wrapMode: Text.Wrap
+                        maximumLineCount: 6
+                        elide: Text.ElideRight
                         text: visible ? screenModel.message : ""
                         color: Theme.errorTitle
                         font.pixelSize: Theme.smallFont

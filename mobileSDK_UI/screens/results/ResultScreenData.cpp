@@ -103,7 +103,7 @@ std::optional<std::string> declineMessage(const RootState& state) {
     if (!state.payment) return std::nullopt;
     auto message = state.payment->paymentMassage();
     if (!message || message->empty()) return std::nullopt;
-    return message;
+    return shownText(*message);
 }
 
 QVariantList resultTableLines(const std::vector<ResultRow>& rows) {

@@ -39,7 +39,8 @@ bool recurringFailed(const RootState& state);
 
 // The decline allows another attempt.
 bool canTryAgain(const RootState& state);
-// The provider's message for the declined payment; nothing when absent or empty.
+// The provider's message for the declined payment, as shown (bounded); nothing when absent or
+// empty.
 std::optional<std::string> declineMessage(const RootState& state);
 
 // The lines the table shows, as [{label, value}]: only rows with both key and value, each key

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Shapes
 import mobileSDK_UI
 
 // The rounded table of a result screen: the recurring block (the failure line, the recurring
@@ -80,22 +81,27 @@ Rectangle {
                     value: modelData.value
                 }
             }
-            // A dashed line: 4 px dashes, 4 px gaps.
-            Row {
+            // A dashed line, 4 px dashes and 4 px gaps, drawn as one path whatever its width.
+            Shape {
                 objectName: "recurringSeparator"
                 width: parent.width
                 height: 1
-                spacing: 4
-                clip: true
                 Accessible.ignored: true
 
-                Repeater {
-                    model: Math.ceil(column.width / 8)
+                ShapePath {
+                    strokeColor: Theme.secondaryText
+                    strokeWidth: 1
+                    strokeStyle: ShapePath.DashLine
+                    // In units of the stroke's width.
+                    dashPattern: [4, 4]
+                    capStyle: ShapePath.FlatCap
+                    fillColor: "transparent"
+                    startX: 0
+                    startY: 0.5
 
-                    Rectangle {
-                        width: 4
-                        height: 1
-                        color: Theme.secondaryText
+                    PathLine {
+                        x: column.width
+                        y: 0.5
                     }
                 }
             }

@@ -10,6 +10,7 @@
 #include "TazuCore/domain/entities/init/translation/Link.h"
 #include "TazuCore/domain/entities/init/translation/LinkMessage.h"
 #include "TazuCore/validators/Validator.h"
+#include "mobileSDK_UI/services/ShownText.h"
 #include "TazuCore/validators/custom/CardHolderNameValidator.h"
 #include "TazuCore/validators/custom/PanValidator.h"
 #include "zelvoSDK/adapters/CoreEnumConversions.h"
@@ -248,6 +249,72 @@ TEST(CoreObjectAdapters, LinkMessagesBecomeTranslations) {
     EXPECT_EQ((*links)[0]->messageLink(), "terms");
     EXPECT_EQ((*links)[1]->url(), std::nullopt);
     EXPECT_EQ((*links)[1]->messageLink(), "policy");
+}
+
+// A provider may send a text of any length; what the screens show of it is bounded as the host's
+// texts are, while names and keys that go back to the provider stay whole.
+TEST(CoreObjectAdapters, ProviderTextsReachTheScreensBounded) {
+    const std::string huge(1 << 20, 'w');
+    const auto limit = static_cast<std::size_t>(mobileSDK_UI::kShownTextLimit);
+    const auto bounded = [&](const std::optional<std::string>& text) {
+        // "…" is three bytes of UTF-8 and one unit of what is shown.
+        return text.has_value() && text->size() <= limit + 2 && text->size() > limit / 2;
+    };
+
+    TazuCoreCustomerFieldWrapper field(std::make_shared<const core::CustomerField>(
+        huge, true, false, false, core::FieldServerType::Text, huge, huge, huge, std::nullopt, nullptr, huge, huge,
+        std::nullopt));
+    TazuCoreClarificationFieldWrapper clarification(
+        std::make_shared<const core::ClarificationField>(huge, std::nullopt, nullptr, huge, huge, huge, huge));
+    TazuCorePaymentMethodWrapper methodWrapper(std::make_shared<const core::PaymentMethod>(
+        false, core::WalletSaveMode::AskCustomerBeforeSave, "card", huge,
+        core::PaymentMethod::Translations{{"title", huge}}, false, std::nullopt, std::nullopt,
+        core::PaymentMethod::CustomerFields{}, nullptr, std::vector<std::string>{}, core::PaymentMethodType::Card));
+    TazuCoreSavedAccountWrapper saved(
+        std::make_shared<const core::SavedAccount>(1, huge, "visa", "tok", nullptr, std::string("visa")));
+    core::PaymentFields fields;
+    fields.paymentMassage = huge;
+    fields.completeFields = core::Payment::CompleteFields{std::make_shared<core::CompleteField>(huge, huge, huge)};
+    TazuCorePaymentWrapper payment(std::make_shared<const core::Payment>(fields));
+    struct Manager final : core::StringResourceManager {
+        explicit Manager(std::string text) : text(std::move(text)) {}
+        std::shared_ptr<const core::LinkMessage> getLinkMessageByKey(const std::string&) const override {
+            return std::make_shared<const core::LinkMessage>(
+                text, core::LinkMessage::Links{std::make_shared<const core::Link>("https://t", text)});
+        }
+        std::optional<std::string> getStringByKey(const std::string&) const override { return text; }
+        std::string text;
+    };
+    StringResourceManagerAdapter strings(std::make_shared<const Manager>(huge));
+    const auto link = strings.getLinkMessageByKey("policy");
+    const auto complete = (*payment.paymentCompleteFields())[0];
+
+    const std::pair<const char*, std::optional<std::string>> shown[] = {
+        {"field label", field.label()},
+        {"field hint", field.hint()},
+        {"field placeholder", field.placeholder()},
+        {"field error message", field.errorMessage()},
+        {"clarification label", clarification.defaultLabel()},
+        {"clarification hint", clarification.defaultHint()},
+        {"clarification placeholder", clarification.defaultPlaceholder()},
+        {"clarification error message", clarification.defaultErrorMessage()},
+        {"method name", methodWrapper.name()},
+        {"method translation", methodWrapper.translations()[0].second},
+        {"saved card number", saved.number()},
+        {"payment message", payment.paymentMassage()},
+        {"complete field label", complete->defaultLabel()},
+        {"complete field value", complete->value()},
+        {"translation", strings.getStringByKey("title")},
+        {"link message", link->message()},
+        {"link text", (*link->messageLinks())[0]->messageLink()},
+    };
+    for (const auto& [what, text] : shown) EXPECT_TRUE(bounded(text)) << what << ": " << (text ? text->size() : 0);
+
+    // What goes back to the provider, or says what a value is, is never cut.
+    EXPECT_EQ(field.name(), huge);
+    EXPECT_EQ(field.errorMessageKey(), huge);
+    EXPECT_EQ(clarification.name(), huge);
+    EXPECT_EQ(complete->name(), huge);
 }
 
 TEST(CoreObjectAdapters, ValidationServiceAnswersAsTheCoreValidators) {
