@@ -29,9 +29,12 @@ Dialog {
     Overlay.modal: Rectangle {
         color: Theme.sheetDimming
     }
+    // The outline sets the box off from the dim, which a dark box barely differs from.
     background: Rectangle {
         color: Theme.sheetBackground
         radius: Theme.buttonCornerRadius
+        border.color: Theme.inputBorder
+        border.width: Theme.borderWidth
     }
     header: Text {
         objectName: alert.objectName + "Title"
