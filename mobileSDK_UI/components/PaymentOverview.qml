@@ -48,28 +48,25 @@ Item {
             rows: overview.recurringRows
         }
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: Theme.tinySpacing
 
-            Row {
-                spacing: Theme.valueToCurrencySpacing
+            AmountLabel {
+                objectName: "overviewAmountLabel"
+                amountObjectName: "overviewAmount"
+                currencyObjectName: "overviewCurrency"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                maximumWidth: overview.width - 2 * Theme.paymentOverviewSpacing
                 Accessible.role: Accessible.StaticText
                 Accessible.name: overview.priceText + " " + overview.currency
-
-                SdkText {
-                    id: amount
-                    objectName: "overviewAmount"
-                    text: overview.priceText
-                    color: Theme.overviewText
-                    font.pixelSize: Theme.hugeFont
-                    font.bold: true
-                }
-                SdkText {
-                    objectName: "overviewCurrency"
-                    y: amount.baselineOffset - baselineOffset
-                    text: overview.currency
-                    color: Theme.overviewText
-                    font.pixelSize: Theme.middleFont
-                }
+                amount: overview.priceText
+                currency: overview.currency
+                amountPixelSize: Theme.hugeFont
+                currencyPixelSize: Theme.middleFont
+                minimumPixelSize: Theme.middleFont
+                spacing: Theme.valueToCurrencySpacing
+                color: Theme.overviewText
             }
             Row {
                 SdkText {
