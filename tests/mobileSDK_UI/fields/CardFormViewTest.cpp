@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAnimationDriver>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "DefaultScheme.h"
@@ -24,6 +26,38 @@ std::shared_ptr<const PaymentMethod> cardMethod() {
     return std::make_shared<test::FakeCardMethod>(std::vector{CardType::Visa, CardType::Amex, CardType::Mastercard},
                                                   std::make_shared<test::PrefixRecognizer>());
 }
+
+// Qt's animations on a clock the test moves: no test waits for an animation in real time.
+class TestAnimationClock final : public QAnimationDriver {
+public:
+    TestAnimationClock() { install(); }
+    ~TestAnimationClock() override { uninstall(); }
+    TestAnimationClock(const TestAnimationClock&) = delete;
+    TestAnimationClock& operator=(const TestAnimationClock&) = delete;
+
+    // Qt stops the driver while no animation runs and counts from each start anew: time spent
+    // idle must not reach the next animation.
+    qint64 elapsed() const override { return elapsed_ - startedAt_; }
+    void start() override {
+        startedAt_ = elapsed_;
+        QAnimationDriver::start();
+    }
+    // In frames, as a screen would: animations started since the last frame register on the
+    // event loop first.
+    void advanceBy(qint64 ms) {
+        QCoreApplication::processEvents();
+        for (qint64 step = 0; step < ms; step += kFrame) {
+            elapsed_ += std::min(kFrame, ms - step);
+            advance();
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    static constexpr qint64 kFrame = 5;
+    qint64 elapsed_ = 0;
+    qint64 startedAt_ = 0;
+};
 
 class CardFormView : public ::testing::Test {
 protected:
@@ -200,6 +234,76 @@ TEST_F(CardFormView, BrandIconCyclesThroughAcceptedBrandsUntilOneIsRecognised) {
     textInput("cardNumber")->setProperty("text", QString());
     type("9");
     EXPECT_EQ(shownIcon(), "bankCard.svg");
+}
+
+// A new brand replaces the icon over half a second at an even pace: the new icon falls in from
+// the top edge while it appears, the old one drops towards the bottom edge while it fades.
+TEST_F(CardFormView, BrandIconSwitchesWithItsTransition) {
+    TestAnimationClock clock;
+    show();
+    auto* field = form->findChild<QQuickItem*>(QStringLiteral("cardNumber"));
+    auto* icon = field->findChild<QQuickItem*>(QStringLiteral("brandIcon"));
+    ASSERT_NE(icon, nullptr);
+    auto* entering = icon->findChild<QQuickItem*>(QStringLiteral("enteringBrandIcon"));
+    auto* leaving = icon->findChild<QQuickItem*>(QStringLiteral("leavingBrandIcon"));
+    auto* rotation = field->findChild<QObject*>(QStringLiteral("brandRotation"));
+    ASSERT_TRUE(entering && leaving && rotation);
+    const auto file = [](QQuickItem* image) { return image->property("source").toUrl().fileName(); };
+    // The method's brands arrive after the field: the generic card gives way to the first brand.
+    clock.advanceBy(600);
+    EXPECT_FALSE(icon->property("switching").toBool());
+    EXPECT_EQ(file(entering), "card_visa.svg");
+    EXPECT_EQ(entering->opacity(), 1.0);
+    EXPECT_EQ(entering->y(), 0.0);
+    EXPECT_EQ(leaving->opacity(), 0.0);
+
+    struct Frame {
+        qint64 at;
+        qreal enteringY, enteringOpacity, leavingY, leavingOpacity;
+    };
+    const std::vector<Frame> frames{
+        {0, -16, 0, 0, 1},
+        {125, -12, 0.25, 4, 0.75},
+        {250, -8, 0.5, 8, 0.5},
+        {500, 0, 1, 16, 0},
+    };
+    const auto followsTheTransition = [&](const char* what) {
+        EXPECT_TRUE(icon->property("switching").toBool()) << what;
+        qint64 now = 0;
+        for (const auto& frame : frames) {
+            clock.advanceBy(frame.at - now);
+            now = frame.at;
+            EXPECT_NEAR(entering->y(), frame.enteringY, 0.5) << what << " at " << frame.at;
+            EXPECT_NEAR(entering->opacity(), frame.enteringOpacity, 0.05) << what << " at " << frame.at;
+            EXPECT_NEAR(leaving->y(), frame.leavingY, 0.5) << what << " at " << frame.at;
+            EXPECT_NEAR(leaving->opacity(), frame.leavingOpacity, 0.05) << what << " at " << frame.at;
+        }
+        clock.advanceBy(16);
+        EXPECT_FALSE(icon->property("switching").toBool()) << what;
+    };
+
+    // A tick of the rotation, then a recognised brand, then the generic card.
+    QMetaObject::invokeMethod(rotation, "triggered");
+    EXPECT_EQ(file(leaving), "card_visa.svg");
+    EXPECT_EQ(file(entering), "card_amex.svg");
+    followsTheTransition("rotation");
+
+    focus("cardNumber");
+    type("4");
+    EXPECT_EQ(file(leaving), "card_amex.svg");
+    EXPECT_EQ(file(entering), "card_visa.svg");
+    followsTheTransition("recognised brand");
+
+    // While the brand stays, neither typing nor the rotation switches the icon.
+    type("1");
+    QMetaObject::invokeMethod(rotation, "triggered");
+    EXPECT_FALSE(icon->property("switching").toBool());
+    EXPECT_EQ(file(entering), "card_visa.svg");
+
+    textInput("cardNumber")->setProperty("text", QString());
+    type("9");
+    EXPECT_EQ(file(entering), "bankCard.svg");
+    followsTheTransition("no brand");
 }
 
 TEST_F(CardFormView, InfoButtonOpensTheAboutCvvAlertAndItsButtonClosesIt) {
