@@ -45,6 +45,7 @@ Item {
                                          + (hasCurrency ? spacing + currencyMetrics.advanceWidth : 0)
     readonly property real fit: naturalWidth <= 0 || maximumWidth <= 0 ? 1
         : Math.max(minimumPixelSize / amountPixelSize, Math.min(1, (maximumWidth - 1) / naturalWidth))
+    // Whole pixel sizes, rounded down so the shrunk line is never wider than measured.
     readonly property real scaledSpacing: spacing * fit
     readonly property real firstLineWidth: (hasLeading ? leadingText.implicitWidth : 0) + leadingGap
                                            + amountText.implicitWidth
@@ -78,7 +79,7 @@ Item {
         y: label.lineBaseline - baselineOffset
         text: label.leading
         color: label.color
-        font.pixelSize: label.leadingPixelSize * label.fit
+        font.pixelSize: Math.floor(label.leadingPixelSize * label.fit)
         font.bold: label.leadingBold
     }
     SdkText {
@@ -93,7 +94,7 @@ Item {
         wrapMode: implicitWidth > label.amountRoom + 0.5 ? Text.WrapAnywhere : Text.NoWrap
         text: label.amount
         color: label.color
-        font.pixelSize: label.amountPixelSize * label.fit
+        font.pixelSize: Math.max(label.minimumPixelSize, Math.floor(label.amountPixelSize * label.fit))
         font.bold: label.amountBold
     }
     SdkText {
@@ -106,6 +107,6 @@ Item {
         y: label.wrapsCurrency ? label.firstLineHeight : label.lineBaseline - baselineOffset
         text: label.currency
         color: label.color
-        font.pixelSize: label.currencyPixelSize * label.fit
+        font.pixelSize: Math.floor(label.currencyPixelSize * label.fit)
     }
 }
