@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "mobileSDK_UI/components/PictureDecoding.h"
@@ -54,6 +55,25 @@ double mixedEdgeBlocks(const QImage& picture, const QRect& region) {
         }
     }
     return least;
+}
+
+// The steepest step between two neighbouring device pixels, as a share of the region's whole
+// range of lightness. An edge rendered at device pixels can go from one side to the other in one
+// pixel; a picture at one pixel per point, scaled up smoothly, takes at least two.
+double steepestStep(const QImage& picture, const QRect& region) {
+    int lightest = 0;
+    int darkest = 255;
+    int steepest = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const int here = qGray(picture.pixel(x, y));
+            lightest = std::max(lightest, here);
+            darkest = std::min(darkest, here);
+            if (x < region.right()) steepest = std::max(steepest, std::abs(here - qGray(picture.pixel(x + 1, y))));
+            if (y < region.bottom()) steepest = std::max(steepest, std::abs(here - qGray(picture.pixel(x, y + 1))));
+        }
+    }
+    return lightest > darkest ? double(steepest) / (lightest - darkest) : 0.0;
 }
 
 class HiDpiImages : public ::testing::Test {
@@ -134,6 +154,8 @@ TEST_F(HiDpiImages, IconsAndLogosAreDrawnAtTheDevicePixelRatio) {
                            QSize(int(logical.width() * 2), int(logical.height() * 2)));
         const double mixed = mixedEdgeBlocks(shown, device);
         EXPECT_GE(mixed, 0.05) << name << ": drawn at one pixel per point and doubled (" << mixed << ")";
+        const double step = steepestStep(shown, device);
+        EXPECT_GE(step, 0.7) << name << ": drawn at one pixel per point and scaled up smoothly (" << step << ")";
     }
 }
 

@@ -107,7 +107,11 @@ TEST_F(ScreenPictures, ProcessingScreenFitsItsSheetOnATallScreen) {
         QQuickTest::qWaitForPolish(&window);
         ASSERT_EQ(window.screen()->size().height(), 2160);
 
-        const QRectF shown(0, 0, kWidth, kHeight);
+        // What the customer sees: the sheet, as far as the window shows it.
+        auto* card = sheet->property("sheet").value<QQuickItem*>();
+        ASSERT_TRUE(card);
+        const QRectF shown = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))
+                                 .intersected(QRectF(0, 0, kWidth, kHeight));
         for (const char* part : {"dots", "title", "subtitle", "cancelLink", "footer"}) {
             auto* item = sheet->findChild<QQuickItem*>(QString::fromLatin1(part));
             ASSERT_TRUE(item) << part;
