@@ -13,7 +13,7 @@ Item {
     property string backgroundTemplate: "lines"
     property url logoSource
     // The logo's own size: a logo rendered for a dense screen has more pixels than that.
-    property size logoSize
+    property var logoSize: Qt.size(0, 0)
     property bool isDimBackground: false
 
     implicitWidth: 343
