@@ -248,6 +248,8 @@ TEST_F(CardFormView, BrandIconSwitchesWithItsTransition) {
     auto* leaving = icon->findChild<QQuickItem*>(QStringLiteral("leavingBrandIcon"));
     auto* rotation = field->findChild<QObject*>(QStringLiteral("brandRotation"));
     ASSERT_TRUE(entering && leaving && rotation);
+    // The rotation's ticks are driven here; a real one on a slow machine would switch mid-way.
+    rotation->setProperty("running", false);
     const auto file = [](QQuickItem* image) { return image->property("source").toUrl().fileName(); };
     // The method's brands arrive after the field: the generic card gives way to the first brand.
     clock.advanceBy(600);
@@ -257,29 +259,32 @@ TEST_F(CardFormView, BrandIconSwitchesWithItsTransition) {
     EXPECT_EQ(entering->y(), 0.0);
     EXPECT_EQ(leaving->opacity(), 0.0);
 
-    struct Frame {
-        qint64 at;
-        qreal enteringY, enteringOpacity, leavingY, leavingOpacity;
-    };
-    const std::vector<Frame> frames{
-        {0, -16, 0, 0, 1},
-        {125, -12, 0.25, 4, 0.75},
-        {250, -8, 0.5, 8, 0.5},
-        {500, 0, 1, 16, 0},
-    };
+    // Both icons move together at an even pace: at a share p of the way the new one is p * 16
+    // above its place and p opaque, the old one p * 16 below and 1 - p opaque. Qt may start the
+    // clock of an animation a little early on a busy machine, so a frame may be further on than
+    // its time says, never behind.
     const auto followsTheTransition = [&](const char* what) {
         EXPECT_TRUE(icon->property("switching").toBool()) << what;
+        EXPECT_NEAR(entering->y(), -16, 0.5) << what << " starts above";
+        EXPECT_NEAR(entering->opacity(), 0, 0.05) << what;
+        EXPECT_NEAR(leaving->y(), 0, 0.5) << what << " the old one starts in place";
+        EXPECT_NEAR(leaving->opacity(), 1, 0.05) << what;
         qint64 now = 0;
-        for (const auto& frame : frames) {
-            clock.advanceBy(frame.at - now);
-            now = frame.at;
-            EXPECT_NEAR(entering->y(), frame.enteringY, 0.5) << what << " at " << frame.at;
-            EXPECT_NEAR(entering->opacity(), frame.enteringOpacity, 0.05) << what << " at " << frame.at;
-            EXPECT_NEAR(leaving->y(), frame.leavingY, 0.5) << what << " at " << frame.at;
-            EXPECT_NEAR(leaving->opacity(), frame.leavingOpacity, 0.05) << what << " at " << frame.at;
+        for (const qint64 at : {125, 250}) {
+            clock.advanceBy(at - now);
+            now = at;
+            const qreal share = entering->opacity();
+            EXPECT_GE(share, at / 500.0 - 0.05) << what << " at " << at;
+            EXPECT_NEAR(entering->y(), -16 + 16 * share, 0.5) << what << " at " << at;
+            EXPECT_NEAR(leaving->y(), 16 * share, 0.5) << what << " at " << at;
+            EXPECT_NEAR(leaving->opacity(), 1 - share, 0.05) << what << " at " << at;
         }
-        clock.advanceBy(16);
-        EXPECT_FALSE(icon->property("switching").toBool()) << what;
+        clock.advanceBy(500 + 16 - now);
+        EXPECT_FALSE(icon->property("switching").toBool()) << what << ": over in half a second";
+        EXPECT_EQ(entering->y(), 0.0) << what;
+        EXPECT_EQ(entering->opacity(), 1.0) << what;
+        EXPECT_EQ(leaving->y(), 16.0) << what;
+        EXPECT_EQ(leaving->opacity(), 0.0) << what;
     };
 
     // A tick of the rotation, then a recognised brand, then the generic card.
