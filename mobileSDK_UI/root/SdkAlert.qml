@@ -87,6 +87,9 @@ Dialog {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    // A button's words shrink a little before they would be cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.smallFont
                     elide: Text.ElideRight
                     font.pixelSize: Theme.middleFont
                     font.bold: !modelData.isCancel
