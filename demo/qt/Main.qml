@@ -102,7 +102,8 @@ ApplicationWindow {
                                 dark.checked)
         }
         // How the last payment ended. A screen reader speaks what takes the keyboard focus, so
-        // the line takes it whenever it changes.
+        // the line takes it when a flow has ended and its view has gone (while the flow is shown
+        // the focus is the payment screens').
         Label {
             id: result
             objectName: "result"
@@ -113,10 +114,10 @@ ApplicationWindow {
             activeFocusOnTab: true
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            onTextChanged: {
-                if (text.length > 0)
-                    result.forceActiveFocus();
-            }
+        }
+        Connections {
+            target: demo
+            function onFlowEnded() { result.forceActiveFocus(); }
         }
         Item { Layout.fillHeight: true }
     }
