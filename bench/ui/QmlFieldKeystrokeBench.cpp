@@ -2,7 +2,6 @@
 // validator, the edit policy, the check and the text written back (no rendering is awaited).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -20,18 +19,8 @@ namespace {
 
 using namespace mobileSDK_UI;
 
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "ui_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 // One digit typed and deleted again at the end of a 15-digit number: two keystrokes.
 void BM_QmlCardNumberTypeAndDelete(benchmark::State& state) {
-    application();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);

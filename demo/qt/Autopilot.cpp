@@ -262,7 +262,7 @@ bool Autopilot::act(const QString& stage) {
         save(stage + QStringLiteral("-filled"));
         auto* send = find(QStringLiteral("payButton"));
         if (!send || send->property("disabled").toBool()) {
-            std::cout << "the form does not take the sample customer's answers" << std::endl;
+            giveUp("the form does not take the sample customer's answers");
             return true;
         }
         tap(send);
@@ -294,7 +294,7 @@ bool Autopilot::payOnTheMethodsScreen() {
         if (wantSaved && step_ == 0) std::cout << "no saved card on offer: paying with a new card" << std::endl;
     }
     if (!chosen) {
-        std::cout << "no card form on offer" << std::endl;
+        giveUp("no card form on offer");
         return true;
     }
     if (!chosen->property("isExpanded").toBool() && chosen->property("hasHeader").toBool()) {
@@ -322,7 +322,7 @@ bool Autopilot::payOnTheMethodsScreen() {
     if (!pay) return false;
     save(QStringLiteral("paymentMethods-filled"));
     if (pay->property("disabled").toBool()) {
-        std::cout << "the card form does not take the test card" << std::endl;
+        giveUp("the card form does not take the test card");
         return true;
     }
     tap(pay);
@@ -356,6 +356,14 @@ bool Autopilot::answerThePage() {
     std::cout << "a challenge page: submitting it" << std::endl;
     QMetaObject::invokeMethod(page, "runJavaScript", Q_ARG(QString, QString::fromLatin1(kSubmitChallenge)));
     return true;
+}
+
+void Autopilot::giveUp(const char* why) {
+    // Nothing the autopilot can do moves the flow on: waiting for the stall guard would only
+    // delay the same failure by minutes.
+    poll_.stop();
+    std::cerr << "the demo cannot go on: " << why << std::endl;
+    QCoreApplication::exit(1);
 }
 
 void Autopilot::finish() {

@@ -38,6 +38,8 @@ private:
     bool answerThePage();
     void save(const QString& name);
     void finish();
+    // Ends the demo with 1 at once, saying why, when the flow cannot go on without a person.
+    void giveUp(const char* why);
 
     QQuickItem* screenItem() const;
     // The first visible, enabled item of that name below `below` (the whole window by default).

@@ -31,18 +31,22 @@ ApplicationWindow {
             source: "qrc:/demo/shop-logo.svg"
             sourceSize.height: 48
         }
-        Label { text: "Amount" }
+        // Each input is named by its label for a screen reader; a combo box tells its value apart.
+        Label { id: amountLabel; text: "Amount" }
         TextField {
             id: amount
             objectName: "amount"
+            Accessible.name: amountLabel.text
             Layout.fillWidth: true
             text: demo.amount
             inputMethodHints: Qt.ImhFormattedNumbersOnly
         }
-        Label { text: "Currency (ISO 4217)" }
+        Label { id: currencyLabel; text: "Currency (ISO 4217)" }
         ComboBox {
             id: currency
             objectName: "currency"
+            Accessible.name: currencyLabel.text
+            Accessible.description: editText
             Layout.fillWidth: true
             editable: true
             model: ["USD", "EUR", "GBP", "JPY", "BHD"]
@@ -54,18 +58,22 @@ ApplicationWindow {
                     editText = demo.currency;
             }
         }
-        Label { text: "Action" }
+        Label { id: actionLabel; text: "Action" }
         ComboBox {
             id: action
             objectName: "action"
+            Accessible.name: actionLabel.text
+            Accessible.description: displayText
             Layout.fillWidth: true
             model: ["Sale", "Auth", "Tokenize", "Verify"]
             currentIndex: demo.action
         }
-        Label { text: "Mode" }
+        Label { id: modeLabel; text: "Mode" }
         ComboBox {
             id: mode
             objectName: "mode"
+            Accessible.name: modeLabel.text
+            Accessible.description: displayText
             Layout.fillWidth: true
             model: ["Mock: success", "Mock: decline", "Provider"]
             currentIndex: demo.mode
@@ -77,6 +85,7 @@ ApplicationWindow {
             visible: mode.currentIndex === 2
             text: demo.apiHost
             placeholderText: "API host, e.g. api.example.com"
+            Accessible.name: "API host"
         }
         CheckBox {
             id: dark
@@ -92,12 +101,23 @@ ApplicationWindow {
             onClicked: demo.pay(amount.text, currency.editText, action.currentIndex, mode.currentIndex, apiHost.text,
                                 dark.checked)
         }
+        // How the last payment ended. A screen reader speaks what takes the keyboard focus, so
+        // the line takes it when a flow has ended and its view has gone (while the flow is shown
+        // the focus is the payment screens').
         Label {
+            id: result
             objectName: "result"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: demo.lastResult
+            activeFocusOnTab: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Connections {
+            target: demo
+            function onFlowEnded() { result.forceActiveFocus(); }
         }
         Item { Layout.fillHeight: true }
     }

@@ -7,10 +7,14 @@ Item {
     implicitWidth: logo.implicitWidth
     Accessible.ignored: true
 
-    Image {
+    // Drawn at the screen's pixel density: a plain Image reads the vector logo at its own size.
+    PixelImage {
         id: logo
 
+        objectName: "footerLogo"
         anchors.centerIn: parent
+        width: implicitWidth
+        height: implicitHeight
         source: Theme.sdkImage("poweredByLogo", Theme.isDark)
     }
 }

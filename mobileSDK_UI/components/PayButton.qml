@@ -38,26 +38,25 @@ Item {
             color: Theme.brandPrimary
         }
 
-        Row {
-            anchors.centerIn: parent
-            spacing: Theme.payButtonPayPriceSpacing
+        // "<amount> <currency>" is shown as an amount and its currency, so that a long amount
+        // shrinks and then puts its currency on a second line rather than running off the face.
+        AmountLabel {
+            readonly property int currencyAt: payButton.amountText.lastIndexOf(" ")
 
-            SdkText {
-                objectName: "payButtonTitle"
-                anchors.verticalCenter: parent.verticalCenter
-                text: payButton.title
-                color: "white"
-                font.pixelSize: Theme.middleFont
-            }
-            SdkText {
-                objectName: "payButtonAmount"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: payButton.amountText.length > 0
-                text: payButton.amountText
-                color: "white"
-                font.pixelSize: Theme.middleFont
-                font.bold: true
-            }
+            objectName: "payButtonLabel"
+            anchors.centerIn: parent
+            maximumWidth: parent.width - 2 * Theme.middleSpacing
+            width: implicitWidth
+            leading: payButton.title
+            amount: currencyAt < 0 ? payButton.amountText : payButton.amountText.substring(0, currencyAt)
+            currency: currencyAt < 0 ? "" : payButton.amountText.substring(currencyAt + 1)
+            leadingObjectName: "payButtonTitle"
+            amountObjectName: "payButtonAmount"
+            currencyObjectName: "payButtonCurrency"
+            spacing: Theme.payButtonPayPriceSpacing
+            minimumPixelSize: Theme.tinyFont
+            color: "white"
+            centered: true
         }
     }
 

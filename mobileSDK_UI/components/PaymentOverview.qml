@@ -15,6 +15,8 @@ Item {
     property Component paymentDetails: null
     property string backgroundTemplate: "lines"
     property url logoSource
+    // The logo's own size: a logo rendered for a dense screen has more pixels than that.
+    property var logoSize: Qt.size(0, 0)
     property bool isDimBackground: false
 
     implicitWidth: 343
@@ -34,8 +36,11 @@ Item {
         spacing: Theme.paymentOverviewSpacing
 
         Image {
+            objectName: "merchantLogo"
             visible: overview.logoSource.toString().length > 0
             source: overview.logoSource
+            Layout.preferredWidth: overview.logoSize.width > 0 ? overview.logoSize.width : implicitWidth
+            Layout.preferredHeight: overview.logoSize.height > 0 ? overview.logoSize.height : implicitHeight
         }
         RecurringDetailsView {
             Layout.fillWidth: true
@@ -43,28 +48,25 @@ Item {
             rows: overview.recurringRows
         }
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: Theme.tinySpacing
 
-            Row {
-                spacing: Theme.valueToCurrencySpacing
+            AmountLabel {
+                objectName: "overviewAmountLabel"
+                amountObjectName: "overviewAmount"
+                currencyObjectName: "overviewCurrency"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                maximumWidth: overview.width - 2 * Theme.paymentOverviewSpacing
                 Accessible.role: Accessible.StaticText
                 Accessible.name: overview.priceText + " " + overview.currency
-
-                SdkText {
-                    id: amount
-                    objectName: "overviewAmount"
-                    text: overview.priceText
-                    color: Theme.overviewText
-                    font.pixelSize: Theme.hugeFont
-                    font.bold: true
-                }
-                SdkText {
-                    objectName: "overviewCurrency"
-                    y: amount.baselineOffset - baselineOffset
-                    text: overview.currency
-                    color: Theme.overviewText
-                    font.pixelSize: Theme.middleFont
-                }
+                amount: overview.priceText
+                currency: overview.currency
+                amountPixelSize: Theme.hugeFont
+                currencyPixelSize: Theme.middleFont
+                minimumPixelSize: Theme.middleFont
+                spacing: Theme.valueToCurrencySpacing
+                color: Theme.overviewText
             }
             Row {
                 SdkText {

@@ -12,6 +12,8 @@ Item {
     property var recurringRows: []
     property string backgroundTemplate: "lines"
     property url logoSource
+    // The logo's own size: a logo rendered for a dense screen has more pixels than that.
+    property var logoSize: Qt.size(0, 0)
     property bool isDimBackground: false
 
     implicitWidth: 343
@@ -31,8 +33,11 @@ Item {
         spacing: Theme.paymentOverviewSpacing
 
         Image {
+            objectName: "merchantLogo"
             visible: overview.logoSource.toString().length > 0
             source: overview.logoSource
+            Layout.preferredWidth: overview.logoSize.width > 0 ? overview.logoSize.width : implicitWidth
+            Layout.preferredHeight: overview.logoSize.height > 0 ? overview.logoSize.height : implicitHeight
         }
         RecurringDetailsView {
             Layout.fillWidth: true

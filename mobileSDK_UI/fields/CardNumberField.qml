@@ -15,19 +15,70 @@ CustomTextField {
     }
 
     accessory: Component {
-        Image {
+        // The icon belongs to the brand it is drawn for: a new brand (a recognised one, or the
+        // next of the rotation) replaces it as the old one drops out below and fades while the
+        // new one falls in from the top and appears, over half a second at an even pace.
+        Item {
+            id: brandIcon
+
             objectName: "brandIcon"
             readonly property var icons: root.field.cardIconTypes
-            source: {
+            // The brand shown; "" is the generic card, null nothing at all.
+            readonly property var shownType: {
                 if (root.field.recognizedCardType.length > 0)
-                    return root.iconFor(root.field.recognizedCardType);
+                    return root.field.recognizedCardType;
                 if (icons.length === 0)
-                    return root.iconFor("");
-                return root.visibleCardTypeIndex < icons.length ? root.iconFor(icons[root.visibleCardTypeIndex]) : "";
+                    return "";
+                return root.visibleCardTypeIndex < icons.length ? icons[root.visibleCardTypeIndex] : null;
             }
+            readonly property url source: iconOf(shownType)
+            readonly property alias switching: switchIcon.running
+            // The brand shown before the latest switch: the icon that leaves.
+            property var lastType
+
+            function iconOf(type) {
+                return type === null || type === undefined ? "" : root.iconFor(type);
+            }
+
             height: 16
             width: 20
-            fillMode: Image.PreserveAspectFit
+
+            Component.onCompleted: lastType = shownType
+            onShownTypeChanged: {
+                // A list's binding reports a change on every new evaluation, the same brand too.
+                if (shownType === lastType)
+                    return;
+                leaving.source = iconOf(lastType);
+                lastType = shownType;
+                switchIcon.restart();
+            }
+
+            Image {
+                id: leaving
+
+                objectName: "leavingBrandIcon"
+                width: brandIcon.width
+                height: brandIcon.height
+                fillMode: Image.PreserveAspectFit
+                opacity: 0
+            }
+            Image {
+                id: entering
+
+                objectName: "enteringBrandIcon"
+                width: brandIcon.width
+                height: brandIcon.height
+                fillMode: Image.PreserveAspectFit
+                source: brandIcon.source
+            }
+            ParallelAnimation {
+                id: switchIcon
+
+                NumberAnimation { target: entering; property: "y"; from: -brandIcon.height; to: 0; duration: 500 }
+                NumberAnimation { target: entering; property: "opacity"; from: 0; to: 1; duration: 500 }
+                NumberAnimation { target: leaving; property: "y"; from: 0; to: brandIcon.height; duration: 500 }
+                NumberAnimation { target: leaving; property: "opacity"; from: 1; to: 0; duration: 500 }
+            }
         }
     }
 

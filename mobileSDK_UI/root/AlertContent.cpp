@@ -45,7 +45,8 @@ AlertContent alertContent(const std::optional<AlertModel>& model, const std::opt
                 return AlertContent{getOverriddenString("payment_dismiss_confirm_message", languageCode),
                                     std::nullopt,
                                     {AlertButton{getOverriddenString("cancel_label", languageCode), true, nullptr},
-                                     AlertButton{okLabel(), false, alert.confirmClose}}};
+                                     AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
+                                                 alert.confirmClose}}};
             } else {
                 return AlertContent{alert.message, std::nullopt, {AlertButton{okLabel(), false, alert.onClose}}};
             }

@@ -29,9 +29,12 @@ Dialog {
     Overlay.modal: Rectangle {
         color: Theme.sheetDimming
     }
+    // The outline sets the box off from the dim, which a dark box barely differs from.
     background: Rectangle {
         color: Theme.sheetBackground
         radius: Theme.buttonCornerRadius
+        border.color: Theme.inputBorder
+        border.width: Theme.borderWidth
     }
     header: Text {
         objectName: alert.objectName + "Title"
@@ -84,6 +87,9 @@ Dialog {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    // A button's words shrink a little before they would be cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.smallFont
                     elide: Text.ElideRight
                     font.pixelSize: Theme.middleFont
                     font.bold: !modelData.isCancel

@@ -25,7 +25,7 @@ QColor DefaultLight::color(ColorRole role) const {
         case ColorRole::LinkText: return rgb(0x00579E);
         case ColorRole::InputLabel: return rgb(0x666666);
         case ColorRole::InputHint: return rgb(0x666666);
-        case ColorRole::InputBorder: return rgb(0xE0E0E0);
+        case ColorRole::InputBorder: return rgb(0x949494);
         case ColorRole::InputBackground: return rgb(0xF6F7F9);
         case ColorRole::InputLabelFocused: return brandOr(rgb(0x00579E));
         case ColorRole::InputBorderFocused: return brandOr(rgb(0x00579E));
@@ -33,21 +33,21 @@ QColor DefaultLight::color(ColorRole role) const {
         case ColorRole::InputLabelError: return rgb(0x666666);
         case ColorRole::InputBorderError: return rgb(0xC03230);
         case ColorRole::InputBackgroundError: return rgb(0xF8EAEA);
-        case ColorRole::InputDisabledText: return rgb(0xBCBDBE);
+        case ColorRole::InputDisabledText: return rgb(0x757778);
         case ColorRole::InputBorderDisabled: return rgb(0xF6F7F9);
         case ColorRole::RequiredMark: return rgb(0xC03230);
-        case ColorRole::PolicyText: return rgb(0xBCBDBE);
+        case ColorRole::PolicyText: return rgb(0x757778);
         case ColorRole::LoadingDots: return brandOr(rgb(0x00579E));
         case ColorRole::SavedCardAccent: return rgb(0x666666);
-        case ColorRole::LoadingSubtitle: return rgb(0xBCBDBE);
-        case ColorRole::CheckboxBorder: return rgb(0xE0E0E0);
+        case ColorRole::LoadingSubtitle: return rgb(0x757778);
+        case ColorRole::CheckboxBorder: return rgb(0x949494);
         case ColorRole::CheckboxBackground: return rgb(0xFFFFFF);
         case ColorRole::CheckboxCheckmark: return kWhite;
         case ColorRole::CheckboxChecked: return brandOr(rgb(0x00579E));
         case ColorRole::ErrorTitle: return rgb(0xC03230);
         case ColorRole::InfoCardText: return kWhite;
         case ColorRole::InfoCardDivider: return whiteAt(0.1);
-        case ColorRole::InfoCardSecondaryText: return whiteAt(0.6);
+        case ColorRole::InfoCardSecondaryText: return whiteAt(0.71);
         case ColorRole::CvvInfoTint: return rgb(0x666666);
     }
     return {};

@@ -87,13 +87,14 @@ TestCase {
         const root = makeRoot(flow);
         flow.failInit("The connection was lost.");
         tryCompare(root.alert, "opened", true);
-        compare(root.alert.header.text, "Connection problem");
-        compare(findChild(root.alert.contentItem, "alertMessage").text, "The connection to the payment server was lost.");
+        compare(root.alert.header.text, "Payment service problem");
+        compare(findChild(root.alert.contentItem, "alertMessage").text,
+                "The payment server could not be reached or sent an answer that could not be used. Please try again later.");
 
         // The backdrop and the card do nothing while the alert is up.
         mouseClick(root, 20, 20);
         mouseClick(root, root.width / 2, root.height - 20);
-        compare(flow.viewModel.alertTitle, "Connection problem");
+        compare(flow.viewModel.alertTitle, "Payment service problem");
         compare(flow.finishes.length, 0);
 
         mouseClick(alertButton(root, 0));
@@ -109,9 +110,9 @@ TestCase {
 
         mouseClick(root, 20, 20);
         tryCompare(root.alert, "opened", true);
-        compare(root.alert.header.text, "Do you really want to cancel the payment?");
-        compare(alertButton(root, 0).contentItem.text, "Cancel");
-        compare(alertButton(root, 1).contentItem.text, "OK");
+        compare(root.alert.header.text, "Cancel this payment?");
+        compare(alertButton(root, 0).contentItem.text, "Continue payment");
+        compare(alertButton(root, 1).contentItem.text, "Cancel payment");
 
         mouseClick(alertButton(root, 0));
         tryCompare(root.alert, "visible", false);

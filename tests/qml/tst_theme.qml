@@ -59,8 +59,8 @@ TestCase {
     function test_lookupsAreCallableFromQml() {
         compare(Texts.getString("title_expiry"), "MM/YY");
         compare(Texts.getString("no_such_key"), "no_such_key");
-        compare(Texts.getOverriddenString("cancel_label", "EN"), "Cancel payment");
-        compare(Texts.getOverriddenString("cancel_label", undefined), "Cancel");
-        compare(Texts.getOverriddenString("cancel_label", null), "Cancel");
+        compare(Texts.getOverriddenString("tokenize_label", "EN"), "Card saving");
+        compare(Texts.getOverriddenString("tokenize_label", undefined), "Saving the card");
+        compare(Texts.getOverriddenString("tokenize_label", null), "Saving the card");
     }
 }

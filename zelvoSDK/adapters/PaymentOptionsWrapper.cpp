@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "mobileSDK_UI/components/PayButtonLabel.h"
+#include "mobileSDK_UI/components/PictureDecoding.h"
 #include "mobileSDK_UI/services/ShownText.h"
 #include "zelvoSDK/adapters/CoreObjectAdapters.h"
 #include "zelvoSDK/adapters/CurrencyMinorUnits.h"
@@ -78,10 +79,8 @@ mobileSDK_UI::PaymentSummaryData PaymentOptionsWrapper::summary() const {
     const auto& info = infoOf(*publicType);
     std::optional<QImage> logo;
     if (const auto& image = publicType->logoImage()) {
-        QImage decoded;
-        if (decoded.loadFromData(image->encoded.data(), static_cast<int>(image->encoded.size()))) {
-            logo = std::move(decoded);
-        }
+        logo = mobileSDK_UI::decodePicture(QByteArray(reinterpret_cast<const char*>(image->encoded.data()),
+                                                      static_cast<qsizetype>(image->encoded.size())));
     }
     return {std::move(logo), info.paymentCurrency,
             mobileSDK_UI::Decimal{info.paymentAmount, currencyMinorUnits(info.paymentCurrency)}};

@@ -11,8 +11,8 @@ namespace mobileSDK_UI {
 
 // The info card at the top of a screen, as ScreenOverviewView.qml draws it:
 // {"kind": "none" | "verify" | "payment"} and, by kind,
-// verify: "logoSource", "recurringRows", and "paymentID" / "description" when shown;
-// payment: "isVatIncluded", "priceText", "currency", "logoSource", "recurringRows".
+// verify: "logoSource", "logoSize", "recurringRows", and "paymentID" / "description" when shown;
+// payment: "isVatIncluded", "priceText", "currency", "logoSource", "logoSize", "recurringRows".
 
 // The result screens: the verification card only when the summary has a logo, else the amount
 // card without recurring terms.

@@ -27,6 +27,7 @@ Item {
         recurringRows: card.kind === "verify" ? card.overview.recurringRows : []
         backgroundTemplate: "lines"
         logoSource: card.kind === "verify" ? card.overview.logoSource : ""
+        logoSize: card.kind === "verify" ? card.overview.logoSize : Qt.size(0, 0)
     }
     PaymentOverview {
         id: paymentCard
@@ -40,6 +41,7 @@ Item {
         recurringRows: card.kind === "payment" ? card.overview.recurringRows : []
         backgroundTemplate: "lines"
         logoSource: card.kind === "payment" ? card.overview.logoSource : ""
+        logoSize: card.kind === "payment" ? card.overview.logoSize : Qt.size(0, 0)
         paymentDetails: card.detailRows.length > 0 ? detailsBlock : null
     }
     // The payment's details behind their button, as on the payment-methods screen.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Window
 import mobileSDK_UI
 
 // While a payment is processed: jumping dots, a title and a subtitle, a link to cancel and the
@@ -65,7 +64,13 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Item { Layout.preferredHeight: 0.3 * Screen.height }
+        // Measured on the sheet, never the monitor: on a tall screen the sheet is still what the
+        // window gives. When the sheet is short the space gives way first, so Cancel Payment and
+        // the footer stay inside.
+        Item {
+            Layout.preferredHeight: 0.3 * screen.height
+            Layout.minimumHeight: 0
+        }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: Theme.middleSpacing
@@ -112,6 +117,7 @@ Item {
         }
         Item { Layout.fillHeight: true }
         FooterView {
+            objectName: "footer"
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: Theme.largeSpacing
         }

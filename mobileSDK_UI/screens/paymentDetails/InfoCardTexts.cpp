@@ -8,6 +8,11 @@
 
 namespace mobileSDK_UI {
 
+QSizeF infoCardLogoSize(const std::optional<QImage>& logo) {
+    if (!logo || logo->isNull()) return {};
+    return logo->deviceIndependentSize();
+}
+
 QUrl infoCardLogoSource(const std::optional<QImage>& logo) {
     if (!logo || logo->isNull()) return {};
     QByteArray png;

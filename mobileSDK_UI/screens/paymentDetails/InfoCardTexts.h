@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
@@ -16,6 +17,8 @@ namespace mobileSDK_UI {
 
 // The merchant's logo as an address an image view loads; empty without a logo.
 QUrl infoCardLogoSource(const std::optional<QImage>& logo);
+// The size the logo is drawn at: a picture rendered for a dense screen keeps its own size.
+QSizeF infoCardLogoSize(const std::optional<QImage>& logo);
 
 // The rows of the payment details block under an info card: the options' details on the amount
 // card; on the verify card one row with the payment's description, when it has one.

@@ -223,10 +223,9 @@ QString CheckoutFormModel::deleteLinkText() const { return text(L::ButtonDelete)
 
 QString CheckoutFormModel::deleteAlertTitle() const { return text(L::MessageDeleteCardSingle); }
 
-QString CheckoutFormModel::cancelText() const {
-    const auto paymentOptions = options();
-    return text(getOverriddenString("cancel_label", paymentOptions ? paymentOptions->languageCode() : std::nullopt));
-}
+// The delete alert's button that keeps the card: the close warning's keep button says "continue
+// payment", which would read oddly here.
+QString CheckoutFormModel::cancelText() const { return text(L::ButtonCancel); }
 
 void CheckoutFormModel::pay() {
     if (!payEnabled()) return;

@@ -90,6 +90,12 @@ QUrl PaymentMethodsScreenViewModel::logoSource() const {
     return infoCardLogoSource(screen->paymentOptions->summary().logo);
 }
 
+QSizeF PaymentMethodsScreenViewModel::logoSize() const {
+    const auto screen = state();
+    if (!screen || !screen->paymentOptions) return {};
+    return infoCardLogoSize(screen->paymentOptions->summary().logo);
+}
+
 bool PaymentMethodsScreenViewModel::showsApplePayButton() const {
     const auto screen = state();
     return screen && mobileSDK_UI::showsApplePayButton(*screen);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAnimationDriver>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "DefaultScheme.h"
@@ -24,6 +26,38 @@ std::shared_ptr<const PaymentMethod> cardMethod() {
     return std::make_shared<test::FakeCardMethod>(std::vector{CardType::Visa, CardType::Amex, CardType::Mastercard},
                                                   std::make_shared<test::PrefixRecognizer>());
 }
+
+// Qt's animations on a clock the test moves: no test waits for an animation in real time.
+class TestAnimationClock final : public QAnimationDriver {
+public:
+    TestAnimationClock() { install(); }
+    ~TestAnimationClock() override { uninstall(); }
+    TestAnimationClock(const TestAnimationClock&) = delete;
+    TestAnimationClock& operator=(const TestAnimationClock&) = delete;
+
+    // Qt stops the driver while no animation runs and counts from each start anew: time spent
+    // idle must not reach the next animation.
+    qint64 elapsed() const override { return elapsed_ - startedAt_; }
+    void start() override {
+        startedAt_ = elapsed_;
+        QAnimationDriver::start();
+    }
+    // In frames, as a screen would: animations started since the last frame register on the
+    // event loop first.
+    void advanceBy(qint64 ms) {
+        QCoreApplication::processEvents();
+        for (qint64 step = 0; step < ms; step += kFrame) {
+            elapsed_ += std::min(kFrame, ms - step);
+            advance();
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    static constexpr qint64 kFrame = 5;
+    qint64 elapsed_ = 0;
+    qint64 startedAt_ = 0;
+};
 
 class CardFormView : public ::testing::Test {
 protected:
@@ -200,6 +234,81 @@ TEST_F(CardFormView, BrandIconCyclesThroughAcceptedBrandsUntilOneIsRecognised) {
     textInput("cardNumber")->setProperty("text", QString());
     type("9");
     EXPECT_EQ(shownIcon(), "bankCard.svg");
+}
+
+// A new brand replaces the icon over half a second at an even pace: the new icon falls in from
+// the top edge while it appears, the old one drops towards the bottom edge while it fades.
+TEST_F(CardFormView, BrandIconSwitchesWithItsTransition) {
+    TestAnimationClock clock;
+    show();
+    auto* field = form->findChild<QQuickItem*>(QStringLiteral("cardNumber"));
+    auto* icon = field->findChild<QQuickItem*>(QStringLiteral("brandIcon"));
+    ASSERT_NE(icon, nullptr);
+    auto* entering = icon->findChild<QQuickItem*>(QStringLiteral("enteringBrandIcon"));
+    auto* leaving = icon->findChild<QQuickItem*>(QStringLiteral("leavingBrandIcon"));
+    auto* rotation = field->findChild<QObject*>(QStringLiteral("brandRotation"));
+    ASSERT_TRUE(entering && leaving && rotation);
+    // The rotation's ticks are driven here; a real one on a slow machine would switch mid-way.
+    rotation->setProperty("running", false);
+    const auto file = [](QQuickItem* image) { return image->property("source").toUrl().fileName(); };
+    // The method's brands arrive after the field: the generic card gives way to the first brand.
+    clock.advanceBy(600);
+    EXPECT_FALSE(icon->property("switching").toBool());
+    EXPECT_EQ(file(entering), "card_visa.svg");
+    EXPECT_EQ(entering->opacity(), 1.0);
+    EXPECT_EQ(entering->y(), 0.0);
+    EXPECT_EQ(leaving->opacity(), 0.0);
+
+    // Both icons move together at an even pace: at a share p of the way the new one is p * 16
+    // above its place and p opaque, the old one p * 16 below and 1 - p opaque. Qt may start the
+    // clock of an animation a little early on a busy machine, so a frame may be further on than
+    // its time says, never behind.
+    const auto followsTheTransition = [&](const char* what) {
+        EXPECT_TRUE(icon->property("switching").toBool()) << what;
+        EXPECT_NEAR(entering->y(), -16, 0.5) << what << " starts above";
+        EXPECT_NEAR(entering->opacity(), 0, 0.05) << what;
+        EXPECT_NEAR(leaving->y(), 0, 0.5) << what << " the old one starts in place";
+        EXPECT_NEAR(leaving->opacity(), 1, 0.05) << what;
+        qint64 now = 0;
+        for (const qint64 at : {125, 250}) {
+            clock.advanceBy(at - now);
+            now = at;
+            const qreal share = entering->opacity();
+            EXPECT_GE(share, at / 500.0 - 0.05) << what << " at " << at;
+            EXPECT_NEAR(entering->y(), -16 + 16 * share, 0.5) << what << " at " << at;
+            EXPECT_NEAR(leaving->y(), 16 * share, 0.5) << what << " at " << at;
+            EXPECT_NEAR(leaving->opacity(), 1 - share, 0.05) << what << " at " << at;
+        }
+        clock.advanceBy(500 + 16 - now);
+        EXPECT_FALSE(icon->property("switching").toBool()) << what << ": over in half a second";
+        EXPECT_EQ(entering->y(), 0.0) << what;
+        EXPECT_EQ(entering->opacity(), 1.0) << what;
+        EXPECT_EQ(leaving->y(), 16.0) << what;
+        EXPECT_EQ(leaving->opacity(), 0.0) << what;
+    };
+
+    // A tick of the rotation, then a recognised brand, then the generic card.
+    QMetaObject::invokeMethod(rotation, "triggered");
+    EXPECT_EQ(file(leaving), "card_visa.svg");
+    EXPECT_EQ(file(entering), "card_amex.svg");
+    followsTheTransition("rotation");
+
+    focus("cardNumber");
+    type("4");
+    EXPECT_EQ(file(leaving), "card_amex.svg");
+    EXPECT_EQ(file(entering), "card_visa.svg");
+    followsTheTransition("recognised brand");
+
+    // While the brand stays, neither typing nor the rotation switches the icon.
+    type("1");
+    QMetaObject::invokeMethod(rotation, "triggered");
+    EXPECT_FALSE(icon->property("switching").toBool());
+    EXPECT_EQ(file(entering), "card_visa.svg");
+
+    textInput("cardNumber")->setProperty("text", QString());
+    type("9");
+    EXPECT_EQ(file(entering), "bankCard.svg");
+    followsTheTransition("no brand");
 }
 
 TEST_F(CardFormView, InfoButtonOpensTheAboutCvvAlertAndItsButtonClosesIt) {

@@ -89,22 +89,11 @@ TEST(AlertContent, EachAlertHasItsTitleMessageAndButtons) {
     const std::optional<std::string> noLanguage;
     const auto final = alertContent(AlertModel{AlertModel::FinalError{CoreError(CoreErrorCode::NetworkError, "down"), nullptr}},
                                     noLanguage);
-    EXPECT_EQ(final.title, "Connection problem");
-    EXPECT_EQ(final.message, "The connection to the payment server was lost.");
+    EXPECT_EQ(final.title, "Payment service problem");
+    EXPECT_EQ(final.message,
+              "The payment server could not be reached or sent an answer that could not be used. Please try again later.");
     ASSERT_EQ(final.buttons.size(), 1u);
     EXPECT_EQ(final.buttons[0].label, "OK");
-
-    const auto warning = alertContent(AlertModel{AlertModel::CloseWarning{nullptr}}, noLanguage);
-    EXPECT_EQ(warning.title, "Do you really want to cancel the payment?");
-    EXPECT_FALSE(warning.message);
-    ASSERT_EQ(warning.buttons.size(), 2u);
-    EXPECT_EQ(warning.buttons[0].label, "Cancel");
-    EXPECT_TRUE(warning.buttons[0].isCancel);
-    EXPECT_EQ(warning.buttons[1].label, "OK");
-
-    const auto english = alertContent(AlertModel{AlertModel::CloseWarning{nullptr}}, std::string("EN"));
-    EXPECT_EQ(english.title, "Are you sure you want to cancel the payment?");
-    EXPECT_EQ(english.buttons[0].label, "Cancel payment");
 
     const auto tokenize = alertContent(AlertModel{AlertModel::TokenizeResult{"Saved", nullptr}}, noLanguage);
     EXPECT_EQ(tokenize.title, "Saved");
@@ -114,6 +103,33 @@ TEST(AlertContent, EachAlertHasItsTitleMessageAndButtons) {
     EXPECT_EQ(nothing.title, "Alert model is nil");
 }
 
+// The close warning asks one question whose buttons say what they do, in every language the
+// built-in tables know: the cancel-style button keeps the payment and never says "cancel".
+TEST(AlertContent, TheCloseWarningsButtonsSayWhatTheyDo) {
+    const std::vector<std::optional<std::string>> languages{std::nullopt, "EN", "en", "de", "fr"};
+    for (const auto& language : languages) {
+        const std::string which = language.value_or("none");
+        bool closed = false;
+        const auto warning =
+            alertContent(AlertModel{AlertModel::CloseWarning{[&closed] { closed = true; }}}, language);
+        EXPECT_EQ(warning.title, "Cancel this payment?") << which;
+        EXPECT_FALSE(warning.message) << which;
+        ASSERT_EQ(warning.buttons.size(), 2u) << which;
+        EXPECT_EQ(warning.buttons[0].label, "Continue payment") << which;
+        EXPECT_TRUE(warning.buttons[0].isCancel) << which;
+        EXPECT_FALSE(warning.buttons[0].action) << which << ": keeping the payment only closes the alert";
+        EXPECT_EQ(QString::fromStdString(warning.buttons[0].label).indexOf(QStringLiteral("cancel"), 0,
+                                                                            Qt::CaseInsensitive),
+                  -1)
+            << which;
+        EXPECT_EQ(warning.buttons[1].label, "Cancel payment") << which;
+        EXPECT_FALSE(warning.buttons[1].isCancel) << which;
+        ASSERT_TRUE(warning.buttons[1].action) << which;
+        warning.buttons[1].action();
+        EXPECT_TRUE(closed) << which << ": the ending button ends the flow";
+    }
+}
+
 TEST(AlertContent, AnErrorAlertSpeaksToTheCustomerNeverWithTheCoresMessage) {
     struct Row {
         CoreErrorCode code;
@@ -121,7 +137,9 @@ TEST(AlertContent, AnErrorAlertSpeaksToTheCustomerNeverWithTheCoresMessage) {
         const char* message;
     };
     const std::vector<Row> rows{
-        {CoreErrorCode::NetworkError, "Connection problem", "The connection to the payment server was lost."},
+        // Said of a lost connection, a server fault and an unusable answer alike.
+        {CoreErrorCode::NetworkError, "Payment service problem",
+         "The payment server could not be reached or sent an answer that could not be used. Please try again later."},
         {CoreErrorCode::NetworkIsNotAvailable, "No internet connection", "Check your internet connection and try again."},
         {CoreErrorCode::ServerContentParsingError, "Unexpected server answer",
          "The answer from the payment server could not be read. Please try again later."},
@@ -159,7 +177,8 @@ TEST(AlertContent, TheProviderMayWordAnErrorAlert) {
     serviceLocator().add<StringResourceManager>(nullptr);
     serviceLocator().add<TranslationsManager>(nullptr);
     EXPECT_EQ(shown.title, "Verbindungsproblem");
-    EXPECT_EQ(shown.message, "The connection to the payment server was lost.");
+    EXPECT_EQ(shown.message,
+              "The payment server could not be reached or sent an answer that could not be used. Please try again later.");
 }
 
 TEST(AlertContent, AButtonRemovesTheAlertBeforeItsActionRuns) {

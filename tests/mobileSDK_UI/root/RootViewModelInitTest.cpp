@@ -101,8 +101,9 @@ TEST(RootViewModelInit, AFailedInitStreamShowsItsErrorOverTheLoadingScreen) {
     flow.init->fail(CoreError(CoreErrorCode::NetworkError, "offline"));
     EXPECT_TRUE(flow.state().isLoading);
     EXPECT_EQ(flow.screen(), SDKScreen::InitialLoading);
-    EXPECT_EQ(flow.viewModel().alertTitle(), "Connection problem");
-    EXPECT_EQ(flow.viewModel().alertMessage().toString(), "The connection to the payment server was lost.");
+    EXPECT_EQ(flow.viewModel().alertTitle(), "Payment service problem");
+    EXPECT_EQ(flow.viewModel().alertMessage().toString(),
+              "The payment server could not be reached or sent an answer that could not be used. Please try again later.");
 
     flow.press(0);
     flow.press(0);

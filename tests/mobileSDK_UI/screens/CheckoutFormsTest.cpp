@@ -324,12 +324,18 @@ TEST(CheckoutForm, DeletingASavedCardGoesThroughTheAlert) {
     EXPECT_EQ(screen.rowIds(), (std::vector<std::string>{"6", "card"}));
 }
 
-TEST(CheckoutForm, CancelTextFollowsThePaymentLanguage) {
-    auto options = optionsFor(ActionType::Sale);
-    options->language = "DE";
-    MethodsScreen screen(options);
-    screen.flow.initWith({acceptingCardMethod()}, {account(5)});
-    EXPECT_EQ(screen.form("5")->cancelText().toStdString(), getOverriddenString("cancel_label", std::string("DE")));
+// The delete alert keeps the card with "Cancel" in every payment language, whatever the close
+// warning's keep button says.
+TEST(CheckoutForm, DeleteAlertKeepsTheCardWithCancel) {
+    for (const std::optional<std::string> language : {std::optional<std::string>(), std::optional<std::string>("EN"),
+                                                      std::optional<std::string>("en"), std::optional<std::string>("DE")}) {
+        auto options = optionsFor(ActionType::Sale);
+        options->language = language;
+        MethodsScreen screen(options);
+        screen.flow.initWith({acceptingCardMethod()}, {account(5)});
+        EXPECT_EQ(screen.form("5")->cancelText(), QStringLiteral("Cancel")) << language.value_or("none");
+        EXPECT_EQ(screen.form("5")->deleteLinkText(), QStringLiteral("Delete")) << language.value_or("none");
+    }
 }
 
 TEST(CheckoutForm, WalletFormStartsFromTheRealValidityOfItsPrefilledFields) {

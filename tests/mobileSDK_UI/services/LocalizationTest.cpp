@@ -77,7 +77,7 @@ TEST_F(Localization, GetStringFallsBackFromProviderToBuiltInEnglishToTheKey) {
         {"built-in", std::nullopt, std::nullopt, "title_card_wallet", "Card"},
         {"built-in, not a key of the enum", std::nullopt, std::nullopt, "message_page_load_failed",
          "The page could not be loaded. Close it and try again."},
-        {"built-in error text", std::nullopt, std::nullopt, "alert_title_network_error", "Connection problem"},
+        {"built-in error text", std::nullopt, std::nullopt, "alert_title_network_error", "Payment service problem"},
         {"nowhere: the key", std::nullopt, std::nullopt, "no_such_key", "no_such_key"},
         {"keys are case-sensitive", std::nullopt, std::nullopt, "Button_Ok", "Button_Ok"},
     };
@@ -132,16 +132,21 @@ TEST_F(Localization, OverriddenStringUsesTheVariantTableThenTheDefaultTable) {
         std::string expected;
     };
     const std::vector<Row> rows{
-        {"cancel_label", "EN", "Cancel payment"},  // "cancel_label_en" in Overrides
-        {"cancel_label", "en", "Cancel payment"},
-        {"cancel_label", std::nullopt, "Cancel"},
-        {"cancel_label", "de", "Cancel"},  // no German override: default table
+        {"tokenize_label", "EN", "Card saving"},  // "tokenize_label_en" in Overrides
+        {"tokenize_label", "en", "Card saving"},
+        {"tokenize_label", std::nullopt, "Saving the card"},
+        {"tokenize_label", "de", "Saving the card"},  // no German override: default table
+        // The close warning's keep button keeps its meaning in the override table.
+        {"cancel_label", "EN", "Continue payment"},
+        {"cancel_label", std::nullopt, "Continue payment"},
+        {"payment_dismiss_confirm_message", "en", "Cancel this payment?"},
         {"no_such_key", "EN", "no_such_key"},
         {"no_such_key", std::nullopt, "no_such_key"},
     };
     auto strings = startFlow();
     strings->plain["cancel_label"] = "From the provider";
     strings->plain["cancel_label_en"] = "From the provider";
+    strings->plain["tokenize_label"] = "From the provider";
     for (const auto& row : rows) {
         EXPECT_EQ(getOverriddenString(row.key, row.variant), row.expected)
             << row.key << " / " << row.variant.value_or("(none)");
