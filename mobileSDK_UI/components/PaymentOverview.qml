@@ -15,6 +15,7 @@ Item {
     property Component paymentDetails: null
     property string backgroundTemplate: "lines"
     property url logoSource
+    property string logoLabel        // the merchant's name, read for the logo
     property bool isDimBackground: false
 
     implicitWidth: 343
@@ -36,6 +37,9 @@ Item {
         Image {
             visible: overview.logoSource.toString().length > 0
             source: overview.logoSource
+            Accessible.role: Accessible.Graphic
+            Accessible.name: overview.logoLabel
+            Accessible.ignored: overview.logoLabel.length === 0
         }
         RecurringDetailsView {
             Layout.fillWidth: true
@@ -67,6 +71,9 @@ Item {
                 }
             }
             Row {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: (Texts.getString("title_total_price") + " " + vatNote.text).trim()
+
                 SdkText {
                     objectName: "totalPriceCaption"
                     text: Texts.getString("title_total_price") + " "
@@ -75,6 +82,8 @@ Item {
                     font.weight: Font.DemiBold
                 }
                 SdkText {
+                    id: vatNote
+
                     objectName: "vatNote"
                     text: overview.isVatIncluded ? Texts.getString("vat_included") : ""
                     color: Theme.overviewText

@@ -12,6 +12,7 @@ Item {
     property var recurringRows: []
     property string backgroundTemplate: "lines"
     property url logoSource
+    property string logoLabel        // the merchant's name, read for the logo
     property bool isDimBackground: false
 
     implicitWidth: 343
@@ -33,6 +34,9 @@ Item {
         Image {
             visible: overview.logoSource.toString().length > 0
             source: overview.logoSource
+            Accessible.role: Accessible.Graphic
+            Accessible.name: overview.logoLabel
+            Accessible.ignored: overview.logoLabel.length === 0
         }
         RecurringDetailsView {
             Layout.fillWidth: true
@@ -42,13 +46,19 @@ Item {
         ColumnLayout {
             visible: overview.paymentID !== undefined
             spacing: Theme.tinySpacing
+            Accessible.role: Accessible.StaticText
+            Accessible.name: paymentIdLabel.text + ": " + paymentIdValue.text
 
             SdkText {
+                id: paymentIdLabel
+
                 text: Texts.getString("title_payment_id")
                 color: Theme.infoCardSecondaryText
                 font.pixelSize: Theme.tinyFont
             }
             SdkText {
+                id: paymentIdValue
+
                 objectName: "paymentId"
                 Layout.fillWidth: true
                 elide: Text.ElideRight

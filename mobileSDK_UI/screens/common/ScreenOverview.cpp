@@ -19,6 +19,7 @@ QVariantMap paymentCard(const RootState& state, bool withRecurring) {
     card.insert(QStringLiteral("priceText"), formatDecimal(summary.value));
     card.insert(QStringLiteral("currency"), QString::fromStdString(summary.currency));
     card.insert(QStringLiteral("logoSource"), imageDataUrl(summary.logo));
+    card.insert(QStringLiteral("logoLabel"), QString::fromStdString(summary.logoLabel.value_or("")));
     card.insert(QStringLiteral("recurringRows"), withRecurring && state.paymentOptions
                                                      ? recurringRowTexts(state.paymentOptions->recurringDetails())
                                                      : QVariantList{});
@@ -45,6 +46,7 @@ QVariantMap resultOverview(const RootState& state) {
     QVariantMap card;
     card.insert(QStringLiteral("kind"), QStringLiteral("verify"));
     card.insert(QStringLiteral("logoSource"), imageDataUrl(summary.logo));
+    card.insert(QStringLiteral("logoLabel"), QString::fromStdString(summary.logoLabel.value_or("")));
     card.insert(QStringLiteral("recurringRows"), QVariantList{});
     return card;
 }
@@ -59,8 +61,9 @@ QVariantMap formCard(const RootState& state) {
             const auto& options = state.paymentOptions;
             QVariantMap card;
             card.insert(QStringLiteral("kind"), QStringLiteral("verify"));
-            card.insert(QStringLiteral("logoSource"),
-                        imageDataUrl(options ? options->summary().logo : std::optional<QImage>{}));
+            const auto summary = options ? options->summary() : PaymentSummaryData{};
+            card.insert(QStringLiteral("logoSource"), imageDataUrl(summary.logo));
+            card.insert(QStringLiteral("logoLabel"), QString::fromStdString(summary.logoLabel.value_or("")));
             card.insert(QStringLiteral("recurringRows"),
                         options ? recurringRowTexts(options->recurringDetails()) : QVariantList{});
             if (options) {

@@ -27,6 +27,7 @@ Item {
         recurringRows: card.kind === "verify" ? card.overview.recurringRows : []
         backgroundTemplate: "lines"
         logoSource: card.kind === "verify" ? card.overview.logoSource : ""
+        logoLabel: card.kind === "verify" && card.overview.logoLabel ? card.overview.logoLabel : ""
     }
     PaymentOverview {
         id: paymentCard
@@ -40,6 +41,7 @@ Item {
         recurringRows: card.kind === "payment" ? card.overview.recurringRows : []
         backgroundTemplate: "lines"
         logoSource: card.kind === "payment" ? card.overview.logoSource : ""
+        logoLabel: card.kind === "payment" && card.overview.logoLabel ? card.overview.logoLabel : ""
         paymentDetails: card.detailRows.length > 0 ? detailsBlock : null
     }
     // The payment's details behind their button, as on the payment-methods screen.
@@ -56,13 +58,19 @@ Item {
 
         Column {
             spacing: Theme.tinySpacing
+            Accessible.role: Accessible.StaticText
+            Accessible.name: descriptionLabel.text + ": " + descriptionValue.text
 
             SdkText {
+                id: descriptionLabel
+
                 text: Texts.getString("title_payment_information_description")
                 color: Theme.infoCardSecondaryText
                 font.pixelSize: Theme.tinyFont
             }
             SdkText {
+                id: descriptionValue
+
                 objectName: "overviewDescription"
                 width: parent.width
                 wrapMode: Text.Wrap

@@ -57,6 +57,7 @@ Item {
                 currency: methodsViewModel.currency
                 recurringRows: methodsViewModel.recurringRows
                 logoSource: methodsViewModel.logoSource
+                logoLabel: methodsViewModel.logoLabel
                 paymentDetails: methodsViewModel.detailRows.length > 0 ? detailsBlock : null
             }
             VerifyOverview {
@@ -66,6 +67,7 @@ Item {
                 paymentID: methodsViewModel.paymentID
                 recurringRows: methodsViewModel.recurringRows
                 logoSource: methodsViewModel.logoSource
+                logoLabel: methodsViewModel.logoLabel
                 paymentDescription: methodsViewModel.detailRows.length > 0 ? detailsBlock : null
             }
             ApplePayButton {
