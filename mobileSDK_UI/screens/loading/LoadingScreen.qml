@@ -87,8 +87,15 @@ Item {
                 font.bold: true
                 opacity: screen.titleOpacity
                 transform: Translate { y: screen.titleOffset }
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                // The title is what takes focus when the screen shows: it carries the subtitle
+                // too, so both are read.
+                Accessible.description: subtitle.text
             }
             SdkText {
+                id: subtitle
+
                 objectName: "subtitle"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
@@ -98,6 +105,8 @@ Item {
                 font.pixelSize: Theme.smallFont
                 opacity: screen.subtitleOpacity
                 transform: Translate { y: screen.subtitleOffset }
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         LinkButton {

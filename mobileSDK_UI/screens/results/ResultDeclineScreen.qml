@@ -85,8 +85,14 @@ Item {
                         font.pixelSize: Theme.biggerFont
                         font.bold: true
                         Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                        // The title is what takes focus when the screen shows: it carries the
+                        // reason too, so both are read.
+                        Accessible.description: message.visible ? message.text : ""
                     }
                     SdkText {
+                        id: message
+
                         objectName: "message"
                         Layout.fillWidth: true
                         visible: screenModel.message !== null && screenModel.message !== undefined
@@ -95,6 +101,8 @@ Item {
                         text: visible ? screenModel.message : ""
                         color: Theme.errorTitle
                         font.pixelSize: Theme.smallFont
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
