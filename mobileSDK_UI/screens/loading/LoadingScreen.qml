@@ -88,10 +88,9 @@ Item {
                 opacity: screen.titleOpacity
                 transform: Translate { y: screen.titleOffset }
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
-                // The title is what takes focus when the screen shows: it carries the subtitle
-                // too, so both are read.
-                Accessible.description: subtitle.text
+                // The title is what takes focus when the screen shows, and a screen reader
+                // speaks a focused text's name alone: the name carries the subtitle too.
+                Accessible.name: subtitle.text.length > 0 ? text + ". " + subtitle.text : text
             }
             SdkText {
                 id: subtitle

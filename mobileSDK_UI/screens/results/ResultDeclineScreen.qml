@@ -85,10 +85,10 @@ Item {
                         font.pixelSize: Theme.biggerFont
                         font.bold: true
                         Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                        // The title is what takes focus when the screen shows: it carries the
-                        // reason too, so both are read.
-                        Accessible.description: message.visible ? message.text : ""
+                        // The title is what takes focus when the screen shows, and a screen
+                        // reader speaks a focused heading's name alone: the name carries the
+                        // reason too.
+                        Accessible.name: message.visible && message.text.length > 0 ? text + ". " + message.text : text
                     }
                     SdkText {
                         id: message
