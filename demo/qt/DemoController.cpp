@@ -38,7 +38,7 @@ std::shared_ptr<const zelvoSDK::Image> shopLogo() {
     QFile file(QStringLiteral(":/demo/shop-logo.svg"));
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     const QByteArray bytes = file.readAll();
-    return std::make_shared<const zelvoSDK::Image>(zelvoSDK::Image{{bytes.begin(), bytes.end()}});
+    return std::make_shared<const zelvoSDK::Image>(zelvoSDK::Image{{bytes.begin(), bytes.end()}, "Fennel & Fig"});
 }
 
 }  // namespace

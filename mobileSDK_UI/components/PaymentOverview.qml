@@ -17,6 +17,7 @@ Item {
     property url logoSource
     // The logo's own size: a logo rendered for a dense screen has more pixels than that.
     property var logoSize: Qt.size(0, 0)
+    property string logoLabel        // the merchant's name, read for the logo
     property bool isDimBackground: false
 
     implicitWidth: 343
@@ -41,6 +42,9 @@ Item {
             source: overview.logoSource
             Layout.preferredWidth: overview.logoSize.width > 0 ? overview.logoSize.width : implicitWidth
             Layout.preferredHeight: overview.logoSize.height > 0 ? overview.logoSize.height : implicitHeight
+            Accessible.role: Accessible.Graphic
+            Accessible.name: overview.logoLabel
+            Accessible.ignored: overview.logoLabel.length === 0
         }
         RecurringDetailsView {
             Layout.fillWidth: true
@@ -69,6 +73,9 @@ Item {
                 color: Theme.overviewText
             }
             Row {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: (Texts.getString("title_total_price") + " " + vatNote.text).trim()
+
                 SdkText {
                     objectName: "totalPriceCaption"
                     text: Texts.getString("title_total_price") + " "
@@ -77,6 +84,8 @@ Item {
                     font.weight: Font.DemiBold
                 }
                 SdkText {
+                    id: vatNote
+
                     objectName: "vatNote"
                     text: overview.isVatIncluded ? Texts.getString("vat_included") : ""
                     color: Theme.overviewText

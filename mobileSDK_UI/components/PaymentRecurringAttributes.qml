@@ -7,6 +7,10 @@ RowLayout {
     property string labelText
     property string descriptionText
 
+    // Read as one line, the way the result table's rows are.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: labelText + ": " + descriptionText
+
     SdkText {
         text: parent.labelText
         color: Theme.infoCardText

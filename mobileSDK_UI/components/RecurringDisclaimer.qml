@@ -8,4 +8,6 @@ SdkText {
     horizontalAlignment: Text.AlignHCenter
     color: Theme.secondaryText
     font.pixelSize: Theme.tinyFont
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 }

@@ -6,4 +6,5 @@ SdkText {
     color: Theme.headerText
     font: Theme.screenHeader
     Accessible.role: Accessible.Heading
+    Accessible.name: text
 }

@@ -14,6 +14,7 @@ Item {
     property url logoSource
     // The logo's own size: a logo rendered for a dense screen has more pixels than that.
     property var logoSize: Qt.size(0, 0)
+    property string logoLabel        // the merchant's name, read for the logo
     property bool isDimBackground: false
 
     implicitWidth: 343
@@ -38,6 +39,9 @@ Item {
             source: overview.logoSource
             Layout.preferredWidth: overview.logoSize.width > 0 ? overview.logoSize.width : implicitWidth
             Layout.preferredHeight: overview.logoSize.height > 0 ? overview.logoSize.height : implicitHeight
+            Accessible.role: Accessible.Graphic
+            Accessible.name: overview.logoLabel
+            Accessible.ignored: overview.logoLabel.length === 0
         }
         RecurringDetailsView {
             Layout.fillWidth: true
@@ -47,13 +51,19 @@ Item {
         ColumnLayout {
             visible: overview.paymentID !== undefined
             spacing: Theme.tinySpacing
+            Accessible.role: Accessible.StaticText
+            Accessible.name: paymentIdLabel.text + ": " + paymentIdValue.text
 
             SdkText {
+                id: paymentIdLabel
+
                 text: Texts.getString("title_payment_id")
                 color: Theme.infoCardSecondaryText
                 font.pixelSize: Theme.tinyFont
             }
             SdkText {
+                id: paymentIdValue
+
                 objectName: "paymentId"
                 Layout.fillWidth: true
                 elide: Text.ElideRight

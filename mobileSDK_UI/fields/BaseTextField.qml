@@ -10,6 +10,8 @@ Item {
     readonly property alias bridge: bridge
     readonly property alias input: input
     property color defaultTextColor: Theme.primaryText
+    property string accessibleName
+    property string accessibleDescription
 
     implicitHeight: input.implicitHeight
 
@@ -33,11 +35,12 @@ Item {
         horizontalAlignment: bridge.horizontalAlignment
         color: bridge.hasTextColor ? bridge.textColor : root.defaultTextColor
         EnterKey.type: bridge.enterKeyType
-        // A hidden text is described as a password field and never read out: Qt's accessible
-        // text input reports its whole text as its value, whatever the echo mode.
+        // The bridge gives this input an accessible interface of our own: a password text whose
+        // text is the mask characters. Qt's own change notices carry the typed text and go to
+        // an input whose role is EditableText, so a hidden text's input takes another role here.
         Accessible.role: bridge.secure ? Accessible.Client : Accessible.EditableText
-        Accessible.passwordEdit: bridge.secure
-        Accessible.name: root.Accessible.name
+        Accessible.name: root.accessibleName
+        Accessible.description: root.accessibleDescription
     }
 
     Text {

@@ -14,10 +14,11 @@ Column {
     readonly property bool filled: root.field.text.length > 0
     readonly property bool raised: root.field.editing || root.filled
 
+    // An extra action a screen reader offers on the input (none when empty).
+    property string accessibilityActionName
+    signal accessibilityActionTriggered
+
     spacing: 4
-    Accessible.role: Accessible.EditableText
-    Accessible.name: root.field.placeholder
-    Accessible.description: root.field.disabled ? "Disabled" : (root.field.required ? "Required" : "Double tap to edit")
 
     Component.onCompleted: root.field.appear()
 
@@ -70,7 +71,18 @@ Column {
                 enabled: !root.field.disabled
                 defaultTextColor: root.field.disabled ? Theme.inputDisabledText : Theme.primaryText
                 input.font.pixelSize: Theme.middleFont
+                // The input itself carries the label, so the focused control says what it is.
+                accessibleName: root.field.placeholder
+                accessibleDescription: root.field.accessibleDescription
+                bridge.accessibilityActionName: root.accessibilityActionName
                 Component.onCompleted: root.field.bridge = base.bridge
+            }
+            Connections {
+                target: base.bridge
+
+                function onAccessibilityActionTriggered() {
+                    root.accessibilityActionTriggered();
+                }
             }
 
             Row {

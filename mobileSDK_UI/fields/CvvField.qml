@@ -11,7 +11,8 @@ CustomTextField {
     property bool showAbout: false
 
     accessory: root.withInfoButton ? infoButton : null
-    Accessible.onPressAction: root.showAbout = true
+    accessibilityActionName: Texts.getString("title_about_cvv")
+    onAccessibilityActionTriggered: root.showAbout = true
 
     Component {
         id: infoButton

@@ -22,7 +22,12 @@ const FieldCheck& uncheckedField() {
 
 }  // namespace
 
-FieldInput::FieldInput(QObject* parent) : QObject(parent) { rebuild(); }
+FieldInput::FieldInput(QObject* parent) : QObject(parent) {
+    for (auto change : {&FieldInput::configurationChanged, &FieldInput::checked, &FieldInput::editingChanged}) {
+        connect(this, change, this, &FieldInput::accessibleDescriptionChanged);
+    }
+    rebuild();
+}
 
 FieldInput::~FieldInput() = default;
 
@@ -213,6 +218,16 @@ QString FieldInput::placeholder() const {
             break;
     }
     return customer_ ? QString::fromStdString(customer_->placeholder()) : QString();
+}
+
+QString FieldInput::accessibleDescription() const {
+    if (disabled_) return QStringLiteral("Disabled");
+    const QString message = hint();
+    if (!editing_ && !fieldValid() && !message.isEmpty()) return message;
+    QStringList parts;
+    if (pan_ && pan_->recognizedCardType()) parts << toQString(brandName(*pan_->recognizedCardType()));
+    if (required()) parts << QStringLiteral("Required");
+    return parts.join(QStringLiteral(", "));
 }
 
 bool FieldInput::required() const {

@@ -41,6 +41,7 @@ class FieldInput : public QObject {
     Q_PROPERTY(bool required READ required NOTIFY configurationChanged)
     Q_PROPERTY(bool secure READ secure NOTIFY configurationChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
+    Q_PROPERTY(QString accessibleDescription READ accessibleDescription NOTIFY accessibleDescriptionChanged)
 
 public:
     enum class Kind { CardNumber, Cvv, Expiry, CardHolder, Customer };
@@ -79,6 +80,9 @@ public:
     bool secure() const;
     bool editing() const { return editing_; }
     const TextEditPolicy& editPolicy() const;
+    // What a screen reader says of the input after its label: "Disabled"; else the message while
+    // the view shows it; else the recognised brand and "Required" when they apply.
+    QString accessibleDescription() const;
 
     // The check on appearance.
     Q_INVOKABLE void appear();
@@ -92,6 +96,7 @@ Q_SIGNALS:
     void textChanged();
     void checked();
     void editingChanged();
+    void accessibleDescriptionChanged();
 
 private:
     void rebuild();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "mobileSDK_UI/fields/TextInputAccessible.h"
+
 namespace mobileSDK_UI {
 namespace {
 
@@ -51,6 +53,7 @@ void TextFieldBridge::setInput(QQuickItem* input) {
         if (input_->metaObject()->indexOfSignal("accepted()") >= 0) {
             connect(input_, SIGNAL(accepted()), this, SLOT(returnPressed()));
         }
+        TextInputAccessible::attach(input_, this);
     }
     Q_EMIT inputChanged();
     applyConfiguration(configuration_);
@@ -66,6 +69,12 @@ void TextFieldBridge::applyConfiguration(TextFieldConfiguration configuration) {
     Q_EMIT appearanceChanged();
     scheduleFocus();
     configuration_.configureHandler(*this);
+}
+
+void TextFieldBridge::setAccessibilityActionName(const QString& name) {
+    if (accessibilityActionName_ == name) return;
+    accessibilityActionName_ = name;
+    Q_EMIT accessibilityActionNameChanged();
 }
 
 int TextFieldBridge::horizontalAlignment() const {

@@ -32,6 +32,10 @@ class TextFieldBridge : public QObject, public TextField {
     Q_PROPERTY(bool clearButtonVisible READ clearButtonVisible NOTIFY appearanceChanged)
     Q_PROPERTY(QUrl inputViewSource READ inputViewSource NOTIFY appearanceChanged)
     Q_PROPERTY(QUrl inputAccessoryViewSource READ inputAccessoryViewSource NOTIFY appearanceChanged)
+    // An extra action that assistive technology offers on the input under this name (none when
+    // empty); choosing it emits accessibilityActionTriggered.
+    Q_PROPERTY(QString accessibilityActionName READ accessibilityActionName WRITE setAccessibilityActionName NOTIFY
+                   accessibilityActionNameChanged)
 
 public:
     explicit TextFieldBridge(QObject* parent = nullptr);
@@ -55,6 +59,8 @@ public:
     bool clearButtonVisible() const;
     QUrl inputViewSource() { return sourceOf(configuration_.inputViewContent); }
     QUrl inputAccessoryViewSource() { return sourceOf(configuration_.inputAccessoryViewContent); }
+    const QString& accessibilityActionName() const { return accessibilityActionName_; }
+    void setAccessibilityActionName(const QString& name);
 
     // From the QML side: the clear button.
     Q_INVOKABLE void clearRequested();
@@ -73,6 +79,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     void inputChanged();
     void appearanceChanged();
+    void accessibilityActionNameChanged();
+    void accessibilityActionTriggered();
 
 private:
     bool decideEdit(QString& text, int& caret);
@@ -89,6 +97,7 @@ private:
     std::optional<QString> pendingText_;
     int pendingCaret_ = 0;
     bool wasFocused_ = false;
+    QString accessibilityActionName_;
 };
 
 }  // namespace mobileSDK_UI

@@ -48,6 +48,8 @@ Dialog {
         topPadding: Theme.middleSpacing
         leftPadding: Theme.middleSpacing
         rightPadding: Theme.middleSpacing
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     // A column takes no room while the alert has no message.
     contentItem: Column {
@@ -61,6 +63,8 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.smallFont
             color: Theme.secondaryText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
     footer: Row {
@@ -79,6 +83,8 @@ Dialog {
                 required property int index
 
                 objectName: alert.objectName + "Button" + index
+                // The text is drawn by the content item; the button itself carries it for screen readers.
+                Accessible.name: modelData.text
                 width: (alert.width - 2 * Theme.middleSpacing
                         - (buttonRepeater.count - 1) * Theme.smallSpacing) / Math.max(buttonRepeater.count, 1)
                 height: Theme.textFieldHeight

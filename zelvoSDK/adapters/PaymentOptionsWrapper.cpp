@@ -78,12 +78,14 @@ mobileSDK_UI::ActionType PaymentOptionsWrapper::action() const { return uiAction
 mobileSDK_UI::PaymentSummaryData PaymentOptionsWrapper::summary() const {
     const auto& info = infoOf(*publicType);
     std::optional<QImage> logo;
+    std::optional<std::string> logoLabel;
     if (const auto& image = publicType->logoImage()) {
         logo = mobileSDK_UI::decodePicture(QByteArray(reinterpret_cast<const char*>(image->encoded.data()),
                                                       static_cast<qsizetype>(image->encoded.size())));
+        if (logo) logoLabel = image->accessibilityLabel;
     }
     return {std::move(logo), info.paymentCurrency,
-            mobileSDK_UI::Decimal{info.paymentAmount, currencyMinorUnits(info.paymentCurrency)}};
+            mobileSDK_UI::Decimal{info.paymentAmount, currencyMinorUnits(info.paymentCurrency)}, std::move(logoLabel)};
 }
 
 std::vector<mobileSDK_UI::PaymentDetailData> PaymentOptionsWrapper::details() const {

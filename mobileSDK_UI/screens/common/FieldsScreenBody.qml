@@ -81,6 +81,8 @@ BottomCardViewContent {
             text: Texts.getString("title_payment_additional_data_disclaimer")
             color: Theme.primaryText
             font.pixelSize: Theme.smallFont
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Loader {
             objectName: "inputs"

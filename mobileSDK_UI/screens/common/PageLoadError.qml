@@ -18,6 +18,8 @@ ColumnLayout {
         text: Texts.getString("message_page_load_failed")
         color: Theme.errorTitle
         font.pixelSize: Theme.smallFont
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     PayButton {
         objectName: "pageLoadErrorClose"

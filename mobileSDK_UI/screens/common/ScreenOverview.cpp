@@ -20,6 +20,7 @@ QVariantMap paymentCard(const RootState& state, bool withRecurring) {
     card.insert(QStringLiteral("currency"), QString::fromStdString(summary.currency));
     card.insert(QStringLiteral("logoSource"), imageDataUrl(summary.logo));
     card.insert(QStringLiteral("logoSize"), infoCardLogoSize(summary.logo));
+    card.insert(QStringLiteral("logoLabel"), QString::fromStdString(summary.logoLabel.value_or("")));
     card.insert(QStringLiteral("recurringRows"), withRecurring && state.paymentOptions
                                                      ? recurringRowTexts(state.paymentOptions->recurringDetails())
                                                      : QVariantList{});
@@ -47,6 +48,7 @@ QVariantMap resultOverview(const RootState& state) {
     card.insert(QStringLiteral("kind"), QStringLiteral("verify"));
     card.insert(QStringLiteral("logoSource"), imageDataUrl(summary.logo));
     card.insert(QStringLiteral("logoSize"), infoCardLogoSize(summary.logo));
+    card.insert(QStringLiteral("logoLabel"), QString::fromStdString(summary.logoLabel.value_or("")));
     card.insert(QStringLiteral("recurringRows"), QVariantList{});
     return card;
 }
@@ -61,9 +63,10 @@ QVariantMap formCard(const RootState& state) {
             const auto& options = state.paymentOptions;
             QVariantMap card;
             card.insert(QStringLiteral("kind"), QStringLiteral("verify"));
-            const auto logo = options ? options->summary().logo : std::optional<QImage>{};
-            card.insert(QStringLiteral("logoSource"), imageDataUrl(logo));
-            card.insert(QStringLiteral("logoSize"), infoCardLogoSize(logo));
+            const auto summary = options ? options->summary() : PaymentSummaryData{};
+            card.insert(QStringLiteral("logoSource"), imageDataUrl(summary.logo));
+            card.insert(QStringLiteral("logoSize"), infoCardLogoSize(summary.logo));
+            card.insert(QStringLiteral("logoLabel"), QString::fromStdString(summary.logoLabel.value_or("")));
             card.insert(QStringLiteral("recurringRows"),
                         options ? recurringRowTexts(options->recurringDetails()) : QVariantList{});
             if (options) {

@@ -28,6 +28,7 @@ Item {
         backgroundTemplate: "lines"
         logoSource: card.kind === "verify" ? card.overview.logoSource : ""
         logoSize: card.kind === "verify" ? card.overview.logoSize : Qt.size(0, 0)
+        logoLabel: card.kind === "verify" && card.overview.logoLabel ? card.overview.logoLabel : ""
     }
     PaymentOverview {
         id: paymentCard
@@ -42,6 +43,7 @@ Item {
         backgroundTemplate: "lines"
         logoSource: card.kind === "payment" ? card.overview.logoSource : ""
         logoSize: card.kind === "payment" ? card.overview.logoSize : Qt.size(0, 0)
+        logoLabel: card.kind === "payment" && card.overview.logoLabel ? card.overview.logoLabel : ""
         paymentDetails: card.detailRows.length > 0 ? detailsBlock : null
     }
     // The payment's details behind their button, as on the payment-methods screen.
@@ -58,13 +60,19 @@ Item {
 
         Column {
             spacing: Theme.tinySpacing
+            Accessible.role: Accessible.StaticText
+            Accessible.name: descriptionLabel.text + ": " + descriptionValue.text
 
             SdkText {
+                id: descriptionLabel
+
                 text: Texts.getString("title_payment_information_description")
                 color: Theme.infoCardSecondaryText
                 font.pixelSize: Theme.tinyFont
             }
             SdkText {
+                id: descriptionValue
+
                 objectName: "overviewDescription"
                 width: parent.width
                 wrapMode: Text.Wrap

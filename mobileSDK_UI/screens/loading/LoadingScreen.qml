@@ -92,8 +92,14 @@ Item {
                 font.bold: true
                 opacity: screen.titleOpacity
                 transform: Translate { y: screen.titleOffset }
+                Accessible.role: Accessible.StaticText
+                // The title is what takes focus when the screen shows, and a screen reader
+                // speaks a focused text's name alone: the name carries the subtitle too.
+                Accessible.name: subtitle.text.length > 0 ? text + ". " + subtitle.text : text
             }
             SdkText {
+                id: subtitle
+
                 objectName: "subtitle"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
@@ -103,6 +109,8 @@ Item {
                 font.pixelSize: Theme.smallFont
                 opacity: screen.subtitleOpacity
                 transform: Translate { y: screen.subtitleOffset }
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         LinkButton {

@@ -19,6 +19,7 @@ Column {
         color: Theme.infoCardSecondaryText
         font.pixelSize: Theme.tinyFont
         Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     SdkText {
         objectName: "detailValue"
@@ -30,5 +31,7 @@ Column {
         color: Theme.infoCardText
         font.pixelSize: Theme.smallFont
         font.bold: attribute.canCopy
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

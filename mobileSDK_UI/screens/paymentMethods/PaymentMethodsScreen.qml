@@ -58,6 +58,7 @@ Item {
                 recurringRows: methodsViewModel.recurringRows
                 logoSource: methodsViewModel.logoSource
                 logoSize: methodsViewModel.logoSize
+                logoLabel: methodsViewModel.logoLabel
                 paymentDetails: methodsViewModel.detailRows.length > 0 ? detailsBlock : null
             }
             VerifyOverview {
@@ -68,6 +69,7 @@ Item {
                 recurringRows: methodsViewModel.recurringRows
                 logoSource: methodsViewModel.logoSource
                 logoSize: methodsViewModel.logoSize
+                logoLabel: methodsViewModel.logoLabel
                 paymentDescription: methodsViewModel.detailRows.length > 0 ? detailsBlock : null
             }
             ApplePayButton {

@@ -96,6 +96,12 @@ QSizeF PaymentMethodsScreenViewModel::logoSize() const {
     return infoCardLogoSize(screen->paymentOptions->summary().logo);
 }
 
+QString PaymentMethodsScreenViewModel::logoLabel() const {
+    const auto screen = state();
+    if (!screen || !screen->paymentOptions) return {};
+    return QString::fromStdString(screen->paymentOptions->summary().logoLabel.value_or(""));
+}
+
 bool PaymentMethodsScreenViewModel::showsApplePayButton() const {
     const auto screen = state();
     return screen && mobileSDK_UI::showsApplePayButton(*screen);

@@ -32,6 +32,7 @@ class PaymentMethodsScreenViewModel : public ChildViewModel<PaymentMethodsScreen
     Q_PROPERTY(QString paymentID READ paymentID NOTIFY stateChanged)
     Q_PROPERTY(QUrl logoSource READ logoSource NOTIFY stateChanged)
     Q_PROPERTY(QSizeF logoSize READ logoSize NOTIFY stateChanged)
+    Q_PROPERTY(QString logoLabel READ logoLabel NOTIFY stateChanged)
     Q_PROPERTY(bool showsApplePayButton READ showsApplePayButton NOTIFY stateChanged)
     // The rows' ids in display order; changes only when rows come or go, so the views of the
     // others stay as they are.
@@ -53,6 +54,7 @@ public:
     QString paymentID() const;
     QUrl logoSource() const;
     QSizeF logoSize() const;
+    QString logoLabel() const;
     bool showsApplePayButton() const;
     QStringList rowIds() const { return rowIds_; }
     QVariantMap rows() const;

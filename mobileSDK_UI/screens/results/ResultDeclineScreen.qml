@@ -85,8 +85,14 @@ Item {
                         font.pixelSize: Theme.biggerFont
                         font.bold: true
                         Accessible.role: Accessible.Heading
+                        // The title is what takes focus when the screen shows, and a screen
+                        // reader speaks a focused heading's name alone: the name carries the
+                        // reason too.
+                        Accessible.name: message.visible && message.text.length > 0 ? text + ". " + message.text : text
                     }
                     SdkText {
+                        id: message
+
                         objectName: "message"
                         Layout.fillWidth: true
                         visible: screenModel.message !== null && screenModel.message !== undefined
@@ -99,6 +105,8 @@ Item {
                         text: visible ? screenModel.message : ""
                         color: Theme.errorTitle
                         font.pixelSize: Theme.smallFont
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }

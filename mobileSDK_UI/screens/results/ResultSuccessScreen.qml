@@ -63,6 +63,7 @@ Item {
                     opacity: appearance.titleOpacity
                     transform: Translate { y: appearance.titleOffset }
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
             }
             ScreenOverviewView {

@@ -26,6 +26,8 @@ Rectangle {
 
         width: column.width
         spacing: Theme.smallSpacing
+        Accessible.role: Accessible.StaticText
+        Accessible.name: label + ": " + value
 
         // A long label wraps in its half; the value keeps the rest.
         SdkText {
@@ -70,6 +72,8 @@ Rectangle {
                 text: Texts.getString("recurring_fail")
                 color: Theme.errorTitle
                 font.pixelSize: Theme.smallFont
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Repeater {
                 model: table.recurringRows

@@ -10,9 +10,12 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DefaultScheme.h"
 #include "FieldFakes.h"
+#include "mobileSDK_UI/fields/EmbeddedCustomerFields.h"
 #include "mobileSDK_UI/fields/FieldInput.h"
 #include "mobileSDK_UI/services/LazyServiceLocator.h"
 #include "tests/support/qt/Snapshot.h"
@@ -21,6 +24,32 @@ namespace mobileSDK_UI {
 namespace {
 
 const QUrl kForm = QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/CardFormSample.qml"));
+const QUrl kCustomerForm = QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/CustomerFieldsSample.qml"));
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+void collectTexts(QAccessibleInterface* node, std::vector<QString>& texts) {
+    if (node == nullptr) return;
+    texts.push_back(node->text(QAccessible::Name));
+    texts.push_back(node->text(QAccessible::Description));
+    texts.push_back(node->text(QAccessible::Value));
+    for (int index = 0; index < node->childCount(); ++index) collectTexts(node->child(index), texts);
+}
+
+bool reaches(QAccessibleInterface* node, QObject* target) {
+    if (node == nullptr) return false;
+    if (node->object() == target) return true;
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (reaches(node->child(index), target)) return true;
+    }
+    return false;
+}
 
 std::shared_ptr<const PaymentMethod> cardMethod() {
     return std::make_shared<test::FakeCardMethod>(std::vector{CardType::Visa, CardType::Amex, CardType::Mastercard},
@@ -182,6 +211,74 @@ TEST_F(CardFormView, CvvLengthFollowsTheRecognisedBrandAndStaysHidden) {
     type("12345");
     EXPECT_EQ(cvv->property("text").toString(), "1234");
     EXPECT_TRUE(input("cvvInput")->valueValid());
+}
+
+TEST_F(CardFormView, AHiddenTextReadsAsItsMaskUnderItsLabelAndNeverAsTyped) {
+    auto secret = std::make_shared<test::FakeCustomerField>();
+    secret->fieldName = "secret";
+    secret->kind = FieldServerType::Password;
+    secret->placeholderText = "Password";
+    EmbeddedCustomerFields customer({secret}, {}, {}, [](const std::vector<FieldValue>&, bool) {});
+
+    struct Row {
+        const char* what;
+        QUrl form;
+        QVariantMap properties;
+        const char* field;
+        std::string keys;
+        QString label;
+        bool hidden;
+        QString read;
+    };
+    const std::vector<Row> rows{
+        {"the card's code", kForm, {}, "cvv", "737", "CVV", true, QString(3, QChar(0x25CF))},
+        {"a secure customer field", kCustomerForm, {{"fields", QVariant::fromValue(&customer)}}, "secret", "hunter2",
+         "Password", true, QString(7, QChar(0x25CF))},
+        // The same path for an open text reads it, so the checks above are not empty.
+        {"the holder's name, not hidden", kForm, {}, "holder", "ANNA", "Cardholder name", false, "ANNA"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QQmlComponent component(&engine, row.form);
+        std::unique_ptr<QQuickItem> form(qobject_cast<QQuickItem*>(component.createWithInitialProperties(row.properties)));
+        ASSERT_NE(form, nullptr) << component.errorString().toStdString();
+        QQuickWindow window;
+        window.resize(360, 330);
+        form->setParentItem(window.contentItem());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QQuickItem* input = findItem(findItem(form.get(), QString::fromLatin1(row.field)), QStringLiteral("textInput"));
+        ASSERT_NE(input, nullptr);
+        input->forceActiveFocus();
+        QCoreApplication::processEvents();
+        for (const char key : row.keys) QTest::keyClick(&window, key);
+        ASSERT_EQ(input->property("text").toString(), QString::fromStdString(row.keys));
+
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(input);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->role(), QAccessible::EditableText);
+        EXPECT_EQ(node->state().passwordEdit, row.hidden);
+        EXPECT_TRUE(node->state().focused);
+        EXPECT_EQ(node->text(QAccessible::Name), row.label);
+        EXPECT_EQ(node->text(QAccessible::Value), row.read);
+        QAccessibleTextInterface* text = node->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->characterCount(), row.read.size());
+        EXPECT_EQ(text->text(0, text->characterCount()), row.read);
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), row.read);
+        EXPECT_TRUE(reaches(QAccessible::queryAccessibleInterface(&window), input)) << "the input is in the window's tree";
+
+        // Nothing in the window's tree reads the typed text, or the part typed so far.
+        std::vector<QString> texts;
+        collectTexts(QAccessible::queryAccessibleInterface(&window), texts);
+        const QString typed = QString::fromStdString(row.keys);
+        const bool readsTyped = std::any_of(texts.begin(), texts.end(), [&](const QString& seen) {
+            return !seen.isEmpty() && (seen.contains(typed) || typed.startsWith(seen));
+        });
+        EXPECT_EQ(readsTyped, !row.hidden);
+    }
 }
 
 TEST_F(CardFormView, ExpiryIsMaskedAndHoldsAtMostFourDigits) {

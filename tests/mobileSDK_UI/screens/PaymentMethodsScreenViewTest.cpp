@@ -18,6 +18,7 @@
 #include "Platform/qt/UrlOpener.h"
 #include "tests/mobileSDK_UI/fakes/FakeStringResourceManager.h"
 #include "tests/mobileSDK_UI/fields/DefaultScheme.h"
+#include "tests/mobileSDK_UI/screens/AccessibleTree.h"
 #include "tests/mobileSDK_UI/screens/MethodsScreenSupport.h"
 #include "tests/support/qt/Snapshot.h"
 
@@ -155,6 +156,100 @@ TEST_F(PaymentMethodsScreenView, RendersVerifyAndTokenize) {
     MethodsScreen tokenizing(optionsFor(ActionType::Tokenize));
     tokenizing.flow.initWith({acceptingCardMethod()});
     EXPECT_TRUE(render(tokenizing, QStringLiteral("payment-methods-tokenize"), 600));
+}
+
+TEST_F(PaymentMethodsScreenView, EachStateReadsAsItShows) {
+    installDefaultScheme(false);
+    auto options = optionsFor(ActionType::Sale);
+    options->detailRows = {{L::TitlePaymentInformationScreen, "order-2024-17", true}};
+    QImage logo(60, 20, QImage::Format_ARGB32);
+    logo.fill(Qt::white);
+    options->summaryData.logo = logo;
+    options->summaryData.logoLabel = "Fennel & Fig";
+    FormData typed;
+    typed.cardNumber = "4242424242424242";
+    typed.cardExpiry = "1329";
+    typed.cardCVV = "12";
+    typed.cardHolder = "ANNA SMITH";
+
+    struct Row {
+        const char* state;
+        std::string openRow;  // none: the row the screen opens by itself
+        bool typedCard;
+        // What a person does on the shown screen before it is read.
+        std::function<bool(ShownScreen&)> act;
+        std::vector<ExpectedNode> expected;
+    };
+    const auto nothing = [](ShownScreen&) { return true; };
+    const std::vector<Row> rows{
+        {"new card typed, some of it wrong",
+         "card",
+         true,
+         nothing,
+         {{QAccessible::Heading, "Payment Methods"},
+          {QAccessible::Button, "Close"},
+          {QAccessible::Graphic, "Fennel & Fig"},
+          {QAccessible::StaticText, "10.50 EUR"},
+          {QAccessible::Button, "Saved card 4242 **** **** 4242", QStringLiteral("Collapsed")},
+          {QAccessible::Button, "Pay with card", QStringLiteral("Expanded")},
+          {QAccessible::EditableText, "Card number", QStringLiteral("Visa, Required"), plainEntry},
+          {QAccessible::EditableText, "MM/YY", QStringLiteral("Invalid expiry date"), plainEntry},
+          {QAccessible::EditableText, "CVV", QStringLiteral("Invalid CVV"), passwordEntry},
+          {QAccessible::EditableText, "Cardholder name", QStringLiteral("Required"), plainEntry}}},
+        {"saved card open",
+         "",
+         false,
+         nothing,
+         {{QAccessible::Button, "Saved card 4242 **** **** 4242", QStringLiteral("Expanded")},
+          {QAccessible::EditableText, "MM/YY", QStringLiteral("Disabled"), readOnlyEntry},
+          {QAccessible::EditableText, "CVV", QStringLiteral("Required"), passwordEntry}}},
+        {"payment details unfolded",
+         "card",
+         false,
+         [](ShownScreen& shown) {
+             return doAccessibleAction(shown.find("detailsButton"), QAccessibleActionInterface::pressAction());
+         },
+         {{QAccessible::Heading, "Payment Details"},
+          {QAccessible::StaticText, "order-2024-17"},
+          {QAccessible::Button, "Hide Details"}}},
+        {"the code's alert, opened by its action",
+         "card",
+         false,
+         [](ShownScreen& shown) { return doAccessibleAction(shown.textInputOf("cvv"), QStringLiteral("What is CVV?")); },
+         {{QAccessible::Heading, "What is CVV?"},
+          {QAccessible::StaticText, "The CVV is the three or four digit code on the back of your card."},
+          {QAccessible::Button, "OK"}}},
+        {"the delete alert",
+         "",
+         false,
+         [](ShownScreen& shown) {
+             auto* form = findInItems<CheckoutFormModel>(shown.item.get());
+             if (form == nullptr) return false;
+             form->requestDelete();
+             QCoreApplication::processEvents();
+             return true;
+         },
+         {{QAccessible::Heading, "Delete this card?"}, {QAccessible::Button, "Cancel"}, {QAccessible::Button, "Delete"}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.state);
+        auto card = acceptingCardMethod();
+        auto screen = std::make_shared<MethodsScreen>(options);
+        screen->flow.initWith({card}, {savedCard(1, "4242 **** **** 4242", CardType::Visa)});
+        if (!row.openRow.empty()) screen->viewModel.select(QString::fromStdString(row.openRow));
+        if (row.typedCard) {
+            screen->flow.dispatch(PaymentMethodsIntent::Store{typed, PaymentMethodsListEntity::paymentMethod(card)});
+        }
+        screen->settle();
+        ShownScreen shown;
+        shown.owner = screen;
+        ASSERT_TRUE(shown.show(
+            engine, kSample,
+            {{QStringLiteral("viewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&screen->flow.viewModel()))}},
+            1400));
+        ASSERT_TRUE(row.act(shown));
+        expectTree(*shown.window, row.expected, {"Double tap to edit"});
+    }
 }
 
 TEST(PolicyLinks, TextAndFirstAddressOfEachText) {

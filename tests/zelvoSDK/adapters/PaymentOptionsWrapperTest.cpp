@@ -6,6 +6,8 @@
 #include "mobileSDK_UI/root/RootState.h"
 #include "mobileSDK_UI/screens/common/ScreenOverview.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +70,40 @@ TEST(PaymentOptionsWrapper, AmountsUseTheirCurrencysDecimals) {
                   std::vector{value(L::RecurringAmount, c.recurringEnglish)});
         EXPECT_EQ(PaymentOptionsWrapper(record, QLocale(QLocale::German, QLocale::Germany)).recurringDetails(),
                   std::vector{value(L::RecurringAmount, c.recurringGerman)});
+    }
+}
+
+TEST(PaymentOptionsWrapper, TheLogosLabelGoesWithTheLogoItNames) {
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const std::vector<std::uint8_t> decodable(png.begin(), png.end());
+    const std::vector<std::uint8_t> broken{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::optional<std::string> label;
+        bool logo;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a logo with the merchant's name", decodable, "Fennel & Fig", true, "Fennel & Fig"},
+        {"a logo without a name", decodable, std::nullopt, true, std::nullopt},
+        {"no logo to name", broken, "Fennel & Fig", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto record = options(1000, "EUR");
+        record->setLogoImage(std::make_shared<const Image>(Image{c.bytes, c.label}));
+        const auto summary = PaymentOptionsWrapper(record, kEnglish).summary();
+        EXPECT_EQ(summary.logo.has_value(), c.logo);
+        EXPECT_EQ(summary.logoLabel, c.expected);
+        mobileSDK_UI::RootState state;
+        state.paymentOptions = std::make_shared<const PaymentOptionsWrapper>(record, kEnglish);
+        EXPECT_EQ(mobileSDK_UI::formOverview(state).value("logoLabel").toString().toStdString(), c.expected.value_or(""));
     }
 }
 

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "mobileSDK_UI/root/ViewFactory.h"
+#include "tests/mobileSDK_UI/fields/DefaultScheme.h"
+#include "tests/mobileSDK_UI/fields/FieldFakes.h"
+#include "tests/mobileSDK_UI/screens/AccessibleTree.h"
+#include "tests/mobileSDK_UI/screens/ScreenFakes.h"
+#include "tests/mobileSDK_UI/screens/ScreenPictures.h"
+
+namespace mobileSDK_UI::test {
+namespace {
+
+std::shared_ptr<const CustomerField> customerField(std::string name, std::string label, bool required,
+                                                   FieldServerType kind = FieldServerType::Text) {
+    auto field = std::make_shared<FakeCustomerField>();
+    field->fieldName = std::move(name);
+    field->labelText = label;
+    field->placeholderText = std::move(label);
+    field->required = required;
+    field->kind = kind;
+    field->rule = [](const std::string& value) { return value.size() >= 6; };
+    field->message = "Enter the whole number";
+    return field;
+}
+
+// The screens of the flow after the payment-methods screen, over a root that holds a state,
+// with their entrances run to their ends.
+class FlowScreenAccessibility : public ScreenPictures {
+protected:
+    bool showScreen(ShownScreen& shown, RootState state, SDKScreen screen) {
+        auto root = std::make_shared<FakeRoot>(std::move(state));
+        shown.owner = root;
+        QVariantMap screenProperties;
+        if (screen == SDKScreen::SuccessResult || screen == SDKScreen::DeclineResult || screen == SDKScreen::Loading) {
+            screenProperties.insert(QStringLiteral("startsAppearance"), false);
+        }
+        return shown.show(
+            engine, kScreenSample,
+            {{QStringLiteral("parentViewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(root.get()))},
+             {QStringLiteral("screenSource"), ViewFactory::screenSource(screen)},
+             {QStringLiteral("screenProperties"), screenProperties}},
+            1100);
+    }
+};
+
+TEST_F(FlowScreenAccessibility, EachScreenReadsAsItShows) {
+    installDefaultScheme(false);
+    RootState customer = paidWithCard();
+    customer.payment.reset();
+    customer.customerFields = std::vector<std::shared_ptr<const CustomerField>>{
+        customerField("phone", "Phone", true, FieldServerType::Tel), customerField("nickname", "Nickname", false)};
+    FormData typed;
+    typed.customerFieldValues = {{"phone", "4930"}, {"nickname", "Annabelle"}};
+    customer.savedValues.insert_or_assign(*customer.currentMethod, typed);
+
+    RootState processing;
+    processing.paymentOptions = std::make_shared<ScreenOptions>();
+
+    RootState success = paidWithCard();
+    success.finalPaymentState = FinalPaymentState{FinalPaymentState::Success{}};
+
+    RootState decline = paidWithCard();
+    auto declined = std::make_shared<ScreenPayment>(dynamic_cast<const ScreenPayment&>(*decline.payment));
+    declined->message = "Insufficient funds on the card";
+    decline.payment = declined;
+    decline.finalPaymentState = FinalPaymentState{FinalPaymentState::Decline{std::nullopt, true}};
+
+    struct Row {
+        const char* screen;
+        RootState state;
+        SDKScreen shown;
+        std::vector<ExpectedNode> expected;
+    };
+    const std::vector<Row> rows{
+        {"customer fields",
+         customer,
+         SDKScreen::CustomerFields,
+         {{QAccessible::Heading, "Additional data"},
+          {QAccessible::StaticText, "The payment provider needs a few more details to complete this payment."},
+          {QAccessible::EditableText, "Phone", QStringLiteral("Enter the whole number"), plainEntry},
+          {QAccessible::EditableText, "Nickname", QStringLiteral(""), plainEntry}}},
+        {"processing",
+         processing,
+         SDKScreen::Loading,
+         {{QAccessible::StaticText, "Processing payment. Please wait, this may take a moment."},
+          {QAccessible::StaticText, "Please wait, this may take a moment."},
+          {QAccessible::Button, "Cancel Payment"}}},
+        {"success",
+         success,
+         SDKScreen::SuccessResult,
+         {{QAccessible::Heading, "Payment successful"},
+          {QAccessible::StaticText, "Card: Visa 411111******1111"},
+          {QAccessible::StaticText, "Payment ID: p-1001"},
+          {QAccessible::StaticText, "Authorisation code: A7X2"},
+          {QAccessible::Button, "Done"}}},
+        {"decline with its reason",
+         decline,
+         SDKScreen::DeclineResult,
+         {{QAccessible::Heading, "Payment declined. Insufficient funds on the card"},
+          {QAccessible::StaticText, "Insufficient funds on the card"},
+          {QAccessible::StaticText, "Payment ID: p-1001"},
+          {QAccessible::Button, "Try again"}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.screen);
+        ShownScreen shown;
+        ASSERT_TRUE(showScreen(shown, row.state, row.shown));
+        expectTree(*shown.window, row.expected, {"Double tap to edit"});
+    }
+}
+
+}  // namespace
+}  // namespace mobileSDK_UI::test
