@@ -33,6 +33,12 @@ Item {
         horizontalAlignment: bridge.horizontalAlignment
         color: bridge.hasTextColor ? bridge.textColor : root.defaultTextColor
         EnterKey.type: bridge.enterKeyType
+        activeFocusOnTab: true
+        // Return moves on to the next input, or presses the main action after the last one; the
+        // input's own Return handling (its accepted signal) runs first.
+        Keys.priority: Keys.AfterItem
+        Keys.onReturnPressed: event => event.accepted = KeyboardFocus.moveOnFrom(input)
+        Keys.onEnterPressed: event => event.accepted = KeyboardFocus.moveOnFrom(input)
         // A hidden text is described as a password field and never read out: Qt's accessible
         // text input reports its whole text as its value, whatever the echo mode.
         Accessible.role: bridge.secure ? Accessible.Client : Accessible.EditableText
@@ -50,18 +56,24 @@ Item {
         elide: Text.ElideRight
     }
 
-    Text {
+    SdkButton {
         id: clearButton
 
+        objectName: "clearButton"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: bridge.clearButtonVisible && input.text.length > 0
+        // A tap leaves the focus in the input being edited; Tab still reaches it.
+        focusPolicy: Qt.TabFocus
+        focusRingMargin: 1
+        focusRingRadius: 3
         text: "\u00D7"
-        color: Theme.inputLabel
-        font.pixelSize: Theme.middleFont
+        onClicked: bridge.clearRequested()
 
-        TapHandler {
-            onTapped: bridge.clearRequested()
+        contentItem: Text {
+            text: clearButton.text
+            color: Theme.inputLabel
+            font.pixelSize: Theme.middleFont
         }
     }
 

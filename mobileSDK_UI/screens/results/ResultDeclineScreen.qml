@@ -85,6 +85,7 @@ Item {
                         font.pixelSize: Theme.biggerFont
                         font.bold: true
                         Accessible.role: Accessible.Heading
+                        Accessible.focusable: true
                     }
                     SdkText {
                         objectName: "message"
@@ -118,6 +119,8 @@ Item {
                 objectName: "mainButton"
                 Layout.fillWidth: true
                 title: screenModel.mainButtonTitle
+                // Without a close button, this one closes the screen (Escape presses it).
+                closesScreen: !screenModel.canTryAgain
                 opacity: appearance.buttonOpacity
                 transform: Translate { y: appearance.buttonOffset }
                 onActivated: screenModel.mainButtonTapped()

@@ -63,6 +63,7 @@ Item {
                     opacity: appearance.titleOpacity
                     transform: Translate { y: appearance.titleOffset }
                     Accessible.role: Accessible.Heading
+                    Accessible.focusable: true
                 }
             }
             ScreenOverviewView {
@@ -85,6 +86,7 @@ Item {
                 objectName: "doneButton"
                 Layout.fillWidth: true
                 title: Texts.getString("button_done")
+                closesScreen: true
                 opacity: appearance.buttonOpacity
                 transform: Translate { y: appearance.buttonOffset }
                 onActivated: screenModel.close()
