@@ -30,6 +30,10 @@ AbstractButton {
         control.clicked();
     }
 
+    // The template sizes nothing by itself: the look's own size is the control's.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
     focusPolicy: Qt.StrongFocus
     padding: 0
     Accessible.role: Accessible.Button
