@@ -1,5 +1,7 @@
 #include "Platform/qt/Accessibility.h"
 
+#include "Platform/qt/ItemTree.h"
+
 #include <QAccessible>
 #include <QObject>
 #include <QPointer>
@@ -31,22 +33,15 @@ bool isTitle(const QQuickItem& item) {
 
 // Depth first in the order of the item tree, which is the order of Tab.
 QQuickItem* firstShownWhere(QQuickItem* root, bool (*matches)(const QQuickItem&)) {
-    if (!root || !root->isVisible()) return nullptr;
-    if (matches(*root) && shown(*root)) return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (auto* found = firstShownWhere(child, matches)) return found;
-    }
-    return nullptr;
+    QQuickItem* found = nullptr;
+    forEachShownItem(root, [&](QQuickItem& item) {
+        if (matches(item) && shown(item)) found = &item;
+        return found != nullptr;
+    });
+    return found;
 }
 
 bool isTabStop(const QQuickItem& item) { return item.activeFocusOnTab(); }
-
-bool insidePopup(const QQuickItem* item) {
-    for (; item; item = item->parentItem()) {
-        if (item->inherits("QQuickPopupItem")) return true;
-    }
-    return false;
-}
 
 void placeFocus(QQuickItem& screen) {
     QQuickItem* target = firstShownWhere(&screen, isTextInput);
@@ -54,7 +49,7 @@ void placeFocus(QQuickItem& screen) {
     if (!target) target = firstShownWhere(&screen, isTabStop);
     if (!target) target = &screen;
     QQuickWindow* window = screen.window();
-    if (window && insidePopup(window->activeFocusItem())) {
+    if (window && popupOf(window->activeFocusItem())) {
         // Focused within its scope, so it is where focus lands when the alert gives it back.
         target->setFocus(true);
         return;

@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "Platform/qt/ItemTree.h"
+
 namespace mobileSDK_UI {
 namespace {
 
@@ -22,9 +24,10 @@ bool closesScreen(const QQuickItem& item) { return item.property("closesScreen")
 // The shown items below `root` that `matches`, in the order of the item tree (the order of Tab).
 void collectShown(QQuickItem* root, const std::function<bool(const QQuickItem&)>& matches,
                   std::vector<QQuickItem*>& found) {
-    if (!root || !root->isVisible()) return;
-    if (matches(*root)) found.push_back(root);
-    for (QQuickItem* child : root->childItems()) collectShown(child, matches, found);
+    platform::forEachShownItem(root, [&](QQuickItem& item) {
+        if (matches(item)) found.push_back(&item);
+        return false;
+    });
 }
 
 // The part of the window an input belongs to: its outermost focus scope below the window's own
@@ -40,13 +43,6 @@ QQuickItem* scopeOf(QQuickItem* item) {
 }
 
 void press(QQuickItem& control) { QMetaObject::invokeMethod(&control, "press"); }
-
-bool isDescendant(const QQuickItem* item, const QQuickItem* ancestor) {
-    for (; item; item = item->parentItem()) {
-        if (item == ancestor) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -114,7 +110,7 @@ bool KeyboardFocus::pressCloseControl(QQuickItem* screen) const {
 void KeyboardFocus::scrollIntoView(QQuickItem* flickable, QQuickItem* item) const {
     if (!flickable || !item) return;
     auto* content = flickable->property("contentItem").value<QQuickItem*>();
-    if (!content || !isDescendant(item, content)) return;
+    if (!content || !platform::isWithin(item, content)) return;
     // Some room around the item, so a field's label and message show with it.
     constexpr qreal kMargin = 16;
     const QRectF area = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()))

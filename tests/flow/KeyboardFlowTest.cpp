@@ -55,6 +55,9 @@ void PrintTo(const HostState& state, std::ostream* out) {
          << " pay=" << state.payPresses << " escapes=" << state.escapes;
 }
 
+// A bound for a whole flow on a busy machine, not a measure of it.
+constexpr int kWholeFlowMs = 120'000;
+
 class KeyboardFlow : public PresentedFlow {
 protected:
     void SetUp() override {
@@ -224,7 +227,7 @@ TEST_F(KeyboardFlow, ANewCardPaymentByKeysAloneEndsWithItsPaymentAndTheHostUntou
             fillByKeys();
         }
         return false;
-    })) << describeShown();
+    }, kWholeFlowMs)) << describeShown();
     ASSERT_EQ(screen(), SDKScreen::SuccessResult) << describeShown();
     EXPECT_EQ(answered, SDKScreen::ClarificationFields);
 

@@ -8,40 +8,20 @@
 #include <QPropertyAnimation>
 #include <QQuickWindow>
 
+#include "Platform/qt/ItemTree.h"
+
 namespace zelvoSDK {
 namespace {
 
-// The open popup (an alert) that `item` lies in, or null.
-QQuickItem* popupOf(QQuickItem* item) {
-    for (; item; item = item->parentItem()) {
-        if (item->inherits("QQuickPopupItem")) return item;
-    }
-    return nullptr;
-}
-
-bool isDescendant(const QQuickItem* item, const QQuickItem* ancestor) {
-    for (; item; item = item->parentItem()) {
-        if (item == ancestor) return true;
-    }
-    return false;
-}
-
-// A web page (3-D Secure) moves the focus among its own fields by Tab, as a browser does.
-bool inWebPage(const QQuickItem* item) {
-    for (; item; item = item->parentItem()) {
-        if (item->inherits("QQuickWebEngineView")) return true;
-    }
-    return false;
-}
-
-// Depth first below `root`, shown and enabled parts only. `fromAt` becomes the index of `from`
-// when it is a stop, else of the first stop after it.
+// The Tab stops below `root` (shown and enabled), in the order of the item tree. `fromAt` becomes
+// the index of `from` when it is a stop, else of the first stop after it.
 void collectTabStops(QQuickItem* root, const QQuickItem* from, std::vector<QQuickItem*>& stops,
                      std::ptrdiff_t& fromAt) {
-    if (!root->isVisible() || !root->isEnabled()) return;
-    if (root == from) fromAt = static_cast<std::ptrdiff_t>(stops.size());
-    if (root->activeFocusOnTab()) stops.push_back(root);
-    for (QQuickItem* child : root->childItems()) collectTabStops(child, from, stops, fromAt);
+    platform::forEachShownItem(root, [&](QQuickItem& item) {
+        if (&item == from) fromAt = static_cast<std::ptrdiff_t>(stops.size());
+        if (item.activeFocusOnTab() && item.isEnabled()) stops.push_back(&item);
+        return false;
+    });
 }
 
 bool isTabKey(const QKeyEvent& key) {
@@ -98,7 +78,7 @@ ContainerView::~ContainerView() {
 }
 
 bool ContainerView::holdsFocus(QQuickItem* item) const {
-    return isDescendant(item, this) || popupOf(item) != nullptr;
+    return platform::isWithin(item, this) || platform::popupOf(item) != nullptr;
 }
 
 void ContainerView::keepFocus() {
@@ -121,7 +101,7 @@ void ContainerView::keepFocus() {
 void ContainerView::moveFocus(bool forward) {
     QQuickItem* from = window_ ? window_->activeFocusItem() : nullptr;
     if (!from) return;
-    QQuickItem* part = popupOf(from);
+    QQuickItem* part = platform::popupOf(from);
     if (!part) part = this;
     // The Tab stops of this part in the order of the item tree, which is Qt's own Tab order, with
     // the place of the focused item among them (it may be no stop itself: a screen's title).
@@ -145,7 +125,7 @@ void ContainerView::moveFocus(bool forward) {
 void ContainerView::giveFocusBack() {
     if (focusBefore_ && focusBefore_->window() == window_ && focusBefore_->isVisible()) {
         focusBefore_->forceActiveFocus(Qt::OtherFocusReason);
-    } else if (hasActiveFocus() || isDescendant(window_ ? window_->activeFocusItem() : nullptr, this)) {
+    } else if (hasActiveFocus() || platform::isWithin(window_ ? window_->activeFocusItem() : nullptr, this)) {
         setFocus(false);
     }
 }
@@ -160,7 +140,7 @@ bool ContainerView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             keepFocus();
             auto* key = static_cast<QKeyEvent*>(event);
-            if (isTabKey(*key) && !inWebPage(window_->activeFocusItem())) {
+            if (isTabKey(*key) && !platform::isInWebPage(window_->activeFocusItem())) {
                 const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
                 moveFocus(!backwards);
                 return true;
