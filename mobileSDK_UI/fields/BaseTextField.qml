@@ -68,6 +68,7 @@ Item {
         focusRingMargin: 1
         focusRingRadius: 3
         text: "\u00D7"
+        Accessible.name: qsTr("Clear")
         onClicked: bridge.clearRequested()
 
         contentItem: Text {

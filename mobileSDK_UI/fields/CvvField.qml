@@ -19,6 +19,8 @@ CustomTextField {
         InfoButton {
             objectName: "infoButton"
             foregroundColor: Theme.cvvInfoTint
+            // A Tab stop is named by what it opens.
+            Accessible.name: Texts.getString("title_about_cvv")
             onTapped: root.showAbout = true
         }
     }
