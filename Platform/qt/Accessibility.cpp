@@ -1,16 +1,74 @@
 #include "Platform/qt/Accessibility.h"
 
+#include "Platform/qt/ItemTree.h"
+
 #include <QAccessible>
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace platform {
+namespace {
 
-void announceScreenChanged(QObject* newScreen) {
-    if (newScreen == nullptr || !QAccessible::isActive()) {
+// Fully transparent counts as shown: a screen's parts may still be fading in.
+bool shown(const QQuickItem& item) { return item.isVisible() && item.isEnabled(); }
+
+bool isTextInput(const QQuickItem& item) {
+    return item.activeFocusOnTab() && (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit"));
+}
+
+// A screen's title: a heading, or an item that assistive technology may focus but that is no
+// Tab stop. QML's `Accessible` properties live on an attached object, a child of its item.
+bool isTitle(const QQuickItem& item) {
+    if (item.activeFocusOnTab()) return false;
+    for (const QObject* child : item.children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") != 0) continue;
+        const QVariant role = child->property("role");
+        return child->property("focusable").toBool() ||
+               (role.isValid() && role.toInt() == static_cast<int>(QAccessible::Heading));
+    }
+    return false;
+}
+
+// Depth first in the order of the item tree, which is the order of Tab.
+QQuickItem* firstShownWhere(QQuickItem* root, bool (*matches)(const QQuickItem&)) {
+    QQuickItem* found = nullptr;
+    forEachShownItem(root, [&](QQuickItem& item) {
+        if (matches(item) && shown(item)) found = &item;
+        return found != nullptr;
+    });
+    return found;
+}
+
+bool isTabStop(const QQuickItem& item) { return item.activeFocusOnTab(); }
+
+void placeFocus(QQuickItem& screen) {
+    QQuickItem* target = firstShownWhere(&screen, isTextInput);
+    if (!target) target = firstShownWhere(&screen, isTitle);
+    if (!target) target = firstShownWhere(&screen, isTabStop);
+    if (!target) target = &screen;
+    QQuickWindow* window = screen.window();
+    if (window && popupOf(window->activeFocusItem())) {
+        // Focused within its scope, so it is where focus lands when the alert gives it back.
+        target->setFocus(true);
         return;
     }
-    QAccessibleEvent event(newScreen, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    target->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void announceScreenChanged(QObject* newScreen) {
+    auto* screen = qobject_cast<QQuickItem*>(newScreen);
+    if (!screen) return;
+    // Queued: the screen's own parts (forms, rows) are made after the screen itself.
+    QMetaObject::invokeMethod(
+        screen,
+        [screen = QPointer<QQuickItem>(screen)] {
+            if (screen && screen->window()) placeFocus(*screen);
+        },
+        Qt::QueuedConnection);
 }
 
 void announceLayoutChanged(QObject* changed) {

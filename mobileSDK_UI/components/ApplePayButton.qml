@@ -3,31 +3,28 @@ import mobileSDK_UI
 
 // The wallet's pay button: full width, black in the light scheme and white in the dark one,
 // with the wallet's mark.
-Item {
+SdkButton {
     id: button
 
     signal tapped
 
     implicitWidth: 200
     implicitHeight: Theme.applePayButtonHeight
-    Accessible.role: Accessible.Button
     Accessible.name: qsTr("Pay with wallet")
-    Accessible.onPressAction: button.tapped()
+    onClicked: button.tapped()
 
-    Rectangle {
-        anchors.fill: parent
+    background: Rectangle {
         radius: Theme.buttonCornerRadius
         antialiasing: true
         color: Theme.applePayButtonStyle === "white" ? "white" : "black"
     }
-    Image {
-        anchors.centerIn: parent
-        height: parent.height * 0.5
-        fillMode: Image.PreserveAspectFit
-        // The mark in the button's opposite colour: the dark variant is drawn for a white button.
-        source: Theme.sdkImage("applePay", Theme.applePayButtonStyle === "white")
-    }
-    TapHandler {
-        onTapped: button.tapped()
+    contentItem: Item {
+        Image {
+            anchors.centerIn: parent
+            height: parent.height * 0.5
+            fillMode: Image.PreserveAspectFit
+            // The mark in the button's opposite colour: the dark variant is drawn for a white button.
+            source: Theme.sdkImage("applePay", Theme.applePayButtonStyle === "white")
+        }
     }
 }

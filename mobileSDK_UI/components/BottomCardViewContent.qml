@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Window
 import mobileSDK_UI
 
-// The standard body of a sheet: a fixed header over content that scrolls.
+// The standard body of a sheet: a fixed header over content that scrolls. A control that takes
+// the keyboard focus below the fold is scrolled into view.
 ColumnLayout {
     id: body
 
@@ -18,6 +20,8 @@ ColumnLayout {
         implicitHeight: childrenRect.height
     }
     Flickable {
+        id: flickable
+
         Layout.fillWidth: true
         Layout.fillHeight: true
         contentWidth: width
@@ -32,6 +36,14 @@ ColumnLayout {
 
             width: parent.width
             spacing: 0
+        }
+    }
+
+    Connections {
+        target: body.Window.window
+
+        function onActiveFocusItemChanged() {
+            KeyboardFocus.scrollIntoView(flickable, body.Window.activeFocusItem);
         }
     }
 }

@@ -1,51 +1,51 @@
 import QtQuick
 import mobileSDK_UI
 
-// A toggle drawn as a check box followed by its label; a tap on either flips `checked`.
-Row {
+// A toggle drawn as a check box followed by its label; a tap on either, Space or Return flips
+// `checked`.
+SdkButton {
     id: checkBox
 
-    property bool checked: false
-    property string text
+    checkable: true
+    focusRingRadius: 4
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: checkBox.text
+    Accessible.checkable: true
+    Accessible.checked: checkBox.checked
 
-    spacing: Theme.formSmallSpacing
+    contentItem: Row {
+        spacing: Theme.formSmallSpacing
 
-    Item {
-        width: 20
-        height: 20
-        anchors.verticalCenter: parent.verticalCenter
-        Accessible.role: Accessible.CheckBox
-        Accessible.name: checkBox.text
-        Accessible.checked: checkBox.checked
-        Accessible.onToggleAction: checkBox.checked = !checkBox.checked
+        Item {
+            width: 20
+            height: 20
+            anchors.verticalCenter: parent.verticalCenter
 
-        Rectangle {
-            objectName: "box"
-            anchors.fill: parent
-            radius: 2.7
-            antialiasing: true
-            color: checkBox.checked ? Theme.checkboxChecked : Theme.checkboxBackground
-            border.width: checkBox.checked ? 0 : 1.5
-            border.color: Theme.checkboxBorder
+            Rectangle {
+                objectName: "box"
+                anchors.fill: parent
+                radius: 2.7
+                antialiasing: true
+                color: checkBox.checked ? Theme.checkboxChecked : Theme.checkboxBackground
+                border.width: checkBox.checked ? 0 : 1.5
+                border.color: Theme.checkboxBorder
+            }
+            Text {
+                objectName: "checkmark"
+                anchors.centerIn: parent
+                visible: checkBox.checked
+                text: "\u2713"
+                textFormat: Text.PlainText
+                color: Theme.checkboxCheckmark
+                font.pixelSize: 13
+                font.bold: true
+            }
         }
-        Text {
-            objectName: "checkmark"
-            anchors.centerIn: parent
-            visible: checkBox.checked
-            text: "\u2713"
-            textFormat: Text.PlainText
-            color: Theme.checkboxCheckmark
-            font.pixelSize: 13
-            font.bold: true
+        SdkText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: checkBox.text
+            color: Theme.primaryText
+            font.pixelSize: Theme.middleFont
         }
-    }
-    SdkText {
-        anchors.verticalCenter: parent.verticalCenter
-        text: checkBox.text
-        color: Theme.primaryText
-        font.pixelSize: Theme.middleFont
-    }
-    TapHandler {
-        onTapped: checkBox.checked = !checkBox.checked
     }
 }

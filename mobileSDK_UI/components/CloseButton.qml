@@ -2,8 +2,8 @@ import QtQuick
 import mobileSDK_UI
 
 // The close control of a screen header: a cross in `foregroundColor`. Its accessible name is
-// "Close" whatever the picture.
-Item {
+// "Close" whatever the picture; Escape presses it.
+SdkButton {
     id: button
 
     property color foregroundColor: Theme.closeButtonTint
@@ -12,9 +12,11 @@ Item {
 
     implicitWidth: 24
     implicitHeight: 24
-    Accessible.role: Accessible.Button
+    closesScreen: true
+    focusRingMargin: 2
+    focusRingRadius: 4
     Accessible.name: qsTr("Close")
-    Accessible.onPressAction: button.tapped()
+    onClicked: button.tapped()
 
     Repeater {
         model: [45, -45]
@@ -28,8 +30,5 @@ Item {
             rotation: modelData
             color: button.foregroundColor
         }
-    }
-    TapHandler {
-        onTapped: button.tapped()
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import mobileSDK_UI
 
-// The "i" in a ring beside a field, in `foregroundColor`; the whole square is tappable.
-Item {
+// The "i" in a ring beside a field, in `foregroundColor`; the whole square is pressable.
+SdkButton {
     id: button
 
     property color foregroundColor: Theme.cvvInfoTint
@@ -11,8 +11,9 @@ Item {
 
     implicitWidth: 20
     implicitHeight: 20
-    Accessible.role: Accessible.Button
-    Accessible.onPressAction: button.tapped()
+    focusRingMargin: 2
+    focusRingRadius: width / 2 + 2
+    onClicked: button.tapped()
 
     Rectangle {
         anchors.fill: parent
@@ -29,8 +30,5 @@ Item {
         color: button.foregroundColor
         font.pixelSize: button.height * 0.65
         font.bold: true
-    }
-    TapHandler {
-        onTapped: button.tapped()
     }
 }

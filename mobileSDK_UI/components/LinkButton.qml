@@ -2,7 +2,7 @@ import QtQuick
 import mobileSDK_UI
 
 // An underlined text that acts as a button.
-SdkText {
+SdkButton {
     id: link
 
     property real fontSize: Theme.middleFont
@@ -10,14 +10,15 @@ SdkText {
 
     signal tapped
 
-    color: foregroundColor
-    font.pixelSize: fontSize
-    font.underline: true
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: link.tapped()
+    focusRingMargin: 2
+    focusRingRadius: 2
+    Accessible.name: link.text
+    onClicked: link.tapped()
 
-    TapHandler {
-        onTapped: link.tapped()
+    contentItem: SdkText {
+        text: link.text
+        color: link.foregroundColor
+        font.pixelSize: link.fontSize
+        font.underline: true
     }
 }

@@ -3,8 +3,9 @@ import mobileSDK_UI
 
 // The primary action at the foot of a screen: full width, brand colour, white text. The title is
 // the step the button performs; a Pay button adds its amount text in bold. A disabled button is
-// faded and ignores taps.
-Item {
+// faded, ignores taps and keys, and is no Tab stop. It is its screen's main action: Return in
+// the screen's last input presses it.
+SdkButton {
     id: payButton
 
     property string title
@@ -15,13 +16,12 @@ Item {
 
     implicitWidth: 200
     implicitHeight: Theme.payButtonHeight
+    enabled: !payButton.disabled
+    isMainAction: true
+    unavailableReason: qsTr("Available once every required field is filled in correctly")
 
-    Accessible.role: Accessible.Button
     Accessible.name: amountText.length > 0 ? title + " " + amountText : title
-    Accessible.onPressAction: {
-        if (!payButton.disabled)
-            payButton.activated();
-    }
+    onClicked: payButton.activated()
 
     // The face is faded rather than the button, so a screen may still animate the button's own
     // opacity. It fades as one picture: the label over its background, not each part on its own.
@@ -58,10 +58,5 @@ Item {
             color: "white"
             centered: true
         }
-    }
-
-    TapHandler {
-        enabled: !payButton.disabled
-        onTapped: payButton.activated()
     }
 }

@@ -35,6 +35,12 @@ Item {
         horizontalAlignment: bridge.horizontalAlignment
         color: bridge.hasTextColor ? bridge.textColor : root.defaultTextColor
         EnterKey.type: bridge.enterKeyType
+        activeFocusOnTab: true
+        // Return moves on to the next input, or presses the main action after the last one; the
+        // input's own Return handling (its accepted signal) runs first.
+        Keys.priority: Keys.AfterItem
+        Keys.onReturnPressed: event => event.accepted = KeyboardFocus.moveOnFrom(input)
+        Keys.onEnterPressed: event => event.accepted = KeyboardFocus.moveOnFrom(input)
         // The bridge gives this input an accessible interface of our own: a password text whose
         // text is the mask characters. Qt's own change notices carry the typed text and go to
         // an input whose role is EditableText, so a hidden text's input takes another role here.
@@ -53,18 +59,25 @@ Item {
         elide: Text.ElideRight
     }
 
-    Text {
+    SdkButton {
         id: clearButton
 
+        objectName: "clearButton"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: bridge.clearButtonVisible && input.text.length > 0
+        // A tap leaves the focus in the input being edited; Tab still reaches it.
+        focusPolicy: Qt.TabFocus
+        focusRingMargin: 1
+        focusRingRadius: 3
         text: "\u00D7"
-        color: Theme.inputLabel
-        font.pixelSize: Theme.middleFont
+        Accessible.name: qsTr("Clear")
+        onClicked: bridge.clearRequested()
 
-        TapHandler {
-            onTapped: bridge.clearRequested()
+        contentItem: Text {
+            text: clearButton.text
+            color: Theme.inputLabel
+            font.pixelSize: Theme.middleFont
         }
     }
 

@@ -17,27 +17,12 @@ CustomTextField {
     Component {
         id: infoButton
 
-        // The info mark drawn in the scheme's tint (Qt 6.4 has no colour overlay for images).
-        Rectangle {
+        InfoButton {
             objectName: "infoButton"
-            width: 20
-            height: 20
-            radius: 10
-            color: "transparent"
-            border.color: Theme.cvvInfoTint
-            border.width: 1.5
-
-            Text {
-                anchors.centerIn: parent
-                text: "i"
-                color: Theme.cvvInfoTint
-                font.pixelSize: Theme.smallFont
-                font.bold: true
-            }
-
-            TapHandler {
-                onTapped: root.showAbout = true
-            }
+            foregroundColor: Theme.cvvInfoTint
+            // A Tab stop is named by what it opens.
+            Accessible.name: Texts.getString("title_about_cvv")
+            onTapped: root.showAbout = true
         }
     }
 

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import mobileSDK_UI
 
 // The back arrow of a screen header, tinted with the screen's colour. Empty when the SDK has
 // no "backButton" image. Screen readers read it as "Back" in the host application's language.
-AbstractButton {
+SdkButton {
     id: backButton
 
     required property color foregroundColor
@@ -14,7 +13,8 @@ AbstractButton {
     Accessible.name: qsTr("Back")
     implicitWidth: Math.max(arrow.implicitWidth, arrow.isNull ? 0 : Theme.minimumTapAreaSize)
     implicitHeight: Math.max(arrow.implicitHeight, arrow.isNull ? 0 : Theme.minimumTapAreaSize)
-    background: null
+    focusRingMargin: 0
+    focusRingRadius: 4
     contentItem: Item {
         TintedImage {
             id: arrow

@@ -2,7 +2,8 @@ import QtQuick
 import mobileSDK_UI
 
 // Shows the screen of the root state in the bottom card. A tap on the dimmed backdrop asks to
-// close the flow; a tap on the card ends text editing.
+// close the flow; a tap on the card ends text editing. Escape presses the screen's close
+// control, or asks to close the flow as the backdrop does when the screen has none.
 Item {
     id: navigation
 
@@ -13,6 +14,11 @@ Item {
     readonly property alias viewModel: navigationModel
     readonly property alias card: card
     readonly property alias screen: screenLoader
+
+    Keys.onEscapePressed: {
+        if (!KeyboardFocus.pressCloseControl(screenLoader.item))
+            navigationModel.close();
+    }
 
     NavigationComponentViewModel {
         id: navigationModel

@@ -7,6 +7,9 @@ import mobileSDK_UI
 // whole window on Qt's popup layer with the theme's dim behind it, wherever it is declared (a
 // form in a list row included). Its parts are named after the alert: "<name>Title",
 // "<name>Message", "<name>Buttons", "<name>Button<index>".
+// It keeps the keyboard while open: focus moves to its default button as it opens, Tab stays
+// among its buttons, Escape presses its cancel button (with none, it closes the alert when the
+// close policy allows), and focus goes back where it was when it closes.
 Dialog {
     id: alert
 
@@ -14,6 +17,28 @@ Dialog {
     // [{text, isCancel, isDestructive}]; a cancel button is drawn plain, the others bold, a
     // destructive one in the error colour.
     property var buttons: []
+    // The button focused on opening: the first that neither cancels nor destroys, else the
+    // cancel button, else the first.
+    readonly property int defaultButtonIndex: {
+        let cancel = -1;
+        for (let i = 0; i < alert.buttons.length; ++i) {
+            const button = alert.buttons[i];
+            if (!button.isCancel && !button.isDestructive)
+                return i;
+            if (button.isCancel && cancel < 0)
+                cancel = i;
+        }
+        return cancel >= 0 ? cancel : 0;
+    }
+    readonly property int cancelButtonIndex: {
+        for (let i = 0; i < alert.buttons.length; ++i) {
+            if (alert.buttons[i].isCancel)
+                return i;
+        }
+        return -1;
+    }
+    // What had the focus before the alert took it.
+    property Item focusBefore: null
 
     signal buttonPressed(int index)
 
@@ -21,6 +46,13 @@ Dialog {
     width: Overlay.overlay ? Math.min(Overlay.overlay.width - 2 * Theme.largeSpacing, 360) : 360
     modal: true
     closePolicy: Popup.NoAutoClose
+    focus: true
+    onAboutToShow: alert.focusBefore = KeyboardFocus.focusedItem(alert.parent)
+    onOpened: KeyboardFocus.focusDefaultButton(buttonRow, alert.defaultButtonIndex)
+    onClosed: {
+        KeyboardFocus.giveBack(alert.focusBefore);
+        alert.focusBefore = null;
+    }
     // A question without a message sits close to its buttons.
     padding: Theme.middleSpacing
     topPadding: alert.message.length > 0 ? Theme.smallSpacing : 0
@@ -68,17 +100,25 @@ Dialog {
         }
     }
     footer: Row {
+        id: buttonRow
+
         objectName: alert.objectName + "Buttons"
         spacing: Theme.smallSpacing
         padding: Theme.middleSpacing
         layoutDirection: Qt.LeftToRight
+        Keys.onEscapePressed: event => {
+            if (alert.cancelButtonIndex >= 0)
+                alert.buttonPressed(alert.cancelButtonIndex);
+            else if (alert.closePolicy & Popup.CloseOnEscape)
+                alert.close();
+        }
 
         Repeater {
             id: buttonRepeater
 
             model: alert.buttons
 
-            Button {
+            SdkButton {
                 required property var modelData
                 required property int index
 
@@ -102,7 +142,7 @@ Dialog {
                     color: modelData.isDestructive ? Theme.errorTitle : Theme.primaryText
                 }
                 background: Rectangle {
-                    color: parent.down ? Theme.methodCellBackground : "transparent"
+                    color: parent && parent.down ? Theme.methodCellBackground : "transparent"
                     border.color: Theme.methodCellBorder
                     border.width: Theme.borderWidth
                     radius: Theme.buttonCornerRadius

@@ -125,7 +125,7 @@ TestCase {
         const cell = createTemporaryObject(cellComponent, testCase, { "isCollapsible": false });
         const header = findChild(cell, "cellHeader");
         compare(header.Accessible.name, "Saved card 4242 **** 4242");
-        compare(header.color, Theme.methodCellHeaderBackground);
+        compare(header.background.color, Theme.methodCellHeaderBackground);
         verify(!findChild(cell, "chevron").visible);
         mouseClick(header);
         compare(cell.taps, 0, "a single row does not toggle");
@@ -137,7 +137,7 @@ TestCase {
         compare(cell.height, Theme.paymentMethodButtonHeight, "closed, the cell is its header");
 
         cell.isExpanded = true;
-        compare(header.color, Theme.methodCellBackground);
+        compare(header.background.color, Theme.methodCellBackground);
         verify(findChild(cell, "cellContent").item !== null);
     }
 

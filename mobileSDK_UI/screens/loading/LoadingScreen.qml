@@ -87,6 +87,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: Texts.getString("title_loading_screen")
+                // Takes the focus when the screen shows (no Tab stop).
+                Accessible.focusable: true
                 color: Theme.primaryText
                 font.pixelSize: Theme.biggerFont
                 font.bold: true

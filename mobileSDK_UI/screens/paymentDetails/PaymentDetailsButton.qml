@@ -1,30 +1,28 @@
 import QtQuick
 import mobileSDK_UI
 
-// The full-width toggle of the payment details, on the info card's translucent white.
-Rectangle {
+// The full-width toggle of the payment details, on the info card's translucent white. It sits on
+// the brand-coloured card, so its focus ring takes the card's text colour.
+SdkButton {
     id: button
 
-    property string text
-
-    signal clicked
-
     implicitHeight: Theme.paymentDetailsButtonHeight
-    radius: 6
-    antialiasing: true
-    color: Theme.infoCardDivider
-    Accessible.role: Accessible.Button
+    focusRingColor: Theme.infoCardText
+    focusRingRadius: 6 + focusRingMargin
     Accessible.name: button.text
-    Accessible.onPressAction: button.clicked()
 
-    SdkText {
-        objectName: "detailsButtonText"
-        anchors.centerIn: parent
-        text: button.text
-        color: Theme.infoCardText
-        font.pixelSize: Theme.smallFont
+    background: Rectangle {
+        radius: 6
+        antialiasing: true
+        color: Theme.infoCardDivider
     }
-    TapHandler {
-        onTapped: button.clicked()
+    contentItem: Item {
+        SdkText {
+            objectName: "detailsButtonText"
+            anchors.centerIn: parent
+            text: button.text
+            color: Theme.infoCardText
+            font.pixelSize: Theme.smallFont
+        }
     }
 }

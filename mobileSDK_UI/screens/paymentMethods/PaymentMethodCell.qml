@@ -35,21 +35,28 @@ Item {
 
         width: cell.width
 
-        Rectangle {
+        SdkButton {
             id: header
 
             objectName: "cellHeader"
             visible: cell.hasHeader
             width: cell.width
             height: Theme.paymentMethodButtonHeight
-            radius: Theme.buttonCornerRadius
-            color: cell.isSavedAccount && !cell.isExpanded ? Theme.methodCellHeaderBackground : Theme.methodCellBackground
-            Accessible.role: Accessible.Button
+            // A row that cannot fold does nothing when pressed, so it is no Tab stop.
+            focusPolicy: cell.isCollapsible ? Qt.StrongFocus : Qt.NoFocus
+            activeFocusOnTab: cell.isCollapsible
+            // Inside the row's edge: the rows sit close together.
+            focusRingMargin: -2
             Accessible.name: cell.isSavedAccount ? "Saved card " + cell.methodTitle : cell.methodTitle
             Accessible.description: cell.isExpanded ? qsTr("Expanded") : qsTr("Collapsed")
-            Accessible.onPressAction: {
+            onClicked: {
                 if (cell.isCollapsible)
                     cell.tapped();
+            }
+
+            background: Rectangle {
+                radius: Theme.buttonCornerRadius
+                color: cell.isSavedAccount && !cell.isExpanded ? Theme.methodCellHeaderBackground : Theme.methodCellBackground
             }
 
             Loader {
@@ -88,12 +95,6 @@ Item {
                     Behavior on rotation {
                         NumberAnimation { duration: 200 }
                     }
-                }
-            }
-            TapHandler {
-                onTapped: {
-                    if (cell.isCollapsible)
-                        cell.tapped();
                 }
             }
         }

@@ -89,6 +89,7 @@ Item {
                         // reader speaks a focused heading's name alone: the name carries the
                         // reason too.
                         Accessible.name: message.visible && message.text.length > 0 ? text + ". " + message.text : text
+                        Accessible.focusable: true
                     }
                     SdkText {
                         id: message
@@ -130,6 +131,8 @@ Item {
                 objectName: "mainButton"
                 Layout.fillWidth: true
                 title: screenModel.mainButtonTitle
+                // Without a close button, this one closes the screen (Escape presses it).
+                closesScreen: !screenModel.canTryAgain
                 opacity: appearance.buttonOpacity
                 transform: Translate { y: appearance.buttonOffset }
                 onActivated: screenModel.mainButtonTapped()

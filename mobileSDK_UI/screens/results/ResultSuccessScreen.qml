@@ -64,6 +64,7 @@ Item {
                     transform: Translate { y: appearance.titleOffset }
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
+                    Accessible.focusable: true
                 }
             }
             ScreenOverviewView {
@@ -86,6 +87,7 @@ Item {
                 objectName: "doneButton"
                 Layout.fillWidth: true
                 title: Texts.getString("button_done")
+                closesScreen: true
                 opacity: appearance.buttonOpacity
                 transform: Translate { y: appearance.buttonOffset }
                 onActivated: screenModel.close()

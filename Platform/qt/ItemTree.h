@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+class QQuickItem;
+
+namespace platform {
+
+// Walks of the Qt Quick item tree that the keyboard's moves share.
+//
+// A web page's own items are never visited: they come from the web engine's part built without
+// C++ type information, so even the sanitizer's type check cannot look at them.
+
+// Calls `visit` for `root` and every shown item below it, depth first in the order of the tree
+// (the order of Tab), until `visit` returns true. Hidden parts are passed over as a whole.
+void forEachShownItem(QQuickItem* root, const std::function<bool(QQuickItem&)>& visit);
+
+// Whether `item` is `ancestor` or lies below it.
+bool isWithin(const QQuickItem* item, const QQuickItem* ancestor);
+
+// The popup (an alert, a dialog) that `item` lies in, or null.
+QQuickItem* popupOf(QQuickItem* item);
+
+// Whether `item` is a web page or one of its own items.
+bool isInWebPage(const QQuickItem* item);
+
+}  // namespace platform

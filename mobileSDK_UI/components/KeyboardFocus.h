@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickItem;
+
+namespace mobileSDK_UI {
+
+// The keyboard's moves that the SDK's controls share, for QML: `KeyboardFocus.moveOnFrom(input)`.
+// Controls find each other by what they are (inputs, a screen's main action, the control that
+// closes a screen), so no screen handles keys of its own.
+class KeyboardFocus : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The item with keyboard focus in `anyItem`'s window, or null.
+    Q_INVOKABLE QQuickItem* focusedItem(QQuickItem* anyItem) const;
+    // Focuses the button made for `index` among `row`'s children (a Repeater's delegates).
+    Q_INVOKABLE void focusDefaultButton(QQuickItem* row, int index) const;
+    // Gives focus back to `item`, when it is still shown.
+    Q_INVOKABLE void giveBack(QQuickItem* item) const;
+    // Return in `input`: focuses the next input of its part of the window; after the last one it
+    // presses the main action that follows (when that is enabled). False when neither follows.
+    Q_INVOKABLE bool moveOnFrom(QQuickItem* input) const;
+    // Escape on `screen`: presses its first shown, enabled control that closes it. False when
+    // it has none.
+    Q_INVOKABLE bool pressCloseControl(QQuickItem* screen) const;
+    // Scrolls `flickable` so that `item`, when it lies in its content, is in view.
+    Q_INVOKABLE void scrollIntoView(QQuickItem* flickable, QQuickItem* item) const;
+};
+
+}  // namespace mobileSDK_UI

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import mobileSDK_UI
+
+// The one pressable control of the SDK: every button, row header, link and box is one, so each
+// is a Tab stop in the order it is laid out, pressed by a tap, Space or Return, and shows a ring
+// from the theme while it has keyboard focus. A disabled one is no Tab stop, ignores presses and
+// tells assistive technology why it is unavailable. Looks go in `background`/`contentItem`.
+AbstractButton {
+    id: control
+
+    // Why pressing does nothing now; the accessible description while disabled.
+    property string unavailableReason: ""
+    // Escape presses the screen's first shown control that closes it.
+    property bool closesScreen: false
+    // Return in a screen's last input presses it.
+    property bool isMainAction: false
+    property color focusRingColor: Theme.inputBorderFocused
+    // How far the ring lies outside the control's edge; negative draws it inside.
+    property real focusRingMargin: 3
+    property real focusRingRadius: Theme.buttonCornerRadius + focusRingMargin
+    readonly property bool showsFocusRing: control.activeFocus && control.focusReason !== Qt.MouseFocusReason
+
+    // Presses the control as a tap would; a disabled control does nothing.
+    function press() {
+        if (!control.enabled)
+            return;
+        if (control.checkable)
+            control.toggle();
+        control.clicked();
+    }
+
+    // The template sizes nothing by itself: the look's own size is the control's.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    focusPolicy: Qt.StrongFocus
+    padding: 0
+    Accessible.role: Accessible.Button
+    Accessible.focusable: control.enabled
+    Accessible.description: control.enabled ? "" : control.unavailableReason
+
+    Keys.onReturnPressed: control.press()
+    Keys.onEnterPressed: control.press()
+
+    Rectangle {
+        objectName: "focusRing"
+        x: -control.focusRingMargin
+        y: -control.focusRingMargin
+        width: control.width + 2 * control.focusRingMargin
+        height: control.height + 2 * control.focusRingMargin
+        z: 1
+        visible: control.showsFocusRing
+        color: "transparent"
+        radius: Math.max(control.focusRingRadius, 0)
+        border.width: Theme.inputAccentedBorderWidth
+        border.color: control.focusRingColor
+        antialiasing: true
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,359 @@
+// Whole payment flows driven by the keyboard alone, over a host window with controls of its
+// own: the flow keeps every key while it is shown, and gives the focus back when it ends.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QJSValue>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "TazuCore/TAZUCoreSessionConfig.h"
+#include "demo/SampleCustomer.h"
+#include "tests/flow/FlowTestSupport.h"
+
+namespace zelvoSDK::test {
+namespace {
+
+namespace core = tazu::core;
+using mobileSDK_UI::SDKScreen;
+
+// A shop's own controls, as the demo's window has them: fields, a check box, a Pay button and a
+// shortcut on Escape.
+constexpr char kHostQml[] = R"(
+import QtQuick
+import QtQuick.Controls
+Column {
+    property int payPresses: 0
+    property int escapes: 0
+    TextField { objectName: "hostAmount"; width: 200; text: "25.50" }
+    TextField { objectName: "hostCurrency"; width: 200; text: "EUR" }
+    CheckBox { objectName: "hostCheck"; text: "Recurring" }
+    Button { objectName: "hostPay"; text: "Pay"; onClicked: parent.payPresses++ }
+    Shortcut { sequence: "Escape"; onActivated: parent.escapes++ }
+}
+)";
+
+// What the host's controls show; any key that reached them changes it.
+struct HostState {
+    QString amount;
+    QString currency;
+    bool checked = false;
+    int payPresses = 0;
+    int escapes = 0;
+    bool operator==(const HostState&) const = default;
+};
+
+void PrintTo(const HostState& state, std::ostream* out) {
+    *out << state.amount.toStdString() << " " << state.currency.toStdString() << " checked=" << state.checked
+         << " pay=" << state.payPresses << " escapes=" << state.escapes;
+}
+
+// A bound for a whole flow on a busy machine, not a measure of it.
+constexpr int kWholeFlowMs = 120'000;
+
+class KeyboardFlow : public PresentedFlow {
+protected:
+    void SetUp() override {
+        PresentedFlow::SetUp();
+        QQmlComponent component(&engine);
+        component.setData(kHostQml, QUrl());
+        host.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(host) << component.errorString().toStdString();
+        host->setParentItem(window.contentItem());
+        hostField()->forceActiveFocus();
+        ASSERT_EQ(window.activeFocusItem(), hostField());
+        before = hostState();
+    }
+    void TearDown() override {
+        PresentedFlow::TearDown();
+        host.reset();
+    }
+
+    static std::shared_ptr<SDKInteractor> interactor() {
+        return std::make_shared<SDKInteractor>(core::TAZUCoreSessionConfig::release("api.test", "ws.test"),
+                                               fastFlowSettings());
+    }
+
+    QQuickItem* hostField() const { return host->findChild<QQuickItem*>(QStringLiteral("hostAmount")); }
+    HostState hostState() const {
+        return {hostField()->property("text").toString(),
+                host->findChild<QQuickItem*>(QStringLiteral("hostCurrency"))->property("text").toString(),
+                host->findChild<QQuickItem*>(QStringLiteral("hostCheck"))->property("checked").toBool(),
+                host->property("payPresses").toInt(), host->property("escapes").toInt()};
+    }
+
+    QQuickItem* focused() const { return window.activeFocusItem(); }
+    // The name of the control that has the focus: the input's field, or the control itself.
+    QString focusedName() const {
+        if (QQuickItem* field = focusedField()) return field->objectName();
+        for (QQuickItem* item = focused(); item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty() && item->objectName() != QLatin1String("textInput")) {
+                return item->objectName();
+            }
+        }
+        return {};
+    }
+    // The field whose input has the focus, or null.
+    QQuickItem* focusedField() const {
+        if (!focused() || !focused()->inherits("QQuickTextInput")) return nullptr;
+        for (QQuickItem* item = focused(); item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty() && item->property("field").isValid()) return item;
+        }
+        return nullptr;
+    }
+    // The screen of the flow's state is shown and has the focus (not the one it replaces).
+    bool focusIsOnTheShownScreen() const {
+        auto* loader = container() ? container()->findChild<QQuickItem*>(QStringLiteral("screen")) : nullptr;
+        if (!loader || loader->property("shownScreen").toString().toStdString() != mobileSDK_UI::name(screen())) {
+            return false;
+        }
+        auto* shown = loader->property("item").value<QQuickItem*>();
+        for (QQuickItem* item = focused(); item; item = item->parentItem()) {
+            if (item == shown) return true;
+        }
+        return false;
+    }
+    bool focusIsInTheFlow() const {
+        QQuickItem* item = focused();
+        for (; item; item = item->parentItem()) {
+            if (item == container() || item->inherits("QQuickPopupItem")) return true;
+        }
+        return false;
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&window, key, modifiers);
+    }
+    void typeKeys(const QString& text) {
+        for (const QChar character : text) QTest::keyClick(&window, character.toLatin1());
+    }
+    // Presses Tab until the focused control is named `name`; false after a whole round.
+    bool tabTo(const QString& name, const std::function<bool(QQuickItem&)>& also = {}) {
+        for (int presses = 0; presses < 40; ++presses) {
+            QQuickItem* named = focused();
+            while (named && named->objectName() != name) named = named->parentItem();
+            if (named && (!also || also(*named))) return true;
+            press(Qt::Key_Tab);
+        }
+        return false;
+    }
+
+    // Types into the focused input and each one Return moves to, until Return leaves the
+    // inputs (it pressed the form's main button).
+    void fillByKeys() {
+        for (int fields = 0; fields < 12; ++fields) {
+            QQuickItem* field = focusedField();
+            if (!field) return;
+            const QString name = field->objectName();
+            QString value = QString::fromStdString(zelvo::demo::sampleValueFor(name.toStdString()));
+            if (name == QLatin1String("cardNumber")) value = QStringLiteral("4111111111111111");
+            if (name == QLatin1String("cardHolder")) value = QStringLiteral("ALEX MORGAN");
+            if (name == QLatin1String("expiry")) value = QStringLiteral("1230");
+            if (name == QLatin1String("cvv")) value = QStringLiteral("123");
+            typeKeys(value);
+            press(Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (focusedField() == field) {
+                std::string fields;
+                for (auto* item : container()->findChildren<QQuickItem*>()) {
+                    if (!item->inherits("QQuickTextInput")) continue;
+                    fields += item->property("text").toString().toStdString() + (item->isVisible() ? "; " : " (hidden); ");
+                }
+                if (auto* pay = zelvo::test::findShownItem(container(), QStringLiteral("payButton")))
+                    fields += pay->property("disabled").toBool() ? "pay disabled" : "pay enabled";
+                ADD_FAILURE() << "Return stayed in " << name.toStdString() << " on " << describeShown() << ": " << fields;
+                return;
+            }
+        }
+    }
+
+    // The shown alert of the flow, once it has opened.
+    QObject* openedAlert() {
+        QObject* alert = container() ? container()->findChild<QObject*>(QStringLiteral("alert")) : nullptr;
+        if (!alert || !waitFor([&] { return alert->property("opened").toBool(); })) return nullptr;
+        return alert;
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> host;
+    HostState before;
+};
+
+bool opensTheNewCard(QQuickItem& header) {
+    for (QQuickItem* item = &header; item; item = item->parentItem()) {
+        QVariant entry = item->property("row");
+        if (entry.canConvert<QJSValue>()) entry = entry.value<QJSValue>().toVariant();
+        if (entry.isValid()) return entry.toMap().value(QStringLiteral("content")) == QLatin1String("newCard");
+    }
+    return false;
+}
+
+TEST_F(KeyboardFlow, ANewCardPaymentByKeysAloneEndsWithItsPaymentAndTheHostUntouched) {
+    ZelvoSDK sdk(interactor());
+    Results results;
+    sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+
+    bool paid = false;
+    SDKScreen answered = SDKScreen::None;
+    ASSERT_TRUE(waitFor([&] {
+        const SDKScreen now = screen();
+        if (now == SDKScreen::SuccessResult || now == SDKScreen::None) return true;
+        if (rootViewModel()->state().isLoading || !focusIsInTheFlow()) return false;
+        if (now == SDKScreen::PaymentMethods && !paid && focusedField()) {
+            paid = true;
+            // The first saved card is open with its code focused; the card row opens by Space, and
+            // its first input is the next Tab stop.
+            EXPECT_TRUE(tabTo(QStringLiteral("cellHeader"), opensTheNewCard)) << focusedName().toStdString();
+            press(Qt::Key_Space);
+            press(Qt::Key_Tab);
+            EXPECT_EQ(focusedName(), QStringLiteral("cardNumber"));
+            // The save-card box is a Tab stop that Space ticks.
+            if (tabTo(QStringLiteral("saveCardBox"))) {
+                press(Qt::Key_Space);
+                EXPECT_TRUE(focused()->property("checked").toBool());
+            }
+            EXPECT_TRUE(tabTo(QStringLiteral("cardNumber")));
+            fillByKeys();
+        } else if ((now == SDKScreen::CustomerFields || now == SDKScreen::ClarificationFields) && answered != now &&
+                   focusedField()) {
+            answered = now;
+            fillByKeys();
+        }
+        return false;
+    }, kWholeFlowMs)) << describeShown();
+    ASSERT_EQ(screen(), SDKScreen::SuccessResult) << describeShown();
+    EXPECT_EQ(answered, SDKScreen::ClarificationFields);
+
+    // The result has no input: its title has the focus, so a screen reader reads it.
+    ASSERT_TRUE(waitFor([&] { return focusedName() == QLatin1String("title"); })) << focusedName().toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("doneButton")));
+    press(Qt::Key_Return);
+    expectEndedOnceWithPayment(results, PaymentStatus::Success);
+
+    EXPECT_EQ(hostState(), before);
+    EXPECT_EQ(focused(), hostField()) << "the focus went back to the host's field";
+}
+
+// Escape is the close button; in the close warning Escape is its cancel button, and its default
+// button (focused as it opens) leaves. Shown over the window or through the host's own item, the
+// flow gives the focus back to the host's field.
+TEST_F(KeyboardFlow, EscapeFromTheMethodsScreenClosesTheFlowAndGivesTheFocusBack) {
+    struct Case {
+        const char* presenter;
+        // Starts the flow; gives the host's item that shows it, if any.
+        std::function<QQuickItem*(ZelvoSDK&, Results&)> start;
+    };
+    const Case cases[] = {
+        {"presentPayment",
+         [this](ZelvoSDK& sdk, Results& results) -> QQuickItem* {
+             sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+             return nullptr;
+         }},
+        {"getPaymentView",
+         [this](ZelvoSDK& sdk, Results& results) {
+             auto* view = sdk.getPaymentView(sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+             view->setParentItem(host.get());
+             return view;
+         }},
+    };
+    for (const auto& flow : cases) {
+        SCOPED_TRACE(flow.presenter);
+        ZelvoSDK sdk(interactor());
+        Results results;
+        const std::unique_ptr<QQuickItem> view(flow.start(sdk, results));
+        ASSERT_TRUE(waitFor([&] {
+            return screen() == SDKScreen::PaymentMethods && !rootViewModel()->state().isLoading && focusedField();
+        })) << describeShown();
+        QQuickItem* focusedOnTheScreen = focused();
+        // Typing, Space and Tab go to the flow.
+        typeKeys(QStringLiteral("77 "));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), focusedOnTheScreen);
+
+        press(Qt::Key_Escape);
+        QObject* alert = openedAlert();
+        ASSERT_NE(alert, nullptr) << describeShown();
+        EXPECT_EQ(focusedName(), QStringLiteral("alertButton1")) << "the default button";
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("alertButton0"));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("alertButton1")) << "Tab stays in the alert";
+
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !alert->property("visible").toBool(); }));
+        EXPECT_FALSE(rootViewModel()->alertShown());
+        EXPECT_EQ(focused(), focusedOnTheScreen) << focusedName().toStdString();
+
+        press(Qt::Key_Escape);
+        ASSERT_NE(openedAlert(), nullptr);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return !results.got.empty() && !container(); })) << describeShown();
+        EXPECT_EQ(results.got[0].status(), PaymentStatus::ClosedByUser);
+
+        EXPECT_EQ(hostState(), before);
+        EXPECT_EQ(focused(), hostField()) << "the focus went back to the host's field";
+    }
+}
+
+// The Tab stops of each screen, in order, from the control focused as the screen shows; Tab comes
+// round to it after the last one.
+TEST_F(KeyboardFlow, EachScreenPlacesTheFocusAndTabGoesRoundItsControlsInVisualOrder) {
+    struct Case {
+        MockModeType mode;
+        SDKScreen screen;
+        const char* placed;
+        std::vector<QString> stops;
+    };
+    // The saved card is open with its code empty, so its Pay button is disabled and no stop; the
+    // decline can not be tried again, so its close button stays hidden.
+    const Case cases[] = {
+        {MockModeType::FullSuccessFlow, SDKScreen::PaymentMethods, "cvv",
+         {"deleteLink", "cellHeader", "privacyPolicy", "cookiePolicy", "closeButton", "detailsButton", "cellHeader"}},
+        {MockModeType::FullSuccessFlow, SDKScreen::CustomerFields, "first_name",
+         {"last_name", "customer_phone", "email", "account_id", "Date", "Type_password", "Number", "privacyPolicy",
+          "cookiePolicy", "backButton", "closeButton", "detailsButton"}},
+        {MockModeType::FullSuccessFlow, SDKScreen::ClarificationFields, "avs_data.avs_post_code",
+         {"avs_data.avs_street_address", "privacyPolicy", "cookiePolicy", "closeButton", "detailsButton"}},
+        {MockModeType::FullSuccessFlow, SDKScreen::SuccessResult, "title", {"doneButton", "privacyPolicy", "cookiePolicy"}},
+        {MockModeType::FullDeclineFlow, SDKScreen::DeclineResult, "title", {"mainButton", "privacyPolicy", "cookiePolicy"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(mobileSDK_UI::name(row.screen)));
+        ZelvoSDK sdk(interactor());
+        Results results;
+        sdk.presentPayment(&window, sampleOptions(row.mode), results.completion());
+        ASSERT_TRUE(driveUntil(row.screen)) << describeShown();
+        ASSERT_TRUE(waitFor([&] {
+            return screen() == row.screen && !rootViewModel()->state().isLoading && focusIsOnTheShownScreen() &&
+                   focusedName() == QLatin1String(row.placed);
+        })) << describeShown() << ", focused " << focusedName().toStdString();
+        // A placed title is no Tab stop: the round then starts at the first stop after it.
+        QQuickItem* start = focused()->activeFocusOnTab() ? focused() : nullptr;
+        std::vector<QString> stops;
+        std::string seen;
+        for (int presses = 0; presses < 40; ++presses) {
+            press(Qt::Key_Tab);
+            if (!start) start = focused();
+            else if (focused() == start) break;
+            stops.push_back(focusedName());
+            seen += stops.back().toStdString() + " ";
+        }
+        EXPECT_EQ(focused(), start) << "Tab comes round";
+        EXPECT_EQ(stops, row.stops) << seen;
+        EXPECT_EQ(hostState(), before);
+        // The flow ends with its window's content, before the next row starts one.
+        delete container();
+        ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
+    }
+}
+
+}  // namespace
+}  // namespace zelvoSDK::test
