@@ -13,6 +13,10 @@ set(ZELVO_PCH_CORE
   <boost/asio/this_coro.hpp> <boost/asio/use_awaitable.hpp>
   <nlohmann/json.hpp>)
 set(ZELVO_PCH_TESTS ${ZELVO_PCH_CORE} <gmock/gmock.h> <gtest/gtest.h>)
+# The Qt tests parse Qt Quick's headers in every source on top of those.
+set(ZELVO_PCH_QT_TESTS ${ZELVO_PCH_TESTS}
+  <QCoreApplication> <QGuiApplication> <QObject> <QPointer> <QString> <QStringList> <QUrl> <QVariant>
+  <QQmlComponent> <QQmlEngine> <QQuickItem> <QQuickWindow> <QSignalSpy> <QTest>)
 
 # ccache caches sources that use a precompiled header only when it may ignore the header's
 # defines and time macros.
@@ -38,4 +42,11 @@ function(zelvo_unity_build target)
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage -Wno-mismatched-new-delete)
     endif()
   endif()
+endfunction()
+
+# A test target's own code: without optimisation in the sanitizer build, which halves its compile
+# time (the code under test keeps the build's level), over the given precompiled headers.
+function(zelvo_test_target target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
 endfunction()

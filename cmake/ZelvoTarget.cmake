@@ -8,6 +8,13 @@ if(ZELVO_SANITIZE)
   target_compile_options(zelvo_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(zelvo_options INTERFACE -fsanitize=address,undefined)
+  # The sanitizer build links a dozen large executables full of debug information; lld links
+  # them in a fraction of the default linker's time. The shipped library keeps the default one.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" ZELVO_LINKS_WITH_LLD)
+  if(ZELVO_LINKS_WITH_LLD)
+    target_link_options(zelvo_options INTERFACE -fuse-ld=lld)
+  endif()
 endif()
 # Includes are rooted at the repository root.
 target_include_directories(zelvo_options INTERFACE ${PROJECT_SOURCE_DIR})

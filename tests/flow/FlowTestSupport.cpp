@@ -4,9 +4,15 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "TazuCore/TAZUCoreSessionConfig.h"
 #include "mobileSDK_UI/root/RootState.h"
 
 namespace zelvoSDK::test {
+
+std::shared_ptr<SDKInteractor> makeInteractor(FlowSettings settings) {
+    return std::make_shared<SDKInteractor>(tazu::core::TAZUCoreSessionConfig::release("api.test", "ws.test"),
+                                           std::move(settings));
+}
 
 void PresentedFlow::SetUp() {
     window.resize(390, 844);

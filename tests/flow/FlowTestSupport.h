@@ -16,6 +16,9 @@ using zelvo::test::fastFlowSettings;
 using zelvo::test::sampleOptions;
 using zelvo::test::waitFor;
 
+// The SDK's start of flows with `settings`; flows with mock mode off would talk to "api.test".
+std::shared_ptr<SDKInteractor> makeInteractor(FlowSettings settings = fastFlowSettings());
+
 // Every result a completion received, in order.
 struct Results {
     std::vector<PaymentResult> got;

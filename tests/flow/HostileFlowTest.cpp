@@ -28,11 +28,6 @@ namespace {
 using mobileSDK_UI::RootIntent;
 using mobileSDK_UI::SDKScreen;
 
-std::shared_ptr<SDKInteractor> makeInteractor() {
-    return std::make_shared<SDKInteractor>(tazu::core::TAZUCoreSessionConfig::release("api.test", "ws.test"),
-                                           fastFlowSettings());
-}
-
 std::weak_ptr<tazu::core::TAZUCoreSession> shownSession() {
     auto wrapper = std::dynamic_pointer_cast<PayInteractorWrapper>(
         mobileSDK_UI::serviceLocator().resolve<mobileSDK_UI::PayInteractor>());

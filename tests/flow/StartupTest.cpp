@@ -30,11 +30,6 @@ namespace core = tazu::core;
 using mobileSDK_UI::RootIntent;
 using mobileSDK_UI::SDKScreen;
 
-std::shared_ptr<SDKInteractor> makeInteractor(FlowSettings settings = fastFlowSettings()) {
-    return std::make_shared<SDKInteractor>(core::TAZUCoreSessionConfig::release("api.test", "ws.test"),
-                                           std::move(settings));
-}
-
 // A transport that never reaches a server: every exchange fails to connect.
 std::shared_ptr<const tazu::test::FakeHttpTransport> unreachable() {
     return std::make_shared<const tazu::test::FakeHttpTransport>(

@@ -16,13 +16,11 @@
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/webengine/EngineWait.h"
 #include "tests/webengine/PlainHttpLog.h"
 
 namespace mobileSDK_UI::test {
 namespace {
-
-// The engine's first page starts its renderer, which takes a while under the sanitizers.
-bool waitFor(const std::function<bool()>& done) { return zelvo::test::waitFor(done, 30'000); }
 
 RootState apsPageAt(const QString& address) {
     auto method = std::make_shared<ScreenMethod>();

@@ -12,12 +12,10 @@
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/webengine/EngineWait.h"
 
 namespace mobileSDK_UI::test {
 namespace {
-
-// The engine's first page starts its renderer, which takes a while under the sanitizers.
-bool waitFor(const std::function<bool()>& done) { return zelvo::test::waitFor(done, 30'000); }
 
 // The 3-D Secure screen in the real engine, offscreen, with an issuer page given as text that
 // posts its answer to the return address at once. Nothing leaves the machine: the return address
