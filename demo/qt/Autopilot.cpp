@@ -254,7 +254,7 @@ bool Autopilot::act(const QString& stage) {
             return false;
         }
         save(stage + QStringLiteral("-filled"));
-        auto* send = find(QStringLiteral("payButton"));
+        auto* send = find(QStringLiteral("payButton"), nullptr, false);
         if (!send || send->property("disabled").toBool()) {
             std::cout << "the form does not take the sample customer's answers" << std::endl;
             return true;
@@ -301,7 +301,8 @@ bool Autopilot::payOnTheMethodsScreen() {
         auto* input = field ? find(QStringLiteral("textInput"), field) : nullptr;
         if (input && input->property("text").toString().isEmpty()) type(field, QString::fromLatin1(text));
     };
-    if (find(QStringLiteral("payButton"), chosen) && !filled_) {
+    // A pay button is disabled until its form is complete; it is there once the form is.
+    if (find(QStringLiteral("payButton"), chosen, false) && !filled_) {
         if (content != QLatin1String("savedCard")) {
             typeIfEmpty("cardNumber", kCardNumber);
             typeIfEmpty("cardHolder", kCardHolder);
@@ -312,7 +313,7 @@ bool Autopilot::payOnTheMethodsScreen() {
         filled_ = true;
         return false;
     }
-    auto* pay = find(QStringLiteral("payButton"), chosen);
+    auto* pay = find(QStringLiteral("payButton"), chosen, false);
     if (!pay) return false;
     save(QStringLiteral("paymentMethods-filled"));
     if (pay->property("disabled").toBool()) {
@@ -378,12 +379,12 @@ void Autopilot::save(const QString& name) {
     if (window_.grabWindow().save(file)) std::cout << "picture: " << file.toStdString() << std::endl;
 }
 
-QQuickItem* Autopilot::find(const QString& objectName, QQuickItem* below) const {
+QQuickItem* Autopilot::find(const QString& objectName, QQuickItem* below, bool enabledOnly) const {
     // Rows and popups live in the visual tree, not always among an item's QObject children.
     for (auto* child : (below ? below : window_.contentItem())->childItems()) {
         if (!child->isVisible()) continue;
-        if (child->objectName() == objectName && child->isEnabled()) return child;
-        if (auto* found = find(objectName, child)) return found;
+        if (child->objectName() == objectName && (child->isEnabled() || !enabledOnly)) return child;
+        if (auto* found = find(objectName, child, enabledOnly)) return found;
     }
     return nullptr;
 }
