@@ -260,7 +260,7 @@ bool Autopilot::act(const QString& stage) {
             return false;
         }
         save(stage + QStringLiteral("-filled"));
-        auto* send = find(QStringLiteral("payButton"));
+        auto* send = find(QStringLiteral("payButton"), nullptr, false);
         if (!send || send->property("disabled").toBool()) {
             giveUp("the form does not take the sample customer's answers");
             return true;
@@ -307,7 +307,8 @@ bool Autopilot::payOnTheMethodsScreen() {
         auto* input = field ? find(QStringLiteral("textInput"), field) : nullptr;
         if (input && input->property("text").toString().isEmpty()) type(field, QString::fromLatin1(text));
     };
-    if (find(QStringLiteral("payButton"), chosen) && !filled_) {
+    // A pay button is disabled until its form is complete; it is there once the form is.
+    if (find(QStringLiteral("payButton"), chosen, false) && !filled_) {
         if (content != QLatin1String("savedCard")) {
             typeIfEmpty("cardNumber", kCardNumber);
             typeIfEmpty("cardHolder", kCardHolder);
@@ -318,7 +319,7 @@ bool Autopilot::payOnTheMethodsScreen() {
         filled_ = true;
         return false;
     }
-    auto* pay = find(QStringLiteral("payButton"), chosen);
+    auto* pay = find(QStringLiteral("payButton"), chosen, false);
     if (!pay) return false;
     save(QStringLiteral("paymentMethods-filled"));
     if (pay->property("disabled").toBool()) {
@@ -392,14 +393,14 @@ void Autopilot::save(const QString& name) {
     if (window_.grabWindow().save(file)) std::cout << "picture: " << file.toStdString() << std::endl;
 }
 
-QQuickItem* Autopilot::find(const QString& objectName, QQuickItem* below) const {
+QQuickItem* Autopilot::find(const QString& objectName, QQuickItem* below, bool enabledOnly) const {
     // Rows and popups live in the visual tree, not always among an item's QObject children.
     QQuickItem* root = below ? below : window_.contentItem();
     if (isWebView(*root)) return nullptr;
     for (auto* child : root->childItems()) {
         if (!child->isVisible()) continue;
-        if (child->objectName() == objectName && child->isEnabled()) return child;
-        if (auto* found = find(objectName, child)) return found;
+        if (child->objectName() == objectName && (child->isEnabled() || !enabledOnly)) return child;
+        if (auto* found = find(objectName, child, enabledOnly)) return found;
     }
     return nullptr;
 }

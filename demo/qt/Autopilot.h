@@ -42,8 +42,9 @@ private:
     void giveUp(const char* why);
 
     QQuickItem* screenItem() const;
-    // The first visible, enabled item of that name below `below` (the whole window by default).
-    QQuickItem* find(const QString& objectName, QQuickItem* below = nullptr) const;
+    // The first visible item of that name below `below` (the whole window by default); only an
+    // enabled one unless `enabledOnly` is false.
+    QQuickItem* find(const QString& objectName, QQuickItem* below = nullptr, bool enabledOnly = true) const;
     // Types the sample customer's answer into every field shown below `below`.
     void fill(QQuickItem* below);
     void tap(QQuickItem* item);
