@@ -39,6 +39,8 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.focusable: control.enabled
     Accessible.description: control.enabled ? "" : control.unavailableReason
+    // Qt 6.4's template does not press itself for an assistive tool's press action.
+    Accessible.onPressAction: control.press()
 
     Keys.onReturnPressed: control.press()
     Keys.onEnterPressed: control.press()

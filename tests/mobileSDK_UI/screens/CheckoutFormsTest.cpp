@@ -327,7 +327,7 @@ TEST(CheckoutForm, DeletingASavedCardGoesThroughTheAlert) {
 // The delete alert keeps the card with "Cancel" in every payment language, whatever the close
 // warning's keep button says.
 TEST(CheckoutForm, DeleteAlertKeepsTheCardWithCancel) {
-    for (const std::optional<std::string> language : {std::optional<std::string>(), std::optional<std::string>("EN"),
+    for (const std::optional<std::string>& language : {std::optional<std::string>(), std::optional<std::string>("EN"),
                                                       std::optional<std::string>("en"), std::optional<std::string>("DE")}) {
         auto options = optionsFor(ActionType::Sale);
         options->language = language;

@@ -54,7 +54,9 @@ TEST_F(FlowScreenAccessibility, EachScreenReadsAsItShows) {
     customer.customerFields = std::vector<std::shared_ptr<const CustomerField>>{
         customerField("phone", "Phone", true, FieldServerType::Tel), customerField("nickname", "Nickname", false)};
     FormData typed;
-    typed.customerFieldValues = {{"phone", "4930"}, {"nickname", "Annabelle"}};
+    // The first input has the focus, so its check waits until the customer leaves it; the
+    // second shows its message at once.
+    typed.customerFieldValues = {{"phone", "4930112"}, {"nickname", "Ann"}};
     customer.savedValues.insert_or_assign(*customer.currentMethod, typed);
 
     RootState processing;
@@ -81,8 +83,8 @@ TEST_F(FlowScreenAccessibility, EachScreenReadsAsItShows) {
          SDKScreen::CustomerFields,
          {{QAccessible::Heading, "Additional data"},
           {QAccessible::StaticText, "The payment provider needs a few more details to complete this payment."},
-          {QAccessible::EditableText, "Phone", QStringLiteral("Enter the whole number"), plainEntry},
-          {QAccessible::EditableText, "Nickname", QStringLiteral(""), plainEntry}}},
+          {QAccessible::EditableText, "Phone", QStringLiteral("Required"), plainEntry},
+          {QAccessible::EditableText, "Nickname", QStringLiteral("Enter the whole number"), plainEntry}}},
         {"processing",
          processing,
          SDKScreen::Loading,
