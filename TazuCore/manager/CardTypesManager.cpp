@@ -9,7 +9,7 @@
 namespace tazu::core {
 namespace {
 
-constexpr std::string_view kTag = "CardTypesManager";
+constexpr std::string_view kCardTypesTag = "CardTypesManager";
 
 std::string describe(const PaymentMethodCard& card) {
     return "card type '" + card.code.value_or("") + "'";
@@ -23,13 +23,13 @@ CardTypesManager::CardTypesManager(CardTypes cardTypes) : cardTypes_(std::move(c
         if (!card || !card->regExp || card->regExp->empty()) continue;
         const std::int32_t minLength = card->minLength.value_or(kDefaultMinLength);
         if (minLength > kMaxMinLength) {
-            TAZU_LOG_DEBUG(kTag, describe(*card) + ": shortest length " + std::to_string(minLength) +
+            TAZU_LOG_DEBUG(kCardTypesTag, describe(*card) + ": shortest length " + std::to_string(minLength) +
                                      " is out of range; the type is never matched");
             continue;
         }
         auto pattern = RegexPattern::compile(*card->regExp);
         if (!pattern->compiled()) {
-            TAZU_LOG_DEBUG(kTag, describe(*card) + ": pattern does not compile (" +
+            TAZU_LOG_DEBUG(kCardTypesTag, describe(*card) + ": pattern does not compile (" +
                                      pattern->compileError() + "); the type is never matched");
             continue;
         }

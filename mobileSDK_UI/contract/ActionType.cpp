@@ -5,7 +5,7 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<ActionType, int, 4> kRawValues{{{
+constexpr EnumTable<ActionType, int, 4> kActionTypeRawValues{{{
     {ActionType::Sale, 1},
     {ActionType::Auth, 2},
     {ActionType::Tokenize, 3},
@@ -21,8 +21,8 @@ constexpr EnumTable<ActionType, std::string_view, 4> kNames{{{
 
 }  // namespace
 
-int rawValue(ActionType action) { return kRawValues.rawValue(action); }
-std::optional<ActionType> actionTypeFromRawValue(int raw) { return kRawValues.fromRawValue(raw); }
+int rawValue(ActionType action) { return kActionTypeRawValues.rawValue(action); }
+std::optional<ActionType> actionTypeFromRawValue(int raw) { return kActionTypeRawValues.fromRawValue(raw); }
 std::string_view name(ActionType action) { return kNames.rawValue(action); }
 
 }  // namespace mobileSDK_UI

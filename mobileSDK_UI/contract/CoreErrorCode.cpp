@@ -5,7 +5,7 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<CoreErrorCode, std::string_view, kCoreErrorCodeCount> kRawValues{{{
+constexpr EnumTable<CoreErrorCode, std::string_view, kCoreErrorCodeCount> kCoreErrorCodeRawValues{{{
     {CoreErrorCode::ServerUnauthorized, "serverUnauthorized"},
     {CoreErrorCode::ServerMethodNotFound, "serverMethodNotFound"},
     {CoreErrorCode::ServerApiError, "serverApiError"},
@@ -27,12 +27,12 @@ constexpr EnumTable<CoreErrorCode, std::string_view, kCoreErrorCodeCount> kRawVa
     {CoreErrorCode::Unknown, "unknown"},
 }}};
 
-constexpr auto kAllCases = kRawValues.allCases();
+constexpr auto kAllCases = kCoreErrorCodeRawValues.allCases();
 
 }  // namespace
 
 const std::array<CoreErrorCode, kCoreErrorCodeCount>& allCoreErrorCodes() { return kAllCases; }
-std::string_view rawValue(CoreErrorCode code) { return kRawValues.rawValue(code); }
-std::optional<CoreErrorCode> coreErrorCodeFromRawValue(std::string_view raw) { return kRawValues.fromRawValue(raw); }
+std::string_view rawValue(CoreErrorCode code) { return kCoreErrorCodeRawValues.rawValue(code); }
+std::optional<CoreErrorCode> coreErrorCodeFromRawValue(std::string_view raw) { return kCoreErrorCodeRawValues.fromRawValue(raw); }
 
 }  // namespace mobileSDK_UI

@@ -5,7 +5,7 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<PaymentMethodType, std::string_view, 4> kRawValues{{{
+constexpr EnumTable<PaymentMethodType, std::string_view, 4> kPaymentMethodTypeRawValues{{{
     {PaymentMethodType::Card, "card"},
     {PaymentMethodType::Aps, "aps"},
     {PaymentMethodType::GooglePay, "googlePay"},
@@ -14,9 +14,9 @@ constexpr EnumTable<PaymentMethodType, std::string_view, 4> kRawValues{{{
 
 }  // namespace
 
-std::string_view rawValue(PaymentMethodType type) { return kRawValues.rawValue(type); }
+std::string_view rawValue(PaymentMethodType type) { return kPaymentMethodTypeRawValues.rawValue(type); }
 std::optional<PaymentMethodType> paymentMethodTypeFromRawValue(std::string_view raw) {
-    return kRawValues.fromRawValue(raw);
+    return kPaymentMethodTypeRawValues.fromRawValue(raw);
 }
 
 }  // namespace mobileSDK_UI

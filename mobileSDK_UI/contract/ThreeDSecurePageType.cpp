@@ -5,7 +5,7 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<ThreeDSecurePageType, int, 3> kRawValues{{{
+constexpr EnumTable<ThreeDSecurePageType, int, 3> kThreeDSecurePageTypeRawValues{{{
     {ThreeDSecurePageType::ThreeDs1, 1},
     {ThreeDSecurePageType::ThreeDs2Frictionless, 2},
     {ThreeDSecurePageType::ThreeDs2Challenge, 3},
@@ -19,9 +19,9 @@ constexpr EnumTable<ThreeDSecurePageType, std::string_view, 3> kNames{{{
 
 }  // namespace
 
-int rawValue(ThreeDSecurePageType type) { return kRawValues.rawValue(type); }
+int rawValue(ThreeDSecurePageType type) { return kThreeDSecurePageTypeRawValues.rawValue(type); }
 std::optional<ThreeDSecurePageType> threeDSecurePageTypeFromRawValue(int raw) {
-    return kRawValues.fromRawValue(raw);
+    return kThreeDSecurePageTypeRawValues.fromRawValue(raw);
 }
 std::string_view name(ThreeDSecurePageType type) { return kNames.rawValue(type); }
 

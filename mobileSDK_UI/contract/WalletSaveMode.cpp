@@ -5,13 +5,13 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<WalletSaveMode, int, 3> kRawValues{{{
+constexpr EnumTable<WalletSaveMode, int, 3> kWalletSaveModeRawValues{{{
     {WalletSaveMode::Never, 0},
     {WalletSaveMode::AskCustomer, 1},
     {WalletSaveMode::Always, 2},
 }}};
 
-constexpr EnumTable<WalletSaveMode, std::string_view, 3> kNames{{{
+constexpr EnumTable<WalletSaveMode, std::string_view, 3> kWalletSaveModeNames{{{
     {WalletSaveMode::Never, "never"},
     {WalletSaveMode::AskCustomer, "askCustomer"},
     {WalletSaveMode::Always, "always"},
@@ -19,8 +19,8 @@ constexpr EnumTable<WalletSaveMode, std::string_view, 3> kNames{{{
 
 }  // namespace
 
-int rawValue(WalletSaveMode mode) { return kRawValues.rawValue(mode); }
-std::optional<WalletSaveMode> walletSaveModeFromRawValue(int raw) { return kRawValues.fromRawValue(raw); }
-std::string_view name(WalletSaveMode mode) { return kNames.rawValue(mode); }
+int rawValue(WalletSaveMode mode) { return kWalletSaveModeRawValues.rawValue(mode); }
+std::optional<WalletSaveMode> walletSaveModeFromRawValue(int raw) { return kWalletSaveModeRawValues.fromRawValue(raw); }
+std::string_view name(WalletSaveMode mode) { return kWalletSaveModeNames.rawValue(mode); }
 
 }  // namespace mobileSDK_UI

@@ -5,7 +5,7 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kRawValues{{{
+constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kCardTypeRawValues{{{
     {CardType::Forbrugsforeningen, "forbrugsforeningen"},
     {CardType::Switch, "switch"},
     {CardType::Discover, "discover"},
@@ -22,7 +22,7 @@ constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kRawValues{{{
     {CardType::Unknown, "unknown"},
 }}};
 
-constexpr auto kAllCases = kRawValues.allCases();
+constexpr auto kAllCases = kCardTypeRawValues.allCases();
 
 constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kBrandNames{{{
     {CardType::Forbrugsforeningen, "Forbrugsforeningen"},
@@ -44,8 +44,8 @@ constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kBrandNames{{{
 }  // namespace
 
 const std::array<CardType, kCardTypeCount>& allCardTypes() { return kAllCases; }
-std::string_view rawValue(CardType type) { return kRawValues.rawValue(type); }
-std::optional<CardType> cardTypeFromRawValue(std::string_view raw) { return kRawValues.fromRawValue(raw); }
+std::string_view rawValue(CardType type) { return kCardTypeRawValues.rawValue(type); }
+std::optional<CardType> cardTypeFromRawValue(std::string_view raw) { return kCardTypeRawValues.fromRawValue(raw); }
 std::string_view brandName(CardType type) { return kBrandNames.rawValue(type); }
 
 }  // namespace mobileSDK_UI

@@ -5,7 +5,7 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<FieldServerType, std::string_view, 10> kNames{{{
+constexpr EnumTable<FieldServerType, std::string_view, 10> kFieldServerTypeNames{{{
     {FieldServerType::Tel, "tel"},
     {FieldServerType::Password, "password"},
     {FieldServerType::File, "file"},
@@ -20,6 +20,6 @@ constexpr EnumTable<FieldServerType, std::string_view, 10> kNames{{{
 
 }  // namespace
 
-std::string_view name(FieldServerType type) { return kNames.rawValue(type); }
+std::string_view name(FieldServerType type) { return kFieldServerTypeNames.rawValue(type); }
 
 }  // namespace mobileSDK_UI

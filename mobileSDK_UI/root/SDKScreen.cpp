@@ -5,7 +5,7 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<SDKScreen, std::string_view, 10> kNames{{{
+constexpr EnumTable<SDKScreen, std::string_view, 10> kSDKScreenNames{{{
     {SDKScreen::InitialLoading, "initialLoading"},
     {SDKScreen::PaymentMethods, "paymentMethods"},
     {SDKScreen::CustomerFields, "customerFields"},
@@ -20,6 +20,6 @@ constexpr EnumTable<SDKScreen, std::string_view, 10> kNames{{{
 
 }  // namespace
 
-std::string_view name(SDKScreen screen) { return kNames.rawValue(screen); }
+std::string_view name(SDKScreen screen) { return kSDKScreenNames.rawValue(screen); }
 
 }  // namespace mobileSDK_UI

@@ -5,7 +5,7 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<ScreenDisplayMode, int, 2> kRawValues{{{
+constexpr EnumTable<ScreenDisplayMode, int, 2> kScreenDisplayModeRawValues{{{
     {ScreenDisplayMode::HideSuccessFinalPage, 1},
     {ScreenDisplayMode::HideDeclineFinalPage, 2},
 }}};
@@ -17,8 +17,8 @@ constexpr EnumTable<ScreenDisplayMode, std::string_view, 2> kNames{{{
 
 }  // namespace
 
-int rawValue(ScreenDisplayMode mode) { return kRawValues.rawValue(mode); }
-std::optional<ScreenDisplayMode> screenDisplayModeFromRawValue(int raw) { return kRawValues.fromRawValue(raw); }
+int rawValue(ScreenDisplayMode mode) { return kScreenDisplayModeRawValues.rawValue(mode); }
+std::optional<ScreenDisplayMode> screenDisplayModeFromRawValue(int raw) { return kScreenDisplayModeRawValues.fromRawValue(raw); }
 std::string_view name(ScreenDisplayMode mode) { return kNames.rawValue(mode); }
 
 }  // namespace mobileSDK_UI

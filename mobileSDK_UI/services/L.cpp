@@ -5,7 +5,7 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<L, std::string_view, kLCount> kRawValues{{{
+constexpr EnumTable<L, std::string_view, kLCount> kLRawValues{{{
     {L::TitlePaymentMethods, "title_payment_methods"},
     {L::TitleTotalPrice, "title_total_price"},
     {L::VatIncluded, "vat_included"},
@@ -83,12 +83,12 @@ constexpr EnumTable<L, std::string_view, kLCount> kRawValues{{{
     {L::ButtonCameraPermission, "button_camera_permission"},
 }}};
 
-constexpr auto kAllCases = kRawValues.allCases();
+constexpr auto kAllCases = kLRawValues.allCases();
 
 }  // namespace
 
 const std::array<L, kLCount>& allLKeys() { return kAllCases; }
-std::string_view rawValue(L key) { return kRawValues.rawValue(key); }
-std::optional<L> lFromRawValue(std::string_view raw) { return kRawValues.fromRawValue(raw); }
+std::string_view rawValue(L key) { return kLRawValues.rawValue(key); }
+std::optional<L> lFromRawValue(std::string_view raw) { return kLRawValues.fromRawValue(raw); }
 
 }  // namespace mobileSDK_UI

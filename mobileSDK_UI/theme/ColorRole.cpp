@@ -5,7 +5,7 @@
 namespace mobileSDK_UI {
 namespace {
 
-constexpr EnumTable<ColorRole, std::string_view, kColorRoleCount> kNames{{{
+constexpr EnumTable<ColorRole, std::string_view, kColorRoleCount> kColorRoleNames{{{
     {ColorRole::SheetDimming, "sheetDimming"},
     {ColorRole::Skeleton, "skeleton"},
     {ColorRole::ShimmerEdge, "shimmerEdge"},
@@ -51,11 +51,11 @@ constexpr EnumTable<ColorRole, std::string_view, kColorRoleCount> kNames{{{
     {ColorRole::CvvInfoTint, "cvvInfoTint"},
 }}};
 
-constexpr auto kAllCases = kNames.allCases();
+constexpr auto kAllCases = kColorRoleNames.allCases();
 
 }  // namespace
 
 const std::array<ColorRole, kColorRoleCount>& allColorRoles() { return kAllCases; }
-std::string_view name(ColorRole role) { return kNames.rawValue(role); }
+std::string_view name(ColorRole role) { return kColorRoleNames.rawValue(role); }
 
 }  // namespace mobileSDK_UI

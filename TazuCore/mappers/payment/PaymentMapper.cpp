@@ -11,7 +11,7 @@
 namespace tazu::core {
 namespace {
 
-constexpr std::string_view kTag = "PaymentMapper";
+constexpr std::string_view kMapperTag = "PaymentMapper";
 
 std::optional<PaymentStatus> statusOf(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<PaymentStatus> statusOf(const std::optional<std::string>& text) {
     if (!status) {
         // A status text is no secret; a new one shows up here before anyone wonders why a
         // payment keeps polling.
-        TAZU_LOG_DEBUG(kTag, "unknown payment status \"" + *text + "\"; the payment counts as processing");
+        TAZU_LOG_DEBUG(kMapperTag, "unknown payment status \"" + *text + "\"; the payment counts as processing");
     }
     return status;
 }

@@ -10,12 +10,12 @@
 namespace mobileSDK_UI {
 namespace {
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
-QString text(L key) { return text(getString(sdkBundle(), rawValue(key))); }
+QString uiText(const std::string& value) { return QString::fromStdString(value); }
+QString uiText(L key) { return uiText(getString(sdkBundle(), rawValue(key))); }
 
 // The stored expiry has no "/".
 QString expiryDigits(const std::string& shown) {
-    QString digits = text(shown);
+    QString digits = uiText(shown);
     digits.remove(QLatin1Char('/'));
     return digits;
 }
@@ -68,10 +68,10 @@ void CheckoutFormModel::build() {
 
     const FormData values = formValues();
     if (form_ == RowContent::NewCard || form_ == RowContent::Tokenize) {
-        cardNumber_ = makeInput(FieldInput::Kind::CardNumber, text(values.cardNumber));
+        cardNumber_ = makeInput(FieldInput::Kind::CardNumber, uiText(values.cardNumber));
         cardNumber_->setPaymentMethod(method_);
-        cardHolder_ = makeInput(FieldInput::Kind::CardHolder, text(values.cardHolder));
-        expiry_ = makeInput(FieldInput::Kind::Expiry, text(values.cardExpiry));
+        cardHolder_ = makeInput(FieldInput::Kind::CardHolder, uiText(values.cardHolder));
+        expiry_ = makeInput(FieldInput::Kind::Expiry, uiText(values.cardExpiry));
         connect(cardNumber_, &FieldInput::textChanged, this,
                 [this] { storeWith([](FormData& data, const QString& typed) { data.cardNumber = typed.toStdString(); },
                                    cardNumber_->text()); });
@@ -89,7 +89,7 @@ void CheckoutFormModel::build() {
         expiry_->setDisabled(true);
     }
     if (form_ == RowContent::NewCard || form_ == RowContent::SavedCard) {
-        cvv_ = makeInput(FieldInput::Kind::Cvv, text(values.cardCVV));
+        cvv_ = makeInput(FieldInput::Kind::Cvv, uiText(values.cardCVV));
         if (savedCard_) cvv_->setCardType(QString::fromUtf8(rawValue(savedCard_->savedAccountCardType())));
         connect(cvv_, &FieldInput::textChanged, this,
                 [this] { storeWith([](FormData& data, const QString& typed) { data.cardCVV = typed.toStdString(); },
@@ -194,7 +194,7 @@ void CheckoutFormModel::setSaveCardChecked(bool checked) {
     Q_EMIT changed();
 }
 
-QString CheckoutFormModel::saveCardTitle() const { return text(L::TitleSavedCards); }
+QString CheckoutFormModel::saveCardTitle() const { return uiText(L::TitleSavedCards); }
 
 QString CheckoutFormModel::agreementText() const {
     if (!showsSaveCardOption()) return {};
@@ -207,11 +207,11 @@ QString CheckoutFormModel::recurringDisclaimer() const {
     const auto paymentOptions = options();
     if (!paymentOptions || !showsRecurringDisclaimer(form_, fieldCount())) return {};
     const auto key = paymentOptions->recurringDisclaimer();
-    return key ? text(*key) : QString();
+    return key ? uiText(*key) : QString();
 }
 
 QString CheckoutFormModel::apsDisclaimer() const {
-    return form_ == RowContent::Aps ? text(L::ApsPaymentDisclaimer) : QString();
+    return form_ == RowContent::Aps ? uiText(L::ApsPaymentDisclaimer) : QString();
 }
 
 bool CheckoutFormModel::showsDeleteLink() const {
@@ -219,13 +219,13 @@ bool CheckoutFormModel::showsDeleteLink() const {
     return form_ == RowContent::SavedCard && parent && !isTokenPayment(parent->state());
 }
 
-QString CheckoutFormModel::deleteLinkText() const { return text(L::ButtonDelete); }
+QString CheckoutFormModel::deleteLinkText() const { return uiText(L::ButtonDelete); }
 
-QString CheckoutFormModel::deleteAlertTitle() const { return text(L::MessageDeleteCardSingle); }
+QString CheckoutFormModel::deleteAlertTitle() const { return uiText(L::MessageDeleteCardSingle); }
 
 // The delete alert's button that keeps the card: the close warning's keep button says "continue
 // payment", which would read oddly here.
-QString CheckoutFormModel::cancelText() const { return text(L::ButtonCancel); }
+QString CheckoutFormModel::cancelText() const { return uiText(L::ButtonCancel); }
 
 void CheckoutFormModel::pay() {
     if (!payEnabled()) return;

@@ -8,12 +8,12 @@
 namespace tazu::core::redaction {
 namespace {
 
-struct Row {
+struct RedactionRow {
     std::string input;
     std::string expected;
 };
 
-void expectRows(const std::vector<Row>& rows, std::string (*mask)(std::string_view)) {
+void expectRows(const std::vector<RedactionRow>& rows, std::string (*mask)(std::string_view)) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.input);
         EXPECT_EQ(mask(row.input), row.expected);

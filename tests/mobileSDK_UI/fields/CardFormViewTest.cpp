@@ -18,6 +18,7 @@
 #include "mobileSDK_UI/fields/EmbeddedCustomerFields.h"
 #include "mobileSDK_UI/fields/FieldInput.h"
 #include "mobileSDK_UI/services/LazyServiceLocator.h"
+#include "tests/mobileSDK_UI/fields/FindItem.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace mobileSDK_UI {
@@ -26,13 +27,7 @@ namespace {
 const QUrl kForm = QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/CardFormSample.qml"));
 const QUrl kCustomerForm = QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/CustomerFieldsSample.qml"));
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
-}
+using test::findItem;
 
 void collectTexts(QAccessibleInterface* node, std::vector<QString>& texts) {
     if (node == nullptr) return;

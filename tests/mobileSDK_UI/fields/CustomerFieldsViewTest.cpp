@@ -11,19 +11,13 @@
 #include "FieldFakes.h"
 #include "Platform/NotificationCenter.h"
 #include "mobileSDK_UI/fields/EmbeddedCustomerFields.h"
+#include "tests/mobileSDK_UI/fields/FindItem.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace mobileSDK_UI {
 namespace {
 
-// Repeater rows are items of the column, not QObject children of it.
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
-}
+using test::findItem;
 
 const QUrl kSample = QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/CustomerFieldsSample.qml"));
 

@@ -118,13 +118,13 @@ struct Method final : PaymentMethod {
     WalletSaveMode walletSaveMode() const override { return saveMode; }
 };
 
-struct Account final : SavedAccount {
+struct StoredCard final : SavedAccount {
     std::int64_t accountId = 0;
     std::optional<std::string> cardNumber;
     std::shared_ptr<const CardExpiry> expiry;
     CardType cardType{};
 
-    explicit Account(std::int64_t id) : accountId(id) {}
+    explicit StoredCard(std::int64_t id) : accountId(id) {}
 
     std::int64_t id() const override { return accountId; }
     std::optional<std::string> number() const override { return cardNumber; }

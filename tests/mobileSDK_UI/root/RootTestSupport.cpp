@@ -73,7 +73,7 @@ std::shared_ptr<Method> method(std::string code, PaymentMethodType type, std::op
     return std::make_shared<Method>(std::move(code), type, std::move(name));
 }
 
-std::shared_ptr<Account> account(std::int64_t id) { return std::make_shared<Account>(id); }
+std::shared_ptr<StoredCard> account(std::int64_t id) { return std::make_shared<StoredCard>(id); }
 
 std::vector<std::shared_ptr<const CustomerField>> fields(int visible, int hidden, int tokenize) {
     std::vector<std::shared_ptr<const CustomerField>> made;

@@ -64,7 +64,7 @@ private:
 
 std::shared_ptr<Method> cardMethod(std::string code = "card");
 std::shared_ptr<Method> method(std::string code, PaymentMethodType type, std::optional<std::string> name = std::nullopt);
-std::shared_ptr<Account> account(std::int64_t id);
+std::shared_ptr<StoredCard> account(std::int64_t id);
 std::vector<std::shared_ptr<const CustomerField>> fields(int visible, int hidden = 0, int tokenize = 0);
 
 }  // namespace mobileSDK_UI::test

@@ -10,7 +10,7 @@ namespace {
 using Methods = std::vector<std::shared_ptr<const PaymentMethod>>;
 using Accounts = std::vector<std::shared_ptr<const SavedAccount>>;
 
-std::shared_ptr<Options> optionsFor(ActionType action, std::optional<std::string> token = std::nullopt) {
+std::shared_ptr<Options> initOptions(ActionType action, std::optional<std::string> token = std::nullopt) {
     auto options = std::make_shared<Options>();
     options->actionType = action;
     options->cardToken = std::move(token);
@@ -57,7 +57,7 @@ TEST(RootViewModelInit, OfferDependsOnActionTokenAndWallet) {
         {"verify, no wallet", ActionType::Verify, std::nullopt, false, {"card"}, 0, "card"},
     };
     for (const auto& row : rows) {
-        RootHarness flow(optionsFor(row.action, row.token));
+        RootHarness flow(initOptions(row.action, row.token));
         flow.wallet->canPay = row.canPay;
         flow.initWith({cardMethod(), method("aps", PaymentMethodType::Aps), method("gpay", PaymentMethodType::GooglePay),
                        method("wallet", PaymentMethodType::ApplePay)},
@@ -75,7 +75,7 @@ TEST(RootViewModelInit, SavedCardsNeedACardMethod) {
     EXPECT_TRUE(flow.state().savedAccounts->empty());
     EXPECT_EQ(flow.state().currentMethod->identity(), "apsBank");
 
-    RootHarness onlyCards(optionsFor(ActionType::Sale));
+    RootHarness onlyCards(initOptions(ActionType::Sale));
     onlyCards.wallet->canPay = false;
     onlyCards.initWith({method("wallet", PaymentMethodType::ApplePay)}, {account(1)});
     EXPECT_FALSE(onlyCards.state().alertModel.has_value());
@@ -85,7 +85,7 @@ TEST(RootViewModelInit, SavedCardsNeedACardMethod) {
 }
 
 TEST(RootViewModelInit, NothingToOfferIsAFinalErrorThatEndsTheFlowWhenClosed) {
-    RootHarness flow(optionsFor(ActionType::Tokenize));
+    RootHarness flow(initOptions(ActionType::Tokenize));
     flow.initWith({method("aps", PaymentMethodType::Aps)}, {account(1)});
     EXPECT_EQ(flow.viewModel().alertTitle(), "Something went wrong");
     EXPECT_EQ(flow.viewModel().alertMessage().toString(), "An unexpected error occurred. Please try again later.");

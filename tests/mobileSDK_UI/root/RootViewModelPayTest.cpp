@@ -8,7 +8,7 @@ namespace {
 
 using Values = std::vector<FieldValue>;
 
-std::shared_ptr<Options> optionsFor(ActionType action) {
+std::shared_ptr<Options> payOptions(ActionType action) {
     auto options = std::make_shared<Options>();
     options->actionType = action;
     return options;
@@ -41,7 +41,7 @@ TEST(RootViewModelPay, EachPayIntentBuildsTheRequestOfTheAction) {
         {ActionType::Verify, token, {}},
     };
     for (const auto& row : rows) {
-        RootHarness flow(optionsFor(row.action));
+        RootHarness flow(payOptions(row.action));
         flow.initWith({cardMethod()});
         flow.dispatch(row.intent);
         EXPECT_EQ(flow.factory->calls, row.calls) << name(row.action) << " intent " << row.intent.index();
@@ -65,7 +65,7 @@ TEST(RootViewModelPay, TheRecipientGoesIntoEveryRequestThatTakesOne) {
         std::optional<std::string> city() const override { return std::nullopt; }
         std::optional<std::string> address() const override { return std::nullopt; }
     };
-    auto options = optionsFor(ActionType::Sale);
+    auto options = payOptions(ActionType::Sale);
     options->recipient = std::make_shared<Recipient>();
     RootHarness flow(options);
     flow.initWith({cardMethod()});
@@ -89,7 +89,7 @@ TEST(RootViewModelPay, FourApplicableCustomerFieldsParkTheRequest) {
         {"tokenize with four tokenize fields", ActionType::Tokenize, fields(0, 0, 4), true},
     };
     for (const auto& row : rows) {
-        RootHarness flow(optionsFor(row.action));
+        RootHarness flow(payOptions(row.action));
         auto card = cardMethod();
         card->fields = row.methodFields;
         flow.initWith({card}, {account(1)});

@@ -10,22 +10,14 @@
 
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "mobileSDK_UI/services/TranslationsManager.h"
-#include "mobileSDK_UI/theme/DefaultDark.h"
 #include "mobileSDK_UI/theme/DefaultLight.h"
 #include "mobileSDK_UI/theme/UIScheme.h"
+#include "tests/mobileSDK_UI/fields/DefaultScheme.h"
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace mobileSDK_UI::test {
 namespace {
-
-void installDefaultScheme(bool dark) {
-    if (dark) {
-        UIScheme::setColorScheme(std::make_shared<DefaultDark>());
-    } else {
-        UIScheme::setColorScheme(std::make_shared<DefaultLight>());
-    }
-}
 
 // Renders the root over the view model in both schemes once the card has slid in and the
 // alert has opened (both animate), and saves "<name>-light.png" and "<name>-dark.png".

@@ -34,7 +34,7 @@ struct ShownExpiry final : CardExpiry {
     std::optional<std::int32_t> expiryYear() const override { return 29; }
 };
 
-std::shared_ptr<Account> savedCard(std::int64_t id, std::string number, CardType type) {
+std::shared_ptr<StoredCard> savedCard(std::int64_t id, std::string number, CardType type) {
     auto card = account(id);
     card->cardNumber = std::move(number);
     card->cardType = type;

@@ -8,21 +8,12 @@
 
 #include "mobileSDK_UI/theme/DefaultDark.h"
 #include "mobileSDK_UI/theme/DefaultLight.h"
+#include "tests/mobileSDK_UI/theme/ContrastRatio.h"
 
 namespace mobileSDK_UI {
 namespace {
 
-// WCAG relative luminance of an opaque sRGB colour.
-double luminance(const QColor& color) {
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using test::contrast;
 
 // `top` drawn over the opaque `under`, as the screen shows it.
 QColor over(const QColor& top, const QColor& under) {

@@ -7,23 +7,12 @@
 #include "mobileSDK_UI/theme/ColorScheme.h"
 #include "mobileSDK_UI/theme/DefaultDark.h"
 #include "mobileSDK_UI/theme/DefaultLight.h"
+#include "tests/mobileSDK_UI/theme/ContrastRatio.h"
 
 namespace mobileSDK_UI {
 namespace {
 
-// Relative luminance of an opaque sRGB colour, as the contrast ratio of text and graphics uses.
-double luminance(const QColor& colour) {
-    const auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using test::contrast;
 
 // The focus ring of a control and what it is drawn against: the sheet, an alert, the method
 // rows, an input's box (the clear and the info button), and the brand-coloured info card for the

@@ -14,10 +14,10 @@ namespace {
 
 using wire::withSessionId;
 using wire::written;
-using Values = std::vector<std::shared_ptr<const ClarificationFieldValue>>;
+using ClarificationValues = std::vector<std::shared_ptr<const ClarificationFieldValue>>;
 
-Values values(std::initializer_list<std::pair<std::string, std::string>> pairs) {
-    Values out;
+ClarificationValues values(std::initializer_list<std::pair<std::string, std::string>> pairs) {
+    ClarificationValues out;
     for (const auto& [name, value] : pairs) out.push_back(ClarificationFieldValue::fromNameWithValue(name, value));
     return out;
 }
@@ -26,7 +26,7 @@ Values values(std::initializer_list<std::pair<std::string, std::string>> pairs) 
 TEST(ApiSendClarificationFieldRequestFromClarificationFieldsMapperTest, BodyAsSent) {
     struct Row {
         std::string what;
-        Values input;
+        ClarificationValues input;
         std::string body;
     };
     const std::vector<Row> rows = {
@@ -41,7 +41,7 @@ TEST(ApiSendClarificationFieldRequestFromClarificationFieldsMapperTest, BodyAsSe
         {"blank is a value", values({{"a", " "}}), R"({"fields":{"a":" "},"sid":"S-1"})"},
         {"all empty still sends the object", values({{"a", ""}, {"b", ""}}), R"({"fields":{},"sid":"S-1"})"},
         {"no values", {}, R"({"fields":{},"sid":"S-1"})"},
-        {"a missing entry carries nothing", Values{nullptr, ClarificationFieldValue::fromNameWithValue("a", "1")},
+        {"a missing entry carries nothing", ClarificationValues{nullptr, ClarificationFieldValue::fromNameWithValue("a", "1")},
          R"({"fields":{"a":"1"},"sid":"S-1"})"},
         {"texts are escaped, not changed", values({{"q\"\n", "\xC3\xA9\\"}}),
          R"({"fields":{"q\"\n":"é\\"},"sid":"S-1"})"},

@@ -9,14 +9,14 @@
 namespace tazu::core {
 namespace {
 
-struct Row {
+struct ValidatorRow {
     std::string validator;
     std::string value;
     bool valid;
 };
 
 // Each row goes through isValid, the check every caller uses.
-void expectRows(const std::vector<Row>& rows) {
+void expectRows(const std::vector<ValidatorRow>& rows) {
     std::map<std::string, std::shared_ptr<const BaseValidator>> byName;
     for (auto& [name, validator] : testing::allValidators()) byName[name] = validator;
     for (const auto& row : rows) {

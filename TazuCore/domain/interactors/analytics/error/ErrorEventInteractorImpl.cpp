@@ -16,7 +16,7 @@
 namespace tazu::core {
 namespace {
 
-constexpr std::string_view kTag = "ErrorEventInteractor";
+constexpr std::string_view kErrorEventTag = "ErrorEventInteractor";
 
 void report(ErrorEventDelegate& callback, const Throwable& exception) {
     callback.onError(ErrorCodeCompanion::from(exception), exception.errorText());
@@ -55,7 +55,7 @@ void ErrorEventInteractorImpl::execute(std::shared_ptr<const ErrorEventRequest> 
     // delegate that throws) must not take the host down, so it is only noted.
     boost::asio::co_spawn(bgDispatcher_, sendEvent(analyticsRepository_, event, std::move(callback)),
                           [](std::exception_ptr failure) {
-                              if (failure) Log::debug(kTag, "error event task ended with a failure");
+                              if (failure) Log::debug(kErrorEventTag, "error event task ended with a failure");
                           });
 }
 

@@ -10,7 +10,7 @@
 namespace tazu::core {
 namespace {
 
-constexpr std::string_view kTag = "PaymentStatusInteractor";
+constexpr std::string_view kStatusTag = "PaymentStatusInteractor";
 // The status request type that tells the provider the payment runs on a method's own page.
 constexpr std::int32_t kApsPageMethodType = 1;
 
@@ -106,7 +106,7 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::poll() {
     const bool inTime = co_await withTimeLimit(*clock_, kPollingTimeLimit, std::move(loop));
     // A loop that had already ended only sat out its last pause when the time ran out.
     if (inTime || *ended) co_return;
-    Log::debug(kTag, "Status polling reached its time limit");
+    Log::debug(kStatusTag, "Status polling reached its time limit");
     ThrowablePtr timedOut = pollingTimedOut(kPollingTimeLimit);
     co_await reportFailure(std::move(timedOut));
 }

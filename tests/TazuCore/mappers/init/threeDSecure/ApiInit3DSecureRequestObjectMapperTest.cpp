@@ -27,7 +27,7 @@ template <typename T, typename... A>
 std::shared_ptr<const T> make(A&&... args) {
     return std::make_shared<const T>(std::forward<A>(args)...);
 }
-using Payment = ThreeDSecurePaymentInfo;
+using ThreeDSecurePayment = ThreeDSecurePaymentInfo;
 using GiftCard = ThreeDSecureGiftCardInfo;
 using Customer = ThreeDSecureCustomerInfo;
 using Account = ThreeDSecureAccountInfo;
@@ -48,26 +48,26 @@ struct Row {
 TEST(ApiInit3DSecureRequestObjectMapperTest, BuildsABranchOnlyWhenItsPartCarriesAValue) {
     const std::vector<Row> rows = {
         {"both parts absent", info(nullptr, nullptr), "{}"},
-        {"parts with nothing set", info(Customer::makeDefault(), Payment::makeDefault()), "{}"},
+        {"parts with nothing set", info(Customer::makeDefault(), ThreeDSecurePayment::makeDefault()), "{}"},
         {"parts with only empty texts",
          info(make<Customer>("", "", "", std::nullopt, nullptr, make<Shipping>("", ""), make<Mpi>("", "", "")),
-              make<Payment>("", "", "", "", "")),
+              make<ThreeDSecurePayment>("", "", "", "", "")),
          "{}"},
-        // Payment branch.
-        {"only a pre-order date", withPayment(make<Payment>(none, none, "2030-01-01")),
+        // ThreeDSecurePayment branch.
+        {"only a pre-order date", withPayment(make<ThreeDSecurePayment>(none, none, "2030-01-01")),
          R"({"payment_merchant_risk":{"payment":{"preorder_date":"2030-01-01"}}})"},
-        {"a set value brings its empty neighbours", withPayment(make<Payment>("", "01", none, "")),
+        {"a set value brings its empty neighbours", withPayment(make<ThreeDSecurePayment>("", "01", none, "")),
          R"({"payment_merchant_risk":{"payment":{"reorder":"","preorder_purchase":"01","challenge_indicator":""}}})"},
         {"a gift card whose only value is an empty currency",
-         withPayment(make<Payment>(none, none, none, none, none, make<GiftCard>(none, ""))),
+         withPayment(make<ThreeDSecurePayment>(none, none, none, none, none, make<GiftCard>(none, ""))),
          R"({"payment_merchant_risk":{"payment":{"gift_card":{"currency":""}}}})"},
         {"a gift card with nothing set",
-         withPayment(make<Payment>(none, none, none, none, none, GiftCard::makeDefault())),
+         withPayment(make<ThreeDSecurePayment>(none, none, none, none, none, GiftCard::makeDefault())),
          R"({"payment_merchant_risk":{"payment":{}}})"},
         {"gift card keys in amount, currency, count order",
-         withPayment(make<Payment>("01", none, none, none, none, make<GiftCard>(2500, "EUR", 2))),
+         withPayment(make<ThreeDSecurePayment>("01", none, none, none, none, make<GiftCard>(2500, "EUR", 2))),
          R"({"payment_merchant_risk":{"payment":{"reorder":"01","gift_card":{"amount":2500,"currency":"EUR","count":2}}}})"},
-        {"a zero amount counts", withPayment(make<Payment>(none, none, none, none, none, make<GiftCard>(0))),
+        {"a zero amount counts", withPayment(make<ThreeDSecurePayment>(none, none, none, none, none, make<GiftCard>(0))),
          R"({"payment_merchant_risk":{"payment":{"gift_card":{"amount":0}}}})"},
         // Customer branches.
         {"only a billing region", withCustomer(make<Customer>(none, none, none, "US")),
@@ -105,7 +105,7 @@ TEST(ApiInit3DSecureRequestObjectMapperTest, EverythingSetKeepsTheKeyOrderOfEach
     const auto shipping =
         make<Shipping>("01", "02", "ship@x.y", "03", "20200101", "Riga", "LV", "Main 1", "LV-1010", "RIX", "04");
     const auto customer = make<Customer>("Y", "+1", "+2", "LV", account, shipping, make<Mpi>("op", "F", "1700000000"));
-    const auto payment = make<Payment>("01", "02", "20300101", "03", "04", make<GiftCard>(100, "EUR", 1));
+    const auto payment = make<ThreeDSecurePayment>("01", "02", "20300101", "03", "04", make<GiftCard>(100, "EUR", 1));
     const std::string expected =
         R"({"billing_region_code":"LV",)"
         R"("payment_merchant_risk":{"payment":{"reorder":"01","preorder_purchase":"02","preorder_date":"20300101",)"

@@ -17,7 +17,7 @@ using wire::written;
 
 const JsonObjectMap kCustomer{{"email", "a@b.c"}};
 
-struct BodyRow {
+struct ApplePayBodyRow {
     std::string call;
     std::string body;
     std::string expected;
@@ -25,7 +25,7 @@ struct BodyRow {
 
 TEST(ApiApplePayRequestTest, EveryApplePayCallsBodyAsSent) {
     const std::string meta = kMetadataMembers;
-    const std::vector<BodyRow> rows = {
+    const std::vector<ApplePayBodyRow> rows = {
         {"/apple-pay/sale", withSessionId(written(withMetadata(ApiApplePaySaleRequest("{\"pk\":1}", kCustomer)))),
          "{" + meta + R"("token":"{\"pk\":1}","customer":{"email":"a@b.c"},"sid":"S-1"})"},
         {"/apple-pay/auth", withSessionId(written(withMetadata(ApiApplePayAuthRequest("tok", kCustomer)))),
