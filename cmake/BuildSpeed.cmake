@@ -1,4 +1,8 @@
 # How long a cold build takes.
+#
+# The sanitizer build (preset "asan") compiles without optimisation: -O1 took two fifths more
+# compile time, and the tests ran no faster for it, since their time goes to Qt, the web engine
+# and waits on local servers rather than to our code.
 
 # Precompiled headers. Most of a cold build is spent parsing the same standard library, Asio,
 # nlohmann json and GoogleTest headers again in every source; each list below is parsed once per
@@ -44,11 +48,4 @@ function(zelvo_unity_build target)
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage -Wno-mismatched-new-delete)
     endif()
   endif()
-endfunction()
-
-# A test target's own code: without optimisation in the sanitizer build, which halves its compile
-# time (the code under test keeps the build's level), over the given precompiled headers.
-function(zelvo_test_target target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
-  target_precompile_headers(${target} PRIVATE ${ARGN})
 endfunction()
