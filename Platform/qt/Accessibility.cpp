@@ -79,4 +79,14 @@ void announceLayoutChanged(QObject* changed) {
     QAccessible::updateAccessibility(&event);
 }
 
+QString screenTitle(QObject* screen) {
+    auto* item = qobject_cast<QQuickItem*>(screen);
+    QQuickItem* title = item ? firstShownWhere(item, isTitle) : nullptr;
+    if (!title) return {};
+    for (const QObject* child : title->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) return child->property("name").toString();
+    }
+    return {};
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 class QObject;
+class QString;
 
 namespace platform {
 
@@ -14,5 +15,7 @@ namespace platform {
 // the focus back.
 void announceScreenChanged(QObject* newScreen);
 void announceLayoutChanged(QObject* changed);
+// The accessible name of `screen`'s title (as above), or an empty text when it shows none.
+QString screenTitle(QObject* screen);
 
 }  // namespace platform

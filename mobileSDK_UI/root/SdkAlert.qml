@@ -99,10 +99,30 @@ Dialog {
             Accessible.name: text
         }
     }
-    footer: Row {
+    // Side by side while every button's words fit its share; else one above the other, each
+    // as wide as the alert, so no button's words are cut.
+    readonly property real buttonShare: (alert.width - 2 * Theme.middleSpacing
+                                         - (alert.buttons.length - 1) * Theme.smallSpacing) / Math.max(alert.buttons.length, 1)
+    readonly property bool stacksButtons: {
+        for (let i = 0; i < alert.buttons.length; ++i) {
+            if (buttonFont.advanceWidth(alert.buttons[i].text) + 2 * Theme.smallSpacing > alert.buttonShare)
+                return true;
+        }
+        return false;
+    }
+
+    FontMetrics {
+        id: buttonFont
+
+        font.pixelSize: Theme.middleFont
+        font.bold: true
+    }
+
+    footer: Grid {
         id: buttonRow
 
         objectName: alert.objectName + "Buttons"
+        columns: alert.stacksButtons ? 1 : Math.max(alert.buttons.length, 1)
         spacing: Theme.smallSpacing
         padding: Theme.middleSpacing
         layoutDirection: Qt.LeftToRight
@@ -119,30 +139,33 @@ Dialog {
             model: alert.buttons
 
             SdkButton {
+                id: alertButton
+
                 required property var modelData
                 required property int index
 
                 objectName: alert.objectName + "Button" + index
                 // The text is drawn by the content item; the button itself carries it for screen readers.
                 Accessible.name: modelData.text
-                width: (alert.width - 2 * Theme.middleSpacing
-                        - (buttonRepeater.count - 1) * Theme.smallSpacing) / Math.max(buttonRepeater.count, 1)
-                height: Theme.textFieldHeight
+                width: alert.stacksButtons ? alert.width - 2 * Theme.middleSpacing : alert.buttonShare
+                height: Math.max(Theme.textFieldHeight, buttonText.implicitHeight + 2 * Theme.smallSpacing)
                 contentItem: Text {
-                    text: modelData.text
+                    id: buttonText
+
+                    text: alertButton.modelData.text
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    // A button's words shrink a little before they would be cut.
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.smallFont
-                    elide: Text.ElideRight
+                    leftPadding: Theme.smallSpacing
+                    rightPadding: Theme.smallSpacing
+                    // Words wider than even a whole row go on more lines.
+                    wrapMode: Text.Wrap
                     font.pixelSize: Theme.middleFont
-                    font.bold: !modelData.isCancel
-                    color: modelData.isDestructive ? Theme.errorTitle : Theme.primaryText
+                    font.bold: !alertButton.modelData.isCancel
+                    color: alertButton.modelData.isDestructive ? Theme.errorTitle : Theme.primaryText
                 }
                 background: Rectangle {
-                    color: parent && parent.down ? Theme.methodCellBackground : "transparent"
+                    color: alertButton.down ? Theme.methodCellBackground : "transparent"
                     border.color: Theme.methodCellBorder
                     border.width: Theme.borderWidth
                     radius: Theme.buttonCornerRadius

@@ -1,0 +1,38 @@
+import QtQuick
+import mobileSDK_UI
+
+// Something a screen reader should say that focus does not bring: a notification that shows
+// with its message. Qt 6.4 has no announcement of its own, and its name, description and
+// expanded-state changes reach the screen reader without their new value; a notification
+// that shows is spoken. It shows from the event loop, after a focus move that caused it has
+// been spoken, so neither cuts the other off. It takes no room and draws nothing.
+Item {
+    id: notice
+
+    property string message
+    // When set, the notice is spoken only while the keyboard focus is in the same part of the
+    // window as this item: a message is not spoken over an alert that took the focus.
+    property Item heardWith: null
+
+    function tell(text) {
+        notice.visible = false;
+        notice.message = text;
+        Qt.callLater(notice.show);
+    }
+    function show() {
+        notice.visible = notice.message.length > 0
+                && (notice.heardWith === null
+                    || KeyboardFocus.inSamePart(notice.heardWith, KeyboardFocus.focusedItem(notice)));
+    }
+    function withdraw() {
+        notice.visible = false;
+    }
+
+    width: 0
+    height: 0
+    visible: false
+    Accessible.role: Accessible.Notification
+    Accessible.name: notice.message
+    // Until it has a message it is not there at all, so it cannot be spoken empty.
+    Accessible.ignored: notice.message.length === 0
+}
