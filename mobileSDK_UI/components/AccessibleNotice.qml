@@ -31,8 +31,9 @@ Item {
     width: 0
     height: 0
     visible: false
-    Accessible.role: Accessible.Notification
+    // Until it has a message it is no notification, so it is never spoken empty (a screen reader
+    // reads the role when it gets to the event, after the item was made).
+    Accessible.role: notice.message.length > 0 ? Accessible.Notification : Accessible.NoRole
     Accessible.name: notice.message
-    // Until it has a message it is not there at all, so it cannot be spoken empty.
     Accessible.ignored: notice.message.length === 0
 }

@@ -71,6 +71,9 @@ AbstractButton {
 
         active: control.expandable
         sourceComponent: AccessibleNotice {}
+        // Beside the button rather than in it, so it is not read as a part of the button (with
+        // the state the button had).
+        onLoaded: item.parent = control.parent
     }
 
     Rectangle {
