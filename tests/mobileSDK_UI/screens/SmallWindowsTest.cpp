@@ -101,7 +101,8 @@ void save(QQuickWindow& window, const QString& name, QSize size, bool dark) {
 class SmallWindowsOnATallScreen : public ScreenPictures {
 protected:
     // One screen in the sheet of each small window, light and dark.
-    void checkScreen(RootState state, SDKScreen screen, const QString& name) {
+    void checkScreen(RootState state, SDKScreen screen, const QString& name,
+                     const std::function<void(QQuickItem& sheet)>& alsoCheck = {}) {
         FakeRoot root(std::move(state));
         for (const QSize size : kSmallWindows) {
             for (const bool dark : {false, true}) {
@@ -143,6 +144,7 @@ protected:
                 EXPECT_NEAR(sheet->y(), 0.1 * size.height(), 0.5);
                 expectOpenAtTopWithItsAction(window, *sheet, where);
                 expectWholeTexts(window, where);
+                if (alsoCheck) alsoCheck(*sheet);
                 save(window, name, size, dark);
             }
         }
@@ -175,10 +177,21 @@ TEST_F(SmallWindowsOnATallScreen, Processing) {
     checkScreen(state, SDKScreen::Loading, QStringLiteral("small-processing"));
 }
 
+// A provider's payment id is one token: it is shown on one line, under its label when it does
+// not fit beside it, never broken inside.
 TEST_F(SmallWindowsOnATallScreen, Success) {
     RootState state = paidWithCard();
+    auto payment = std::make_shared<ScreenPayment>(dynamic_cast<const ScreenPayment&>(*state.payment));
+    payment->paymentId = "pay_7f3c9a21b4e84d2a";
+    state.payment = payment;
     state.finalPaymentState = FinalPaymentState{FinalPaymentState::Success{}};
-    checkScreen(state, SDKScreen::SuccessResult, QStringLiteral("small-success"));
+    checkScreen(state, SDKScreen::SuccessResult, QStringLiteral("small-success"), [](QQuickItem& sheet) {
+        QQuickItem* id = firstShown(&sheet, [](const QQuickItem& item) {
+            return item.inherits("QQuickText") && item.property("text").toString() == QLatin1String("pay_7f3c9a21b4e84d2a");
+        });
+        ASSERT_NE(id, nullptr);
+        EXPECT_EQ(id->property("lineCount").toInt(), 1);
+    });
 }
 
 TEST_F(SmallWindowsOnATallScreen, Decline) {
