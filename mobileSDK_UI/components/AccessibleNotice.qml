@@ -5,7 +5,8 @@ import mobileSDK_UI
 // with its message. Qt 6.4 has no announcement of its own, and its name, description and
 // expanded-state changes reach the screen reader without their new value; a notification
 // that shows is spoken. It shows from the event loop, after a focus move that caused it has
-// been spoken, so neither cuts the other off. It takes no room and draws nothing.
+// been spoken, so neither cuts the other off, and hides again at once (the screen reader reads
+// its words when it gets to the event). It takes no room and draws nothing.
 Item {
     id: notice
 
@@ -23,6 +24,10 @@ Item {
         notice.visible = notice.message.length > 0
                 && (notice.heardWith === null
                     || KeyboardFocus.inSamePart(notice.heardWith, KeyboardFocus.focusedItem(notice)));
+        // Shown for a moment only: a notification that stays is spoken again each time a part
+        // around it shows (a row that folds), by then without its words.
+        if (notice.visible)
+            Qt.callLater(notice.withdraw);
     }
     function withdraw() {
         notice.visible = false;

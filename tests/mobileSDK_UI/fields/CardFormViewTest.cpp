@@ -459,12 +459,15 @@ TEST_F(CardFormView, AnErrorIsToldOnceAndStaysWhileItIsCorrected) {
     type("4242424242424241");
     EXPECT_EQ(description(number), "Visa, Required") << "no message while it is first typed";
 
+    QSignalSpy shown(notice, &QQuickItem::visibleChanged);
     textInput("holder")->forceActiveFocus();
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.at(0).at(0).toString(), wrongNumber);
-    EXPECT_FALSE(notice->isVisible()) << "not before the next input has been spoken";
+    EXPECT_EQ(shown.count(), 0) << "not before the next input has been spoken";
     QCoreApplication::processEvents();
-    EXPECT_TRUE(notice->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.count(), 2) << "shown, then hidden at once";
+    EXPECT_FALSE(notice->isVisible());
     QAccessibleInterface* noticeNode = QAccessible::queryAccessibleInterface(notice);
     ASSERT_NE(noticeNode, nullptr);
     EXPECT_EQ(noticeNode->role(), QAccessible::Notification);
@@ -474,11 +477,11 @@ TEST_F(CardFormView, AnErrorIsToldOnceAndStaysWhileItIsCorrected) {
     // Back in the field the message stays in its description, and leaving it unchanged tells
     // nothing new.
     focus("cardNumber");
-    EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(description(number), wrongNumber);
     focus("holder");
     QCoreApplication::processEvents();
     EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(shown.count(), 2);
 
     // Changed and still wrong: told again; corrected: the message leaves the description.
     focus("cardNumber");

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <QSignalSpy>
+
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "tests/mobileSDK_UI/fields/DefaultScheme.h"
 #include "tests/mobileSDK_UI/fields/FieldFakes.h"
@@ -88,14 +90,23 @@ TEST_F(FlowScreenAccessibility, EachScreenReadsAsItShows) {
         std::vector<ExpectedNode> expected;
     };
     const auto nothing = [](ShownScreen&) { return true; };
+    // The phone's message is told by a notification that shows for a moment once the next input
+    // has the focus.
     const auto leaveThePhone = [](ShownScreen& shown) {
         QQuickItem* phone = shown.textInputOf("phone");
         QQuickItem* nickname = shown.textInputOf("nickname");
-        if (phone == nullptr || nickname == nullptr) return false;
+        QQuickItem* notice = ShownScreen::findIn(shown.find("phone"), QStringLiteral("errorNotice"));
+        if (phone == nullptr || nickname == nullptr || notice == nullptr) return false;
         phone->forceActiveFocus();
         QTest::keyClick(shown.window.get(), '5');
+        QSignalSpy toggled(notice, &QQuickItem::visibleChanged);
         nickname->forceActiveFocus();
         QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(notice);
+        EXPECT_EQ(toggled.count(), 2);
+        EXPECT_TRUE(node && node->role() == QAccessible::Notification &&
+                    node->text(QAccessible::Name) == QLatin1String("Enter the whole number"));
         return true;
     };
     const auto returnInTheLastInput = [](ShownScreen& shown) {
@@ -120,8 +131,7 @@ TEST_F(FlowScreenAccessibility, EachScreenReadsAsItShows) {
          shortPhone,
          SDKScreen::CustomerFields,
          leaveThePhone,
-         {{QAccessible::Notification, "Enter the whole number"},
-          {QAccessible::EditableText, "Phone", QStringLiteral("Enter the whole number"), plainEntry},
+         {{QAccessible::EditableText, "Phone", QStringLiteral("Enter the whole number"), plainEntry},
           {QAccessible::EditableText, "Nickname", std::nullopt, focusedNode}}},
         {"customer fields, Return in an incomplete form",
          untouched,
