@@ -95,7 +95,28 @@ protected:
     void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
     void TearDown() override { test::installDefaultScheme(false); }
 
+    // The sample made from `component` with `properties`, shown in `window` and laid out; null,
+    // with a failure, when it cannot be.
+    QQuickItem* showSample(QQmlComponent& component, const QVariantMap& properties = {}) {
+        made.reset(component.createWithInitialProperties(properties));
+        auto* sample = qobject_cast<QQuickItem*>(made.get());
+        if (sample == nullptr) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        sample->setParentItem(window.contentItem());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            ADD_FAILURE() << "the window was not shown";
+            return nullptr;
+        }
+        QQuickTest::qWaitForPolish(&window);
+        return sample;
+    }
+
     QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> made;
 };
 
 // The tinted icons (a chevron, the back arrow, the card method's icon), the footer's logo and a
@@ -110,7 +131,6 @@ TEST_F(HiDpiImages, IconsAndLogosAreDrawnAtTheDevicePixelRatio) {
     EXPECT_EQ(logo->size(), QSize(312, 72)) << "rendered for the dense screen";
     EXPECT_EQ(logo->deviceIndependentSize(), QSizeF(156, 36)) << "shown at its own size";
 
-    QQuickWindow window;
     window.resize(400, 320);
     QQmlComponent component(&engine);
     component.setData(R"(
@@ -140,14 +160,9 @@ TEST_F(HiDpiImages, IconsAndLogosAreDrawnAtTheDevicePixelRatio) {
             }
         })",
                       QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/HiDpiSample.qml")));
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{QStringLiteral("logoSource"), infoCardLogoSource(logo)}, {QStringLiteral("logoSize"), infoCardLogoSize(logo)}}));
-    auto* sample = qobject_cast<QQuickItem*>(made.get());
-    ASSERT_TRUE(sample) << component.errorString().toStdString();
-    sample->setParentItem(window.contentItem());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QQuickTest::qWaitForPolish(&window);
+    QQuickItem* sample = showSample(
+        component, {{QStringLiteral("logoSource"), infoCardLogoSource(logo)}, {QStringLiteral("logoSize"), infoCardLogoSize(logo)}});
+    ASSERT_TRUE(sample);
     ASSERT_EQ(window.effectiveDevicePixelRatio(), 2.0);
 
     auto* merchantLogo = sample->findChild<QQuickItem*>(QStringLiteral("merchantLogo"));
@@ -196,7 +211,6 @@ TEST_F(HiDpiImages, RasterLogosKeepTheirPixelsAndNonPicturesGiveNone) {
 // and 2 with the software renderer (the only one offscreen), where a faded layer once came out cut.
 TEST_F(HiDpiImages, ADisabledPayButtonIsDrawnWholeAtEveryScale) {
     test::installDefaultScheme(false);
-    QQuickWindow window;
     window.resize(300, 100);
     QQmlComponent component(&engine);
     component.setData(R"(
@@ -212,13 +226,8 @@ TEST_F(HiDpiImages, ADisabledPayButtonIsDrawnWholeAtEveryScale) {
             }
         })",
                       QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/PayButtonScaleSample.qml")));
-    std::unique_ptr<QObject> made(component.create());
-    auto* sample = qobject_cast<QQuickItem*>(made.get());
-    ASSERT_TRUE(sample) << component.errorString().toStdString();
-    sample->setParentItem(window.contentItem());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QQuickTest::qWaitForPolish(&window);
+    QQuickItem* sample = showSample(component);
+    ASSERT_TRUE(sample);
 
     const double scale = window.effectiveDevicePixelRatio();
     const QImage shown = window.grabWindow();
