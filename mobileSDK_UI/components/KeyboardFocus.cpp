@@ -62,7 +62,7 @@ bool needsCorrection(const QQuickItem& item) {
 
 // The form in `scope` cannot go on: its first input that needs correcting shows why and takes
 // the focus, so that the reason is heard. False when no input needs it.
-bool focusFirstToCorrect(QQuickItem* scope) {
+bool focusFirstToCorrectIn(QQuickItem* scope) {
     std::vector<QQuickItem*> inputs;
     collectShown(scope, needsCorrection, inputs);
     if (inputs.empty()) return false;
@@ -117,7 +117,7 @@ bool KeyboardFocus::moveOnFrom(QQuickItem* input) const {
                  scope = QPointer<QQuickItem>(scopeOf(input))] {
                     if (action && action->isEnabled() && action->isVisible()) {
                         press(*action);
-                    } else if (scope && focusFirstToCorrect(scope)) {
+                    } else if (scope && focusFirstToCorrectIn(scope)) {
                         return;
                     } else if (edited && edited->isVisible()) {
                         edited->forceActiveFocus(Qt::OtherFocusReason);
@@ -132,6 +132,10 @@ bool KeyboardFocus::moveOnFrom(QQuickItem* input) const {
         }
     }
     return false;
+}
+
+bool KeyboardFocus::focusFirstToCorrect(QQuickItem* item) const {
+    return item && item->window() && focusFirstToCorrectIn(scopeOf(item));
 }
 
 bool KeyboardFocus::pressCloseControl(QQuickItem* screen) const {

@@ -29,6 +29,9 @@ public:
     // Return in `input`: focuses the next input of its part of the window; after the last one it
     // presses the main action that follows (when that is enabled). False when neither follows.
     Q_INVOKABLE bool moveOnFrom(QQuickItem* input) const;
+    // The form of `item`'s part of the window cannot go on: its first input to correct shows
+    // why and takes the focus. False when no input needs correcting.
+    Q_INVOKABLE bool focusFirstToCorrect(QQuickItem* item) const;
     // Escape on `screen`: presses its first shown, enabled control that closes it. False when
     // it has none.
     Q_INVOKABLE bool pressCloseControl(QQuickItem* screen) const;

@@ -25,10 +25,15 @@ AbstractButton {
     property real focusRingRadius: Theme.buttonCornerRadius + focusRingMargin
     readonly property bool showsFocusRing: control.activeFocus && control.focusReason !== Qt.MouseFocusReason
 
-    // Presses the control as a tap would; a disabled control does nothing.
+    // Presses the control as a tap would; a disabled control does nothing (but a main action).
     function press() {
-        if (!control.enabled)
+        if (!control.enabled) {
+            // A main action that cannot act yet (an assistive tool may still press it) takes the
+            // customer to what must be corrected first.
+            if (control.isMainAction)
+                KeyboardFocus.focusFirstToCorrect(control);
             return;
+        }
         if (control.checkable)
             control.toggle();
         control.clicked();

@@ -139,8 +139,6 @@ Dialog {
             model: alert.buttons
 
             SdkButton {
-                id: alertButton
-
                 required property var modelData
                 required property int index
 
@@ -152,7 +150,7 @@ Dialog {
                 contentItem: Text {
                     id: buttonText
 
-                    text: alertButton.modelData.text
+                    text: modelData.text
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -161,11 +159,11 @@ Dialog {
                     // Words wider than even a whole row go on more lines.
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.middleFont
-                    font.bold: !alertButton.modelData.isCancel
-                    color: alertButton.modelData.isDestructive ? Theme.errorTitle : Theme.primaryText
+                    font.bold: !modelData.isCancel
+                    color: modelData.isDestructive ? Theme.errorTitle : Theme.primaryText
                 }
                 background: Rectangle {
-                    color: alertButton.down ? Theme.methodCellBackground : "transparent"
+                    color: parent && parent.down ? Theme.methodCellBackground : "transparent"
                     border.color: Theme.methodCellBorder
                     border.width: Theme.borderWidth
                     radius: Theme.buttonCornerRadius
