@@ -99,13 +99,13 @@ Dialog {
             Accessible.name: text
         }
     }
-    // Side by side while every button's words fit its share; else one above the other, each
-    // as wide as the alert, so no button's words are cut.
+    // Side by side while every button's words fit its share (shrunk a little at most); else one
+    // above the other, each as wide as the alert, so no button's words are cut.
     readonly property real buttonShare: (alert.width - 2 * Theme.middleSpacing
                                          - (alert.buttons.length - 1) * Theme.smallSpacing) / Math.max(alert.buttons.length, 1)
     readonly property bool stacksButtons: {
         for (let i = 0; i < alert.buttons.length; ++i) {
-            if (buttonFont.advanceWidth(alert.buttons[i].text) + 2 * Theme.smallSpacing > alert.buttonShare)
+            if (buttonFont.advanceWidth(alert.buttons[i].text) + 2 * Theme.tinySpacing > alert.buttonShare)
                 return true;
         }
         return false;
@@ -114,7 +114,7 @@ Dialog {
     FontMetrics {
         id: buttonFont
 
-        font.pixelSize: Theme.middleFont
+        font.pixelSize: Theme.smallFont
         font.bold: true
     }
 
@@ -154,9 +154,12 @@ Dialog {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    leftPadding: Theme.smallSpacing
-                    rightPadding: Theme.smallSpacing
-                    // Words wider than even a whole row go on more lines.
+                    leftPadding: Theme.tinySpacing
+                    rightPadding: Theme.tinySpacing
+                    // A button's words shrink a little before the buttons stack; words wider than
+                    // even a whole row go on more lines.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.smallFont
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.middleFont
                     font.bold: !modelData.isCancel
