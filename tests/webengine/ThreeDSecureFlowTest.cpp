@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "TazuCore/TAZUCoreSessionConfig.h"
-#include "TazuCore/network/transport/CurlTransport.h"
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
@@ -31,18 +29,13 @@ const std::string kSubmittingAcsPage = R"html(<!DOCTYPE html>
 
 TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) {
     tazu::test::ScriptedProvider provider(kSubmittingAcsPage);
-    auto settings = zelvo::test::fastFlowSettings();
-    settings.transport = std::make_shared<const tazu::core::CurlTransport>(provider.server.transportOptions());
-    ZelvoSDK sdk(std::make_shared<SDKInteractor>(tazu::core::TAZUCoreSessionConfig::release(kApiHost, "ws.example.test"),
-                                                 settings));
+    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
     QQuickWindow window;
     window.resize(390, 844);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    auto options = std::make_shared<PaymentOptions>(627, "test_payment", 1000, "USD");
-    options->paymentInfo()->customerId = "customer-7";
-    options->setSignature("c2lnbmF0dXJl");
+    auto options = zelvo::test::providerOptions();
     std::vector<PaymentResult> results;
     sdk.presentPayment(&window, options, [&](const PaymentResult& result) { results.push_back(result); });
 
