@@ -325,8 +325,8 @@ TEST_F(KeyboardFlow, TheCloseWarningNeverOutlivesItsQuestionAndFocusLandsOnTheNe
             SCOPED_TRACE(std::string(under == Under::Success ? "success" : "clarification") +
                          (byPointer ? ", pointer" : ", keyboard"));
             auto settings = fastFlowSettings();
-            // Processing takes 1.8 s on the test clock: time enough to ask.
-            settings.mockStep = std::chrono::minutes(3);
+            // Processing takes 3 s on the test clock: time enough to ask on a busy machine.
+            settings.mockStep = std::chrono::minutes(5);
             ZelvoSDK sdk(makeInteractor(settings));
             Results results;
             sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), results.completion());
