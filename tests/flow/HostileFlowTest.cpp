@@ -14,13 +14,10 @@
 
 #include "TazuCore/TAZUCoreSessionConfig.h"
 #include "TazuCore/utils/json/JsonCodec.h"
-#include "mobileSDK_UI/contract/PayInteractor.h"
 #include "mobileSDK_UI/root/RootIntent.h"
-#include "mobileSDK_UI/services/LazyServiceLocator.h"
 #include "mobileSDK_UI/services/ShownText.h"
 #include "tests/flow/FlowTestSupport.h"
 #include "tests/support/ScriptedProvider.h"
-#include "zelvoSDK/adapters/InteractorWrappers.h"
 
 namespace zelvoSDK::test {
 namespace {
@@ -28,42 +25,7 @@ namespace {
 using mobileSDK_UI::RootIntent;
 using mobileSDK_UI::SDKScreen;
 
-std::weak_ptr<tazu::core::TAZUCoreSession> shownSession() {
-    auto wrapper = std::dynamic_pointer_cast<PayInteractorWrapper>(
-        mobileSDK_UI::serviceLocator().resolve<mobileSDK_UI::PayInteractor>());
-    return wrapper ? wrapper->tazuSession : std::weak_ptr<tazu::core::TAZUCoreSession>{};
-}
-
-class HostileFlow : public PresentedFlow {
-protected:
-    void closeAndConfirm(QQuickWindow& shownIn) {
-        auto* viewModel = zelvo::test::flowRootViewModel(shownIn);
-        ASSERT_NE(viewModel, nullptr);
-        viewModel->dispatch(RootIntent{RootIntent::NavigationIntent{mobileSDK_UI::NavigationComponentIntent::Close}});
-        ASSERT_TRUE(viewModel->alertShown());
-        viewModel->pressAlertButton(1);
-    }
-
-    // A second window of a phone's size, shown, for a flow whose window goes.
-    static std::unique_ptr<QQuickWindow> shownWindow() {
-        auto shown = std::make_unique<QQuickWindow>();
-        shown->resize(390, 844);
-        shown->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
-        return shown;
-    }
-
-    // Waits for exactly one result, an illegal state with `message`.
-    static void expectOneIllegalState(const Results& results, const std::string& message) {
-        ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
-        QTest::qWait(20);
-        ASSERT_EQ(results.got.size(), 1U);
-        EXPECT_EQ(results.got[0].status(), PaymentStatus::Error);
-        ASSERT_TRUE(results.got[0].error());
-        EXPECT_EQ(results.got[0].error()->code(), PaymentErrorCode::IllegalState);
-        EXPECT_EQ(results.got[0].error()->message(), message);
-    }
-};
+using HostileFlow = PresentedFlow;
 
 TEST_F(HostileFlow, AMegabyteOfPaymentIdOrDescriptionShowsTheSheetAndCompletes) {
     const std::string huge(1 << 20, 'x');
@@ -254,7 +216,7 @@ TEST(ShownText, CutsLongTextsWithoutSplittingACharacter) {
 TEST_F(HostileFlow, DestroyingTheWindowMidFlowEndsItOnceAndALaterFlowWorks) {
     ZelvoSDK sdk(makeInteractor());
     Results results;
-    auto doomed = shownWindow();
+    auto doomed = shownPhoneWindow();
     sdk.presentPayment(doomed.get(), sampleOptions(MockModeType::FullSuccessFlow), results.completion());
     ASSERT_TRUE(waitFor([&] { return zelvo::test::flowScreen(*doomed) == SDKScreen::PaymentMethods; }));
     auto session = shownSession();
@@ -280,7 +242,7 @@ TEST_F(HostileFlow, AWindowDestroyedWhileTheFlowFadesOutKeepsTheFlowsOwnResult) 
     ZelvoSDK sdk(std::make_shared<SDKInteractor>(tazu::core::TAZUCoreSessionConfig::release("api.test", "ws.test"),
                                                  settings));
     Results results;
-    auto doomed = shownWindow();
+    auto doomed = shownPhoneWindow();
     sdk.presentPayment(doomed.get(), sampleOptions(MockModeType::FullSuccessFlow), results.completion());
     ASSERT_TRUE(waitFor([&] { return zelvo::test::flowScreen(*doomed) == SDKScreen::PaymentMethods; }));
     closeAndConfirm(*doomed);
