@@ -73,13 +73,8 @@ bool showsAWebPage(QQuickItem* root) {
 // next flow in a new window starts.
 TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsThePage) {
     tazu::test::ScriptedProvider provider;
-    auto settings = zelvo::test::fastFlowSettings();
-    settings.transport = std::make_shared<const tazu::core::CurlTransport>(provider.server.transportOptions());
-    ZelvoSDK sdk(std::make_shared<SDKInteractor>(tazu::core::TAZUCoreSessionConfig::release(kApiHost, "ws.example.test"),
-                                                 settings));
-    auto options = std::make_shared<PaymentOptions>(627, "test_payment", 1000, "USD");
-    options->paymentInfo()->customerId = "customer-7";
-    options->setSignature("c2lnbmF0dXJl");
+    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    auto options = zelvo::test::providerOptions();
     std::vector<PaymentResult> results;
     auto window = std::make_unique<QQuickWindow>();
     window->resize(390, 844);
