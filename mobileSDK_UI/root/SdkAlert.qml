@@ -135,7 +135,7 @@ Dialog {
                                          - (alert.buttons.length - 1) * Theme.smallSpacing) / Math.max(alert.buttons.length, 1)
     readonly property bool stacksButtons: {
         for (let i = 0; i < alert.buttons.length; ++i) {
-            if (buttonFont.advanceWidth(alert.buttons[i].text) + 2 * Theme.tinySpacing > alert.buttonShare)
+            if (buttonFont.advanceWidth(alert.buttons[i].text) > alert.buttonShare)
                 return true;
         }
         return false;
@@ -184,8 +184,6 @@ Dialog {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    leftPadding: Theme.tinySpacing
-                    rightPadding: Theme.tinySpacing
                     // A button's words shrink a little before the buttons stack; words wider than
                     // even a whole row go on more lines.
                     fontSizeMode: Text.HorizontalFit
