@@ -79,4 +79,46 @@ void announceLayoutChanged(QObject* changed) {
     QAccessible::updateAccessibility(&event);
 }
 
+QString screenTitle(QObject* screen) {
+    auto* item = qobject_cast<QQuickItem*>(screen);
+    QQuickItem* title = item ? firstShownWhere(item, isTitle) : nullptr;
+    if (!title) return {};
+    for (const QObject* child : title->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) return child->property("name").toString();
+    }
+    return {};
+}
+
+namespace {
+
+QObject* accessiblePropertiesOf(const QQuickItem& item) {
+    for (QObject* child : item.children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) return child;
+    }
+    return nullptr;
+}
+
+void leaveOut(QQuickItem* item, const QQuickItem& shown, std::vector<QPointer<QObject>>& leftOut) {
+    if (item == nullptr || item == &shown || item->inherits("QQuickOverlay")) return;
+    if (QObject* properties = accessiblePropertiesOf(*item); properties && !properties->property("ignored").toBool()) {
+        properties->setProperty("ignored", true);
+        leftOut.emplace_back(properties);
+    }
+    for (QQuickItem* child : item->childItems()) leaveOut(child, shown, leftOut);
+}
+
+}  // namespace
+
+ModalForAssistiveTechnology::ModalForAssistiveTechnology(QQuickItem& shown) {
+    QQuickWindow* window = shown.window();
+    if (window == nullptr) return;
+    for (QQuickItem* item : window->contentItem()->childItems()) leaveOut(item, shown, leftOut_);
+}
+
+ModalForAssistiveTechnology::~ModalForAssistiveTechnology() {
+    for (const auto& properties : leftOut_) {
+        if (properties) properties->setProperty("ignored", false);
+    }
+}
+
 }  // namespace platform

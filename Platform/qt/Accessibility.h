@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QPointer>
+#include <vector>
+
 class QObject;
+class QQuickItem;
+class QString;
 
 namespace platform {
 
@@ -14,5 +19,23 @@ namespace platform {
 // the focus back.
 void announceScreenChanged(QObject* newScreen);
 void announceLayoutChanged(QObject* changed);
+// The accessible name of `screen`'s title (as above), or an empty text when it shows none.
+QString screenTitle(QObject* screen);
+
+// While it lives, `shown` is the only part of its window offered to assistive technology, as a
+// phone's modal view hides what lies behind it: every other item of the window that assistive
+// technology meets is left out (Qt Quick's popups stay, the flow's alerts are there). Each comes
+// back as it was when this ends; items made meanwhile are not touched.
+class ModalForAssistiveTechnology {
+public:
+    explicit ModalForAssistiveTechnology(QQuickItem& shown);
+    ~ModalForAssistiveTechnology();
+    ModalForAssistiveTechnology(const ModalForAssistiveTechnology&) = delete;
+    ModalForAssistiveTechnology& operator=(const ModalForAssistiveTechnology&) = delete;
+
+private:
+    // The `Accessible` properties of the items left out.
+    std::vector<QPointer<QObject>> leftOut_;
+};
 
 }  // namespace platform

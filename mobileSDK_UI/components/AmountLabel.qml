@@ -3,8 +3,8 @@ import mobileSDK_UI
 
 // An amount shown whole in the width it is given: an optional leading text, the amount and its
 // currency on one baseline. When the line is too wide every part shrinks alike, down to
-// `minimumPixelSize` for the amount; when it is still too wide the currency goes to a second
-// line. An amount wider than the whole width at the smallest size breaks between digits: it is
+// `minimumPixelSize` for the amount and the theme's smallest text for the others; when it is
+// still too wide the currency goes to a second line. An amount wider than the whole width at the smallest size breaks between digits: it is
 // never cut off and its parts never overlap.
 Item {
     id: label
@@ -66,6 +66,12 @@ Item {
     TextMetrics { id: amountMetrics; text: label.amount; font.pixelSize: label.amountPixelSize; font.bold: label.amountBold }
     TextMetrics { id: currencyMetrics; text: label.currency; font.pixelSize: label.currencyPixelSize }
 
+    // A part's size on the shrunk line: never below the smallest text the SDK draws (a part that
+    // then no longer fits moves to the second line, as above).
+    function shrunk(pixelSize) {
+        return Math.max(Math.min(pixelSize, Theme.tinyFont), Math.floor(pixelSize * label.fit));
+    }
+
     // Where the first line starts: centred lines start by half the room they leave.
     readonly property real firstLineX: centered ? Math.max(0, (width - Math.min(maximumWidth, wrapsCurrency
                                                                    ? firstLineWidth : oneLineWidth)) / 2) : 0
@@ -79,7 +85,7 @@ Item {
         y: label.lineBaseline - baselineOffset
         text: label.leading
         color: label.color
-        font.pixelSize: Math.floor(label.leadingPixelSize * label.fit)
+        font.pixelSize: label.shrunk(label.leadingPixelSize)
         font.bold: label.leadingBold
     }
     SdkText {
@@ -107,6 +113,6 @@ Item {
         y: label.wrapsCurrency ? label.firstLineHeight : label.lineBaseline - baselineOffset
         text: label.currency
         color: label.color
-        font.pixelSize: Math.floor(label.currencyPixelSize * label.fit)
+        font.pixelSize: label.shrunk(label.currencyPixelSize)
     }
 }

@@ -10,6 +10,8 @@ Item {
 
     property bool cardShown: false
     property real screenProportion: 0.9
+    // Names the sheet for assistive technology: the title of the screen it shows.
+    property string title
     default property alias content: sheetContent.data
     readonly property alias sheet: sheet
 
@@ -46,6 +48,10 @@ Item {
         y: card.cardOffset + card.topSpace
         width: card.sheetWidth
         height: card.cardShown ? card.height - card.topSpace : 0
+
+        // A screen reader meets the flow as a dialog named by its screen, as it is entered.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: card.title
 
         Behavior on y {
             NumberAnimation { easing.type: Easing.InOutQuad; duration: 350 }

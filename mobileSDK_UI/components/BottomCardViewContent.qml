@@ -30,6 +30,9 @@ ColumnLayout {
         // Content that fits does not scroll, so a tap on the sheet around it reaches the sheet.
         interactive: contentHeight > height
         clip: true
+        // A screen places its focus before its first layout; the focused control comes into view
+        // once the body has its height (and stays in view as the height changes).
+        onHeightChanged: KeyboardFocus.scrollIntoView(flickable, body.Window.activeFocusItem)
 
         ColumnLayout {
             id: scrolled

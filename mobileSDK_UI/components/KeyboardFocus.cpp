@@ -42,7 +42,34 @@ QQuickItem* scopeOf(QQuickItem* item) {
     return scope;
 }
 
+// Where `item` rests in `content` by its layout, leaving out transforms: a screen's entrance may
+// still be moving it.
+QRectF restingPlaceIn(const QQuickItem& item, const QQuickItem& content) {
+    QPointF at;
+    for (const QQuickItem* part = &item; part != nullptr && part != &content; part = part->parentItem()) {
+        at += part->position();
+    }
+    return {at, item.size()};
+}
+
 void press(QQuickItem& control) { QMetaObject::invokeMethod(&control, "press"); }
+
+// An input whose text the form cannot use yet (one that says so: the SDK's own inputs do).
+bool needsCorrection(const QQuickItem& item) {
+    const QVariant acceptable = item.property("valueAcceptable");
+    return isTextInput(item) && item.isEnabled() && acceptable.isValid() && !acceptable.toBool();
+}
+
+// The form in `scope` cannot go on: its first input that needs correcting shows why and takes
+// the focus, so that the reason is heard. False when no input needs it.
+bool focusFirstToCorrectIn(QQuickItem* scope) {
+    std::vector<QQuickItem*> inputs;
+    collectShown(scope, needsCorrection, inputs);
+    if (inputs.empty()) return false;
+    QMetaObject::invokeMethod(inputs.front(), "revealError");
+    inputs.front()->forceActiveFocus(Qt::OtherFocusReason);
+    return true;
+}
 
 }  // namespace
 
@@ -58,6 +85,10 @@ void KeyboardFocus::focusDefaultButton(QQuickItem* row, int index) const {
             return;
         }
     }
+}
+
+bool KeyboardFocus::inSamePart(QQuickItem* item, QQuickItem* other) const {
+    return item && other && item->window() && item->window() == other->window() && scopeOf(item) == scopeOf(other);
 }
 
 void KeyboardFocus::giveBack(QQuickItem* item) const {
@@ -77,13 +108,17 @@ bool KeyboardFocus::moveOnFrom(QQuickItem* input) const {
         if (isMainAction(stop)) {
             // An input's value is checked as its editing ends, and a form reports the verdict to
             // its action from the event loop: editing ends first, the press follows once that has
-            // been delivered. Still disabled then, the input is edited again.
+            // been delivered. Still disabled then, the first input to correct is edited, else this one
+            // again.
             input->setFocus(false);
             QMetaObject::invokeMethod(
                 &stop,
-                [action = QPointer<QQuickItem>(&stop), edited = QPointer<QQuickItem>(input)] {
+                [action = QPointer<QQuickItem>(&stop), edited = QPointer<QQuickItem>(input),
+                 scope = QPointer<QQuickItem>(scopeOf(input))] {
                     if (action && action->isEnabled() && action->isVisible()) {
                         press(*action);
+                    } else if (scope && focusFirstToCorrectIn(scope)) {
+                        return;
                     } else if (edited && edited->isVisible()) {
                         edited->forceActiveFocus(Qt::OtherFocusReason);
                     }
@@ -97,6 +132,10 @@ bool KeyboardFocus::moveOnFrom(QQuickItem* input) const {
         }
     }
     return false;
+}
+
+bool KeyboardFocus::focusFirstToCorrect(QQuickItem* item) const {
+    return item && item->window() && focusFirstToCorrectIn(scopeOf(item));
 }
 
 bool KeyboardFocus::pressCloseControl(QQuickItem* screen) const {
@@ -113,9 +152,11 @@ void KeyboardFocus::scrollIntoView(QQuickItem* flickable, QQuickItem* item) cons
     if (!content || !platform::isWithin(item, content)) return;
     // Some room around the item, so a field's label and message show with it.
     constexpr qreal kMargin = 16;
-    const QRectF area = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()))
-                            .adjusted(0, -kMargin, 0, kMargin);
+    const QRectF area = restingPlaceIn(*item, *content).adjusted(0, -kMargin, 0, kMargin);
     const qreal viewHeight = flickable->height();
+    // Not laid out yet (a screen places its focus before its first layout): the body is brought
+    // to the item once it has its height.
+    if (viewHeight <= 0) return;
     const qreal contentHeight = flickable->property("contentHeight").toReal();
     const qreal contentY = flickable->property("contentY").toReal();
     qreal wanted = contentY;

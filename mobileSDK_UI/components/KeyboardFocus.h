@@ -22,15 +22,21 @@ public:
     Q_INVOKABLE QQuickItem* focusedItem(QQuickItem* anyItem) const;
     // Focuses the button made for `index` among `row`'s children (a Repeater's delegates).
     Q_INVOKABLE void focusDefaultButton(QQuickItem* row, int index) const;
+    // Whether `item` and `other` lie in the same part of the window (the flow, an alert).
+    Q_INVOKABLE bool inSamePart(QQuickItem* item, QQuickItem* other) const;
     // Gives focus back to `item`, when it is still shown.
     Q_INVOKABLE void giveBack(QQuickItem* item) const;
     // Return in `input`: focuses the next input of its part of the window; after the last one it
     // presses the main action that follows (when that is enabled). False when neither follows.
     Q_INVOKABLE bool moveOnFrom(QQuickItem* input) const;
+    // The form of `item`'s part of the window cannot go on: its first input to correct shows
+    // why and takes the focus. False when no input needs correcting.
+    Q_INVOKABLE bool focusFirstToCorrect(QQuickItem* item) const;
     // Escape on `screen`: presses its first shown, enabled control that closes it. False when
     // it has none.
     Q_INVOKABLE bool pressCloseControl(QQuickItem* screen) const;
-    // Scrolls `flickable` so that `item`, when it lies in its content, is in view.
+    // Scrolls `flickable` so that `item`, when it lies in its content, is in view; nothing while
+    // the flickable has no height yet.
     Q_INVOKABLE void scrollIntoView(QQuickItem* flickable, QQuickItem* item) const;
 };
 

@@ -11,8 +11,16 @@ SdkButton {
     property string title
     property string amountText: ""
     property bool disabled: false
+    // What the button sits on. A disabled face is drawn as the whole face would look at 30 %
+    // over it, in opaque colours rather than as a faded layer: the software renderer cuts a
+    // layer at a scale other than 1.
+    property color surfaceColor: Theme.sheetBackground
 
     signal activated
+
+    function shown(color) {
+        return payButton.disabled ? Qt.tint(payButton.surfaceColor, Qt.rgba(color.r, color.g, color.b, 0.3)) : color;
+    }
 
     implicitWidth: 200
     implicitHeight: Theme.payButtonHeight
@@ -23,19 +31,17 @@ SdkButton {
     Accessible.name: amountText.length > 0 ? title + " " + amountText : title
     onClicked: payButton.activated()
 
-    // The face is faded rather than the button, so a screen may still animate the button's own
-    // opacity. It fades as one picture: the label over its background, not each part on its own.
+    // The face is drawn faded rather than the button, so a screen may still animate the button's
+    // own opacity. It fades as one picture: the label over its background, not each part on its own.
     Item {
         objectName: "payButtonFace"
         anchors.fill: parent
-        opacity: payButton.disabled ? 0.3 : 1.0
-        layer.enabled: payButton.disabled
 
         Rectangle {
             anchors.fill: parent
             radius: 8
             antialiasing: true
-            color: Theme.brandPrimary
+            color: payButton.shown(Theme.brandPrimary)
         }
 
         // "<amount> <currency>" is shown as an amount and its currency, so that a long amount
@@ -55,7 +61,7 @@ SdkButton {
             currencyObjectName: "payButtonCurrency"
             spacing: Theme.payButtonPayPriceSpacing
             minimumPixelSize: Theme.tinyFont
-            color: "white"
+            color: payButton.shown(Qt.rgba(1, 1, 1, 1))
             centered: true
         }
     }

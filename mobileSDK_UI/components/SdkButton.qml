@@ -15,16 +15,25 @@ AbstractButton {
     property bool closesScreen: false
     // Return in a screen's last input presses it.
     property bool isMainAction: false
+    // A button that shows or hides a part below it: assistive technology hears it as expandable,
+    // expanded or collapsed.
+    property bool expandable: false
+    property bool expanded: false
     property color focusRingColor: Theme.inputBorderFocused
     // How far the ring lies outside the control's edge; negative draws it inside.
     property real focusRingMargin: 3
     property real focusRingRadius: Theme.buttonCornerRadius + focusRingMargin
     readonly property bool showsFocusRing: control.activeFocus && control.focusReason !== Qt.MouseFocusReason
 
-    // Presses the control as a tap would; a disabled control does nothing.
+    // Presses the control as a tap would; a disabled control does nothing (but a main action).
     function press() {
-        if (!control.enabled)
+        if (!control.enabled) {
+            // A main action that cannot act yet (an assistive tool may still press it) takes the
+            // customer to what must be corrected first.
+            if (control.isMainAction)
+                KeyboardFocus.focusFirstToCorrect(control);
             return;
+        }
         if (control.checkable)
             control.toggle();
         control.clicked();
@@ -42,8 +51,35 @@ AbstractButton {
     // Qt 6.4's template does not press itself for an assistive tool's press action.
     Accessible.onPressAction: control.press()
 
+    Component.onCompleted: {
+        if (control.expandable)
+            ExpandableAccessible.attach(control);
+    }
+    onExpandableChanged: {
+        if (control.expandable)
+            ExpandableAccessible.attach(control);
+    }
+    onExpandedChanged: {
+        if (!control.expandable)
+            return;
+        ExpandableAccessible.expansionChanged(control);
+        // Qt 6.4 does not pass the new state on to a screen reader: the pressed control says it.
+        if (control.activeFocus && expansionNotice.item)
+            expansionNotice.item.tell(control.expanded ? qsTr("Expanded") : qsTr("Collapsed"));
+    }
+
     Keys.onReturnPressed: control.press()
     Keys.onEnterPressed: control.press()
+
+    Loader {
+        id: expansionNotice
+
+        active: control.expandable
+        sourceComponent: AccessibleNotice {}
+        // Beside the button rather than in it, so it is not read as a part of the button (with
+        // the state the button had).
+        onLoaded: item.parent = control.parent
+    }
 
     Rectangle {
         objectName: "focusRing"

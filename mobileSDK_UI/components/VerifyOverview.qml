@@ -66,7 +66,8 @@ Item {
 
                 objectName: "paymentId"
                 Layout.fillWidth: true
-                elide: Text.ElideRight
+                // Never cut: an id breaks where a line may break, else anywhere.
+                wrapMode: Text.Wrap
                 text: overview.paymentID !== undefined ? overview.paymentID : ""
                 color: Theme.infoCardText
                 font.pixelSize: Theme.smallFont

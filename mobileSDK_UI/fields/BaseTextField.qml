@@ -12,7 +12,12 @@ Item {
     property color defaultTextColor: Theme.primaryText
     property string accessibleName
     property string accessibleDescription
+    // Whether the text is one the form can use; Return in an incomplete form looks for the
+    // first input that is not (see KeyboardFocus).
+    property bool valueAcceptable: true
 
+    // The form asks this input to show why its text cannot be used.
+    signal errorRevealRequested
     implicitHeight: input.implicitHeight
 
     TextFieldBridge {
@@ -36,6 +41,11 @@ Item {
         color: bridge.hasTextColor ? bridge.textColor : root.defaultTextColor
         EnterKey.type: bridge.enterKeyType
         activeFocusOnTab: true
+        // Read by KeyboardFocus, which knows inputs by what they are.
+        readonly property bool valueAcceptable: root.valueAcceptable
+        function revealError() {
+            root.errorRevealRequested();
+        }
         // Return moves on to the next input, or presses the main action after the last one; the
         // input's own Return handling (its accepted signal) runs first.
         Keys.priority: Keys.AfterItem

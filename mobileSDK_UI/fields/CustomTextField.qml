@@ -74,7 +74,9 @@ Column {
                 // The input itself carries the label, so the focused control says what it is.
                 accessibleName: root.field.placeholder
                 accessibleDescription: root.field.accessibleDescription
+                valueAcceptable: root.field.valueValid
                 bridge.accessibilityActionName: root.accessibilityActionName
+                onErrorRevealRequested: root.field.revealError()
                 Component.onCompleted: root.field.bridge = base.bridge
             }
             Connections {
@@ -116,6 +118,25 @@ Column {
                     color: Theme.requiredMark
                     Accessible.ignored: true
                 }
+            }
+        }
+
+        // A message that appears as focus leaves the field is spoken by itself.
+        AccessibleNotice {
+            id: errorNotice
+
+            objectName: "errorNotice"
+            heardWith: base.input
+        }
+        Connections {
+            target: root.field
+
+            function onErrorAppeared(message) {
+                errorNotice.tell(message);
+            }
+            function onEditingChanged() {
+                if (root.field.editing)
+                    errorNotice.withdraw();
             }
         }
 

@@ -125,6 +125,7 @@ void FieldInput::setText(const QString& text) {
 
 void FieldInput::textEdited(QString text) {
     text_ = std::move(text);
+    editedSinceTold_ = true;
     Q_EMIT textChanged();
     if (customer_) {
         customer_->setValue(text_);
@@ -152,6 +153,27 @@ void FieldInput::appear() {
 
 void FieldInput::disappear() {
     if (customer_) customer_->disappear();
+}
+
+bool FieldInput::revealError() {
+    validate(false);
+    // Focus moves to the field next, and its description carries the message from then on.
+    if (!fieldValid()) {
+        toldError_ = hint();
+        editedSinceTold_ = false;
+    }
+    return !valueValid();
+}
+
+void FieldInput::tellNewError() {
+    if (fieldValid() || hint().isEmpty()) {
+        toldError_.clear();
+        return;
+    }
+    if (hint() == toldError_ && !editedSinceTold_) return;
+    toldError_ = hint();
+    editedSinceTold_ = false;
+    Q_EMIT errorAppeared(toldError_);
 }
 
 void FieldInput::requestFocus() {
@@ -223,7 +245,7 @@ QString FieldInput::placeholder() const {
 QString FieldInput::accessibleDescription() const {
     if (disabled_) return QStringLiteral("Disabled");
     const QString message = hint();
-    if (!editing_ && !fieldValid() && !message.isEmpty()) return message;
+    if ((!editing_ || errorShownWhenEditingBegan_) && !fieldValid() && !message.isEmpty()) return message;
     QStringList parts;
     if (pan_ && pan_->recognizedCardType()) parts << toQString(brandName(*pan_->recognizedCardType()));
     if (required()) parts << QStringLiteral("Required");
@@ -261,6 +283,7 @@ void FieldInput::configureBridge() {
             .withMinimumFontSize(isCardNumber ? 10.0 : 0.0)
             .focused(Binding<bool>{[this] { return focusRequested_; }, [this](bool focused) { focusRequested_ = focused; }})
             .onBeganEditing([this](TextField&) {
+                errorShownWhenEditingBegan_ = !fieldValid() && !hint().isEmpty();
                 editing_ = true;
                 Q_EMIT editingChanged();
             })
@@ -272,6 +295,7 @@ void FieldInput::configureBridge() {
                 } else {
                     validate(false);
                 }
+                tellNewError();
             })
             .shouldChangeCharacters([this](TextField& field, qsizetype start, qsizetype length, const QString& replacement) {
                 if (disabled_) return false;

@@ -81,7 +81,8 @@ public:
     bool editing() const { return editing_; }
     const TextEditPolicy& editPolicy() const;
     // What a screen reader says of the input after its label: "Disabled"; else the message while
-    // the view shows it; else the recognised brand and "Required" when they apply.
+    // the view shows it, and while the customer corrects the text it was shown for; else the
+    // recognised brand and "Required" when they apply.
     QString accessibleDescription() const;
 
     // The check on appearance.
@@ -90,6 +91,9 @@ public:
     Q_INVOKABLE void disappear();
     // A tap on the box.
     Q_INVOKABLE void requestFocus();
+    // The form asks for its fields' verdicts (Return in an incomplete form): an empty field shows
+    // its message too. True when the field's value is not valid.
+    Q_INVOKABLE bool revealError();
 
 Q_SIGNALS:
     void configurationChanged();
@@ -97,12 +101,16 @@ Q_SIGNALS:
     void checked();
     void editingChanged();
     void accessibleDescriptionChanged();
+    // Editing ended on a message that the customer has not been told of for this text: the view
+    // has it spoken (focus has moved on, so the field's own description is not read then).
+    void errorAppeared(const QString& message);
 
 private:
     void rebuild();
     void configureBridge();
     void textEdited(QString text);
     void validate(bool initialCheck);
+    void tellNewError();
 
     Kind kind_ = Kind::CardHolder;
     QPointer<TextFieldBridge> bridge_;
@@ -117,6 +125,11 @@ private:
     QString text_;
     bool editing_ = false;
     bool focusRequested_ = false;
+    // The message the customer was last told of, and whether the text changed since.
+    QString toldError_;
+    bool editedSinceTold_ = false;
+    // The message showed when editing began: it stays in the description while it applies.
+    bool errorShownWhenEditingBegan_ = false;
     std::optional<qsizetype> caretAfterEdit_;
 };
 

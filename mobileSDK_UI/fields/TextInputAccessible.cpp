@@ -19,16 +19,6 @@ constexpr int kEchoNormal = 0;
 constexpr int kEchoNone = 1;
 constexpr QChar kDefaultMask{0x25CF};
 
-// The object that holds an item's `Accessible` properties, when the item sets any: Qt makes it as
-// a child of the item. Without it the item is not in the accessible tree.
-QObject* accessibleAttachedOf(const QObject* object) {
-    if (object == nullptr) return nullptr;
-    for (QObject* child : object->children()) {
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) return child;
-    }
-    return nullptr;
-}
-
 TextFieldBridge* bridgeOf(QObject* object) {
     return qobject_cast<TextFieldBridge*>(object->property(kBridgeProperty).value<QObject*>());
 }
@@ -37,14 +27,14 @@ QAccessibleInterface* textInputFactory(const QString& className, QObject* object
     if (object == nullptr || className != QLatin1String("QQuickTextInput")) return nullptr;
     auto* item = qobject_cast<QQuickItem*>(object);
     TextFieldBridge* bridge = item ? bridgeOf(item) : nullptr;
-    if (bridge == nullptr || accessibleAttachedOf(item) == nullptr) return nullptr;
+    if (bridge == nullptr || QuickItemAccessible::accessibleAttachedOf(item) == nullptr) return nullptr;
     return new TextInputAccessible(item, bridge);
 }
 
 }  // namespace
 
 TextInputAccessible::TextInputAccessible(QQuickItem* input, TextFieldBridge* bridge)
-    : QAccessibleObject(input), bridge_(bridge) {}
+    : QuickItemAccessible(input), bridge_(bridge) {}
 
 void TextInputAccessible::attach(QQuickItem* input, TextFieldBridge* bridge) {
     static const bool installed = [] {
@@ -54,13 +44,8 @@ void TextInputAccessible::attach(QQuickItem* input, TextFieldBridge* bridge) {
     Q_UNUSED(installed);
     if (input == nullptr) return;
     input->setProperty(kBridgeProperty, QVariant::fromValue(static_cast<QObject*>(bridge)));
-    if (accessibleAttachedOf(input) == nullptr) return;
-    // An interface Qt made for the input before it was tied to the bridge stays cached: drop it,
-    // so that the next question makes this one.
-    QAccessibleInterface* current = QAccessible::queryAccessibleInterface(input);
-    if (current != nullptr && dynamic_cast<TextInputAccessible*>(current) == nullptr) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-    }
+    // An interface Qt made for the input before it was tied to the bridge stays cached.
+    dropCachedInterface(input);
 }
 
 QString TextInputAccessible::shownText(const QQuickItem& input) {
@@ -72,57 +57,9 @@ QString TextInputAccessible::shownText(const QQuickItem& input) {
     return QString(text.size(), mask.isEmpty() ? kDefaultMask : mask.at(0));
 }
 
-QQuickItem* TextInputAccessible::input() const { return static_cast<QQuickItem*>(object()); }
-
-QObject* TextInputAccessible::attached() const { return accessibleAttachedOf(object()); }
-
-QRect TextInputAccessible::toScreen(const QRectF& itemRect) const {
-    QQuickItem* item = input();
-    if (item == nullptr || item->window() == nullptr) return {};
-    const QRectF scene = item->mapRectToScene(itemRect);
-    return {item->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize()};
-}
-
-QWindow* TextInputAccessible::window() const { return input() ? input()->window() : nullptr; }
-
-QRect TextInputAccessible::rect() const {
-    QQuickItem* item = input();
-    return item ? toScreen(QRectF(0, 0, item->width(), item->height())) : QRect();
-}
-
-QAccessibleInterface* TextInputAccessible::parent() const {
-    // As Qt's items do: the nearest ancestor in the tree, or the window above the scene's root.
-    QQuickItem* item = input();
-    if (item == nullptr) return nullptr;
-    QQuickWindow* window = item->window();
-    QQuickItem* root = window ? window->contentItem() : nullptr;
-    QQuickItem* above = item->parentItem();
-    while (above != nullptr && above != root && accessibleAttachedOf(above) == nullptr) above = above->parentItem();
-    if (above == nullptr) return nullptr;
-    if (above == root || above->parentItem() == nullptr) return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
-    return QAccessible::queryAccessibleInterface(above);
-}
-
-QAccessibleInterface* TextInputAccessible::child(int) const { return nullptr; }
-
-int TextInputAccessible::childCount() const { return 0; }
-
-int TextInputAccessible::indexOfChild(const QAccessibleInterface*) const { return -1; }
-
 QString TextInputAccessible::text(QAccessible::Text kind) const {
-    QQuickItem* item = input();
-    if (item == nullptr) return {};
-    QObject* properties = attached();
-    switch (kind) {
-    case QAccessible::Name:
-        return properties ? properties->property("name").toString() : QString();
-    case QAccessible::Description:
-        return properties ? properties->property("description").toString() : QString();
-    case QAccessible::Value:
-        return shownText(*item);
-    default:
-        return {};
-    }
+    if (kind != QAccessible::Value) return QuickItemAccessible::text(kind);
+    return input() ? shownText(*input()) : QString();
 }
 
 QAccessible::Role TextInputAccessible::role() const { return QAccessible::EditableText; }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QAccessibleInterface>
-#include <QAccessibleObject>
 #include <QPointer>
 #include <QString>
+
+#include "mobileSDK_UI/components/QuickItemAccessible.h"
 
 class QQuickItem;
 
@@ -16,7 +17,7 @@ class TextFieldBridge;
 // shown (a hidden text as its mask characters, never the typed ones), the password and read-only
 // states, and the bridge's own action. Name and description come from the input's `Accessible`
 // properties. Inputs of the host keep Qt's interface.
-class TextInputAccessible final : public QAccessibleObject,
+class TextInputAccessible final : public QuickItemAccessible,
                                   public QAccessibleTextInterface,
                                   public QAccessibleActionInterface {
 public:
@@ -29,12 +30,6 @@ public:
     static QString shownText(const QQuickItem& input);
 
     // QAccessibleInterface
-    QWindow* window() const override;
-    QRect rect() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text kind) const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -61,9 +56,7 @@ public:
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
-    QQuickItem* input() const;
-    QObject* attached() const;
-    QRect toScreen(const QRectF& itemRect) const;
+    QQuickItem* input() const { return item(); }
 
     QPointer<TextFieldBridge> bridge_;
 };

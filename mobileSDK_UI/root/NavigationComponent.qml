@@ -42,6 +42,9 @@ Item {
             anchors.fill: parent
             // The screen's name; a change of name replaces the screen as a whole.
             property string shownScreen: ""
+
+            // The screen's parts (its title among them) are made after the screen itself.
+            onLoaded: Qt.callLater(navigation.nameSheet)
         }
     }
 
@@ -60,6 +63,10 @@ Item {
             screenLoader.sourceComponent = emptyScreen;
         else
             screenLoader.setSource(source, { "parentViewModel": navigation.rootViewModel });
+    }
+
+    function nameSheet() {
+        card.title = ScreenAnnouncer.titleOf(screenLoader.item);
     }
 
     // Ends editing of whatever text field has the focus; nothing else happens.

@@ -129,10 +129,30 @@ Dialog {
             Accessible.name: text
         }
     }
-    footer: Row {
+    // Side by side while every button's words fit its share (shrunk a little at most); else one
+    // above the other, each as wide as the alert, so no button's words are cut.
+    readonly property real buttonShare: (alert.width - 2 * Theme.middleSpacing
+                                         - (alert.buttons.length - 1) * Theme.smallSpacing) / Math.max(alert.buttons.length, 1)
+    readonly property bool stacksButtons: {
+        for (let i = 0; i < alert.buttons.length; ++i) {
+            if (buttonFont.advanceWidth(alert.buttons[i].text) > alert.buttonShare)
+                return true;
+        }
+        return false;
+    }
+
+    FontMetrics {
+        id: buttonFont
+
+        font.pixelSize: Theme.smallFont
+        font.bold: true
+    }
+
+    footer: Grid {
         id: buttonRow
 
         objectName: alert.objectName + "Buttons"
+        columns: alert.stacksButtons ? 1 : Math.max(alert.buttons.length, 1)
         spacing: Theme.smallSpacing
         padding: Theme.middleSpacing
         layoutDirection: Qt.LeftToRight
@@ -155,18 +175,20 @@ Dialog {
                 objectName: alert.objectName + "Button" + index
                 // The text is drawn by the content item; the button itself carries it for screen readers.
                 Accessible.name: modelData.text
-                width: (alert.width - 2 * Theme.middleSpacing
-                        - (buttonRepeater.count - 1) * Theme.smallSpacing) / Math.max(buttonRepeater.count, 1)
-                height: Theme.textFieldHeight
+                width: alert.stacksButtons ? alert.width - 2 * Theme.middleSpacing : alert.buttonShare
+                height: Math.max(Theme.textFieldHeight, buttonText.implicitHeight + 2 * Theme.smallSpacing)
                 contentItem: Text {
+                    id: buttonText
+
                     text: modelData.text
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    // A button's words shrink a little before they would be cut.
+                    // A button's words shrink a little before the buttons stack; words wider than
+                    // even a whole row go on more lines.
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Theme.smallFont
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     font.pixelSize: Theme.middleFont
                     font.bold: !modelData.isCancel
                     color: modelData.isDestructive ? Theme.errorTitle : Theme.primaryText

@@ -1,11 +1,13 @@
 // Whole payment flows driven by the keyboard alone, over a host window with controls of its
 // own: the flow keeps every key while it is shown, and gives the focus back when it ends.
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QJSValue>
 #include <QQmlComponent>
@@ -36,8 +38,8 @@ Column {
     property int escapes: 0
     TextField { objectName: "hostAmount"; width: 200; text: "25.50" }
     TextField { objectName: "hostCurrency"; width: 200; text: "EUR" }
-    CheckBox { objectName: "hostCheck"; text: "Recurring" }
-    Button { objectName: "hostPay"; text: "Pay"; onClicked: parent.payPresses++ }
+    CheckBox { objectName: "hostCheck"; text: "Recurring"; Accessible.name: text }
+    Button { objectName: "hostPay"; text: "Pay"; Accessible.name: text; onClicked: parent.payPresses++ }
     Shortcut { sequence: "Escape"; onActivated: parent.escapes++ }
 }
 )";
@@ -241,6 +243,48 @@ TEST_F(KeyboardFlow, ANewCardPaymentByKeysAloneEndsWithItsPaymentAndTheHostUntou
 
     EXPECT_EQ(hostState(), before);
     EXPECT_EQ(focused(), hostField()) << "the focus went back to the host's field";
+}
+
+// The names of the window's accessible tree, as a screen reader walks it, with their roles.
+std::vector<std::pair<QAccessible::Role, QString>> accessibleNodes(QQuickWindow& window) {
+    std::vector<std::pair<QAccessible::Role, QString>> nodes;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+        if (node == nullptr || depth > 64) return;
+        nodes.emplace_back(node->role(), node->text(QAccessible::Name));
+        for (int index = 0; index < node->childCount(); ++index) walk(node->child(index), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(&window), 0);
+    return nodes;
+}
+
+bool offers(QQuickWindow& window, QAccessible::Role role, const QString& name) {
+    const auto nodes = accessibleNodes(window);
+    return std::any_of(nodes.begin(), nodes.end(), [&](const auto& node) {
+        return node.first == role && (name.isEmpty() ? !node.second.isEmpty() : node.second == name);
+    });
+}
+
+// While the flow shows, a screen reader meets a dialog named by the shown screen, and none of
+// the host's controls behind it; they come back when the flow ends.
+TEST_F(KeyboardFlow, TheHostsControlsAreLeftToTheFlowsDialogWhileItShows) {
+    ASSERT_TRUE(offers(window, QAccessible::Button, QStringLiteral("Pay")));
+    ASSERT_TRUE(offers(window, QAccessible::CheckBox, QStringLiteral("Recurring")));
+    ZelvoSDK sdk(interactor());
+    Results results;
+    sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+    ASSERT_TRUE(waitFor([&] { return screen() == SDKScreen::PaymentMethods && focusIsOnTheShownScreen(); }))
+        << describeShown();
+    ASSERT_TRUE(waitFor([&] { return offers(window, QAccessible::Dialog, QString()); })) << "the sheet is a named dialog";
+    EXPECT_FALSE(offers(window, QAccessible::Button, QStringLiteral("Pay")));
+    EXPECT_FALSE(offers(window, QAccessible::CheckBox, QStringLiteral("Recurring")));
+
+    rootViewModel()->dispatch(mobileSDK_UI::RootIntent{
+        mobileSDK_UI::RootIntent::NavigationIntent{mobileSDK_UI::NavigationComponentIntent::Close}});
+    ASSERT_TRUE(rootViewModel()->alertShown());
+    rootViewModel()->pressAlertButton(1);
+    ASSERT_TRUE(waitFor([&] { return !results.got.empty() && !container(); })) << describeShown();
+    EXPECT_TRUE(offers(window, QAccessible::Button, QStringLiteral("Pay")));
+    EXPECT_TRUE(offers(window, QAccessible::CheckBox, QStringLiteral("Recurring")));
 }
 
 // Escape is the close button; in the close warning Escape is its cancel button, and its default

@@ -44,21 +44,35 @@ TestCase {
         compare(payButton.Accessible.name, "Pay 10.00 EUR");
     }
 
-    // What the customer sees of an item: its opacity times that of every item it is drawn in.
-    function shownOpacity(item) {
+    // What the customer sees of an item drawn in `color`: its opacity times that of every item it
+    // is drawn in, laid over the button's surface.
+    function shownColor(item, color) {
         let opacity = 1;
         for (let part = item; part !== null && part !== payButton.parent; part = part.parent)
             opacity *= part.opacity;
-        return opacity;
+        return Qt.tint(payButton.surfaceColor, Qt.rgba(color.r, color.g, color.b, color.a * opacity));
     }
 
+    function fuzzyCompareColor(actual, expected, what) {
+        for (const channel of ["r", "g", "b"])
+            fuzzyCompare(actual[channel], expected[channel], 1 / 255, what + " " + channel);
+    }
+
+    // A disabled face looks as the whole face at 30 % over the button's surface: the label too.
     function test_aDisabledButtonIsFadedWholeLabelIncluded() {
         for (const disabled of [true, false]) {
             payButton.disabled = disabled;
-            const expected = disabled ? 0.3 : 1;
-            compare(shownOpacity(findChild(payButton, "payButtonTitle")), expected, "title, disabled " + disabled);
-            compare(shownOpacity(findChild(payButton, "payButtonAmount")), expected, "amount, disabled " + disabled);
-            compare(shownOpacity(findChild(payButton, "payButtonFace").children[0]), expected, "background");
+            const alpha = disabled ? 0.3 : 1;
+            const brand = Theme.brandPrimary;
+            const background = findChild(payButton, "payButtonFace").children[0];
+            fuzzyCompareColor(shownColor(background, background.color),
+                              Qt.tint(payButton.surfaceColor, Qt.rgba(brand.r, brand.g, brand.b, alpha)),
+                              "background, disabled " + disabled);
+            for (const part of ["payButtonTitle", "payButtonAmount"]) {
+                const label = findChild(payButton, part);
+                fuzzyCompareColor(shownColor(label, label.color),
+                                  Qt.tint(payButton.surfaceColor, Qt.rgba(1, 1, 1, alpha)), part + ", disabled " + disabled);
+            }
         }
     }
 

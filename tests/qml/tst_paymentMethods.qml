@@ -63,6 +63,45 @@ TestCase {
         compare(shown.flow.requests, ["newCardSale(123,4242424242424242,2028,12,ANN LEE,false,-)"]);
     }
 
+    function test_returnInAnIncompleteFormFocusesTheFirstFieldToCorrect_data() {
+        return [
+            { tag: "a wrong number", number: "4242424242424241", holder: "ANN LEE", expected: "cardNumber",
+              message: "card number", byReturn: true },
+            { tag: "an untouched holder", number: "4242424242424242", holder: "", expected: "cardHolder",
+              message: "required field", byReturn: true },
+            { tag: "the disabled Pay pressed by an assistive tool", number: "4242424242424241", holder: "ANN LEE",
+              expected: "cardNumber", message: "card number", byReturn: false },
+        ];
+    }
+
+    // Return in the last input of a form that cannot go on, or its disabled main action pressed by
+    // an assistive tool: the first input to correct takes the focus and its message is in its
+    // description, an untouched empty input's too.
+    function test_returnInAnIncompleteFormFocusesTheFirstFieldToCorrect(data) {
+        const shown = showScreen();
+        const row = findChild(shown.screen, "row_card");
+        mouseClick(findChild(row, "cellHeader"));
+        tryVerify(() => findChild(row, "cardNumber") !== null, 1000, "the new-card form opened");
+        typeInto(row, "cardNumber", data.number);
+        if (data.holder.length > 0)
+            typeInto(row, "cardHolder", data.holder);
+        typeInto(row, "expiry", "1228");
+        typeInto(row, "cvv", "123");
+        if (data.byReturn) {
+            keyClick(Qt.Key_Return);
+        } else {
+            const payButton = findChild(row, "payButton");
+            verify(payButton.disabled);
+            payButton.press();
+        }
+        const field = findChild(row, data.expected);
+        const input = findChild(field, "textInput");
+        tryVerify(() => input.activeFocus, 1000, "the first input to correct has the focus");
+        verify(field.field.accessibleDescription.toLowerCase().indexOf(data.message) >= 0,
+               field.field.accessibleDescription);
+        compare(shown.flow.requests, [], "nothing was paid");
+    }
+
     // The floating label of every input rises above the text it holds, the hidden code's too.
     function test_aFloatingLabelNeverCoversTheText() {
         const shown = showScreen();

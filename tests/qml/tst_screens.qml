@@ -298,4 +298,19 @@ TestCase {
         mouseClick(item(screen, "cancelLink"));
         compare(flow.intents, ["loading.close"]);
     }
+
+    // Cancel Payment takes no keyboard focus before it has come in: Tab would land on nothing
+    // the customer can see.
+    function test_cancelPaymentIsATabStopOnlyOnceShown() {
+        const flow = makeFlow();
+        const screen = makeScreen(loadingComponent, flow, { "startsAppearance": false });
+        const total = 1800;
+        const cancel = item(screen, "cancelLink");
+        for (const at of [0, 1000, 1300, 1600]) {
+            entranceAt(screen.appearance, total, at);
+            verify(!cancel.activeFocusOnTab, "at " + at + " ms, opacity " + cancel.opacity);
+        }
+        entranceAt(screen.appearance, total, total);
+        verify(cancel.activeFocusOnTab);
+    }
 }

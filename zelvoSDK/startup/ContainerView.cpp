@@ -8,6 +8,7 @@
 #include <QPropertyAnimation>
 #include <QQuickWindow>
 
+#include "Platform/qt/Accessibility.h"
 #include "Platform/qt/ItemTree.h"
 
 namespace zelvoSDK {
@@ -59,6 +60,7 @@ ContainerView::ContainerView(QQuickWindow& window, std::unique_ptr<QQuickItem> r
     window.installEventFilter(this);
     connect(&window, &QQuickWindow::activeFocusItemChanged, this, &ContainerView::keepFocus);
     forceActiveFocus(Qt::OtherFocusReason);
+    modal_ = std::make_unique<platform::ModalForAssistiveTechnology>(*this);
 
     auto* fadeIn = new QPropertyAnimation(this, "opacity", this);
     fadeIn->setDuration(static_cast<int>(transition_.count()));
@@ -168,7 +170,9 @@ bool ContainerView::stopHoldingTheKeyboard() {
     if (dismissing_) return false;
     dismissing_ = true;
     if (window_) window_->removeEventFilter(this);
-    // The flow has ended: the focus goes back where it was when the flow began.
+    // The flow has ended: the focus goes back where it was when the flow began, and the host's
+    // items are offered to assistive technology again.
+    modal_.reset();
     giveFocusBack();
     return true;
 }

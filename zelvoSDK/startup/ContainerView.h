@@ -9,6 +9,10 @@
 
 class QPropertyAnimation;
 
+namespace platform {
+class ModalForAssistiveTechnology;
+}
+
 namespace zelvoSDK {
 
 // Shows a flow's root view over the whole of the presenter's window, on a clear background,
@@ -18,6 +22,7 @@ namespace zelvoSDK {
 // It is modal for the keyboard: while shown it holds the window's keyboard focus (or the flow's
 // own alert does), Tab and Shift+Tab go round its own controls only, and no key or shortcut
 // reaches the host's items. Dismissed, it gives the focus back to the item that had it before.
+// The same holds for assistive technology: while shown, the host's items are not offered to it.
 class ContainerView final : public QQuickItem {
 public:
     // Takes the root view; follows the size of `window`'s content.
@@ -55,6 +60,7 @@ private:
     QPointer<QPropertyAnimation> fade_;
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> focusBefore_;
+    std::unique_ptr<platform::ModalForAssistiveTechnology> modal_;
     bool dismissing_ = false;
 };
 

@@ -39,7 +39,7 @@ Item {
             ScreenHeader {
                 objectName: "title"
                 Layout.fillWidth: true
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 text: screenModel.title
             }
             CloseButton {

@@ -2,10 +2,14 @@
 
 #include "Platform/qt/Accessibility.h"
 
+#include <QString>
+
 namespace mobileSDK_UI {
 
 void ScreenAnnouncer::screenChanged(QObject* screen) const { platform::announceScreenChanged(screen); }
 
 void ScreenAnnouncer::layoutChanged(QObject* screen) const { platform::announceLayoutChanged(screen); }
+
+QString ScreenAnnouncer::titleOf(QObject* screen) const { return platform::screenTitle(screen); }
 
 }  // namespace mobileSDK_UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace mobileSDK_UI {
@@ -16,6 +17,8 @@ public:
 
     Q_INVOKABLE void screenChanged(QObject* screen) const;
     Q_INVOKABLE void layoutChanged(QObject* screen) const;
+    // The name of the screen's title, which names the sheet it is shown in.
+    Q_INVOKABLE QString titleOf(QObject* screen) const;
 };
 
 }  // namespace mobileSDK_UI

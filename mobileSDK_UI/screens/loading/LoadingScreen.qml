@@ -123,6 +123,8 @@ Item {
             fontSize: Theme.smallFont
             foregroundColor: Theme.loadingSubtitle
             opacity: screen.buttonOpacity
+            // No Tab stop until it has shown: a focused control that cannot be seen yet misleads.
+            focusPolicy: screen.buttonOpacity >= 1 ? Qt.StrongFocus : Qt.NoFocus
             onTapped: screenModel.close()
         }
         Item { Layout.fillHeight: true }

@@ -55,6 +55,8 @@ Column {
         objectName: "detailsButton"
         width: block.width
         text: block.expanded ? Texts.getString("button_hide_details") : Texts.getString("title_payment_information_screen")
+        expandable: true
+        expanded: block.expanded
         onClicked: block.expanded = !block.expanded
     }
 }

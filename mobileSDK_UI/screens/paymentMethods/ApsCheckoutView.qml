@@ -45,6 +45,8 @@ Item {
             Item { width: 1; height: Theme.formLargeVerticalSpacing }
             PayButton {
                 objectName: "payButton"
+                // Drawn in its row, on the row's colour.
+                surfaceColor: Theme.methodCellBackground
                 width: column.fieldWidth
                 title: form.payTitle
                 amountText: form.payAmount

@@ -48,7 +48,8 @@ Item {
             // Inside the row's edge: the rows sit close together.
             focusRingMargin: -2
             Accessible.name: cell.isSavedAccount ? "Saved card " + cell.methodTitle : cell.methodTitle
-            Accessible.description: cell.isExpanded ? qsTr("Expanded") : qsTr("Collapsed")
+            expandable: cell.isCollapsible
+            expanded: cell.isExpanded
             onClicked: {
                 if (cell.isCollapsible)
                     cell.tapped();

@@ -29,7 +29,7 @@ Item {
                 Layout.leftMargin: Theme.largeSpacing
                 Layout.fillWidth: true
                 text: methodsViewModel.title
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
             CloseButton {
                 objectName: "closeButton"

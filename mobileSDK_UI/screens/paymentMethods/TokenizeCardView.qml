@@ -57,6 +57,8 @@ Item {
             }
             PayButton {
                 objectName: "payButton"
+                // Drawn in its row, on the row's colour.
+                surfaceColor: Theme.methodCellBackground
                 width: column.fieldWidth
                 title: form.payTitle
                 amountText: form.payAmount

@@ -20,30 +20,45 @@ Rectangle {
     implicitWidth: 343
     implicitHeight: column.implicitHeight + 2 * Theme.largeSpacing
 
-    component Line: RowLayout {
+    component Line: GridLayout {
+        id: line
+
         required property string label
         required property string value
 
+        // The value's longest run that a line cannot break (an id, say).
+        readonly property string longestWord: value.split(/\s+/).reduce((longest, word) => word.length > longest.length
+                                                                                            ? word : longest, "")
+        readonly property real labelRoom: Math.min(labelMetrics.advanceWidth, column.width / 2)
+        // Side by side while the value's words fit beside the label; else the value goes under
+        // it with the whole width, so a token is not broken inside.
+        readonly property bool stacked: wordMetrics.advanceWidth > column.width - labelRoom - columnSpacing
+
         width: column.width
-        spacing: Theme.smallSpacing
+        columns: stacked ? 1 : 2
+        columnSpacing: Theme.smallSpacing
+        rowSpacing: Theme.tinySpacing
         Accessible.role: Accessible.StaticText
         Accessible.name: label + ": " + value
+
+        TextMetrics { id: labelMetrics; text: line.label; font.pixelSize: Theme.smallFont }
+        TextMetrics { id: wordMetrics; text: line.longestWord; font.pixelSize: Theme.smallFont }
 
         // A long label wraps in its half; the value keeps the rest.
         SdkText {
             Layout.alignment: Qt.AlignTop
-            Layout.maximumWidth: column.width / 2
+            Layout.maximumWidth: line.stacked ? column.width : column.width / 2
             wrapMode: Text.Wrap
-            text: parent.label
+            text: line.label
             color: Theme.secondaryText
             font.pixelSize: Theme.smallFont
         }
         SdkText {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: line.stacked ? Text.AlignLeft : Text.AlignRight
             wrapMode: Text.Wrap
-            text: parent.value
+            text: line.value
             color: Theme.primaryText
             font.pixelSize: Theme.smallFont
         }

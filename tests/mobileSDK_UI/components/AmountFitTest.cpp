@@ -111,6 +111,8 @@ TEST_F(AmountFit, LongAmountsShrinkThenWrapTheirCurrencyAndAreNeverCut) {
             EXPECT_FALSE(shownValue.intersects(currencyRect)) << what << ": amount and currency overlap";
             const qreal size = value->property("font").value<QFont>().pixelSize();
             EXPECT_GE(size, face.minimumSize) << what;
+            EXPECT_GE(currency->property("font").value<QFont>().pixelSize(), dimensions.tinyFont)
+                << what << ": no text of the SDK is smaller";
             if (length <= 8) {
                 EXPECT_EQ(size, face.fullSize) << what << ": a short amount keeps its size";
             }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -76,12 +78,45 @@ double steepestStep(const QImage& picture, const QRect& region) {
     return lightest > darkest ? double(steepest) / (lightest - darkest) : 0.0;
 }
 
+// How far apart two colours are: the largest difference of one channel.
+int colourDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// `over` at `alpha` laid on `under`, as the customer sees a faded face.
+QRgb blend(const QColor& over, const QColor& under, double alpha) {
+    auto channel = [alpha](int o, int u) { return int(std::lround(alpha * o + (1 - alpha) * u)); };
+    return qRgb(channel(over.red(), under.red()), channel(over.green(), under.green()),
+                channel(over.blue(), under.blue()));
+}
+
 class HiDpiImages : public ::testing::Test {
 protected:
     void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
     void TearDown() override { test::installDefaultScheme(false); }
 
+    // The sample made from `component` with `properties`, shown in `window` and laid out; null,
+    // with a failure, when it cannot be.
+    QQuickItem* showSample(QQmlComponent& component, const QVariantMap& properties = {}) {
+        made.reset(component.createWithInitialProperties(properties));
+        auto* sample = qobject_cast<QQuickItem*>(made.get());
+        if (sample == nullptr) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        sample->setParentItem(window.contentItem());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            ADD_FAILURE() << "the window was not shown";
+            return nullptr;
+        }
+        QQuickTest::qWaitForPolish(&window);
+        return sample;
+    }
+
     QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> made;
 };
 
 // The tinted icons (a chevron, the back arrow, the card method's icon), the footer's logo and a
@@ -96,7 +131,6 @@ TEST_F(HiDpiImages, IconsAndLogosAreDrawnAtTheDevicePixelRatio) {
     EXPECT_EQ(logo->size(), QSize(312, 72)) << "rendered for the dense screen";
     EXPECT_EQ(logo->deviceIndependentSize(), QSizeF(156, 36)) << "shown at its own size";
 
-    QQuickWindow window;
     window.resize(400, 320);
     QQmlComponent component(&engine);
     component.setData(R"(
@@ -126,14 +160,9 @@ TEST_F(HiDpiImages, IconsAndLogosAreDrawnAtTheDevicePixelRatio) {
             }
         })",
                       QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/HiDpiSample.qml")));
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{QStringLiteral("logoSource"), infoCardLogoSource(logo)}, {QStringLiteral("logoSize"), infoCardLogoSize(logo)}}));
-    auto* sample = qobject_cast<QQuickItem*>(made.get());
-    ASSERT_TRUE(sample) << component.errorString().toStdString();
-    sample->setParentItem(window.contentItem());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QQuickTest::qWaitForPolish(&window);
+    QQuickItem* sample = showSample(
+        component, {{QStringLiteral("logoSource"), infoCardLogoSource(logo)}, {QStringLiteral("logoSize"), infoCardLogoSize(logo)}});
+    ASSERT_TRUE(sample);
     ASSERT_EQ(window.effectiveDevicePixelRatio(), 2.0);
 
     auto* merchantLogo = sample->findChild<QQuickItem*>(QStringLiteral("merchantLogo"));
@@ -175,6 +204,82 @@ TEST_F(HiDpiImages, RasterLogosKeepTheirPixelsAndNonPicturesGiveNone) {
     EXPECT_EQ(decoded->deviceIndependentSize(), QSizeF(20, 10));
     EXPECT_FALSE(decodePicture(QByteArray("not a picture")));
     EXPECT_FALSE(decodePicture(QByteArray()));
+}
+
+// A disabled Pay button is drawn whole, faded, with its label, at the screen's scale and with the
+// scene graph the platform gives: ui_tests runs it at 1, and the scale runs at 1.25, 1.5, 1.75
+// and 2 with the software renderer (the only one offscreen), where a faded layer once came out cut.
+TEST_F(HiDpiImages, ADisabledPayButtonIsDrawnWholeAtEveryScale) {
+    test::installDefaultScheme(false);
+    window.resize(300, 100);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import mobileSDK_UI
+        Rectangle {
+            readonly property color brand: Theme.brandPrimary
+            width: 300; height: 100; color: Theme.sheetBackground
+            PayButton {
+                objectName: "payButton"
+                x: 20; y: 27; width: 260
+                title: "Pay"; amountText: "10.00 EUR"; disabled: true
+            }
+        })",
+                      QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/PayButtonScaleSample.qml")));
+    QQuickItem* sample = showSample(component);
+    ASSERT_TRUE(sample);
+
+    const double scale = window.effectiveDevicePixelRatio();
+    const QImage shown = window.grabWindow();
+    ASSERT_EQ(shown.size(), QSize(int(std::lround(300 * scale)), int(std::lround(100 * scale))));
+    const QString scaleName = QString::number(scale).replace(QLatin1Char('.'), QLatin1Char('_'));
+    shown.save(QDir(zelvo::test::snapshotDirectory()).filePath(QStringLiteral("pay-button-disabled-scale-%1.png").arg(scaleName)));
+
+    auto* button = sample->findChild<QQuickItem*>(QStringLiteral("payButton"));
+    auto* label = sample->findChild<QQuickItem*>(QStringLiteral("payButtonLabel"));
+    ASSERT_TRUE(button && label);
+    const QColor under = sample->property("color").value<QColor>();
+    const QRgb face = blend(sample->property("brand").value<QColor>(), under, 0.3);
+    const QRectF buttonRect = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    const QRectF labelRect = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    auto devicePixel = [&](QPointF logical) { return shown.pixel(int(logical.x() * scale), int(logical.y() * scale)); };
+
+    // The face: every point on a grid over the button, away from its rounded corners and label.
+    int facePoints = 0;
+    for (qreal y = buttonRect.top() + 8; y <= buttonRect.bottom() - 8; y += 4) {
+        for (qreal x = buttonRect.left() + 8; x <= buttonRect.right() - 8; x += 4) {
+            if (labelRect.adjusted(-2, -2, 2, 2).contains(QPointF(x, y))) continue;
+            ++facePoints;
+            EXPECT_LE(colourDistance(devicePixel({x, y}), face), 6)
+                << "face at (" << x << ", " << y << ") scale " << scale << ": " << QColor(devicePixel({x, y})).name().toStdString()
+                << " instead of " << QColor(face).name().toStdString();
+        }
+    }
+    EXPECT_GT(facePoints, 100);
+    // The label: its white letters, faded as the face is, show across its whole width.
+    const QRgb letters = blend(Qt::white, under, 0.3);
+    int columnsWithLetters = 0;
+    const int columns = int(labelRect.width() * scale);
+    for (int column = 0; column < columns; ++column) {
+        const int x = int(labelRect.left() * scale) + column;
+        for (int y = int(labelRect.top() * scale); y < int(labelRect.bottom() * scale); ++y) {
+            if (colourDistance(shown.pixel(x, y), letters) <= 24) {
+                ++columnsWithLetters;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(columnsWithLetters, columns / 2) << "the label's letters, scale " << scale;
+    // Either end of the label has letters: it is not cut.
+    for (const qreal end : {labelRect.left() + 6, labelRect.right() - 6}) {
+        bool letter = false;
+        for (qreal y = labelRect.top(); y < labelRect.bottom() && !letter; y += 1 / scale) {
+            for (qreal dx = -6; dx <= 6 && !letter; dx += 1 / scale) {
+                letter = colourDistance(devicePixel({end + dx, y}), face) > 40;
+            }
+        }
+        EXPECT_TRUE(letter) << "a letter near x " << end << ", scale " << scale;
+    }
 }
 
 }  // namespace

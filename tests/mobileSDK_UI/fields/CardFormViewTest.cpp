@@ -413,6 +413,76 @@ TEST_F(CardFormView, ErrorShowsOnlyOnceEditingEnds) {
     EXPECT_EQ(message->property("text").toString().toStdString(), localizedText(L::MessageCardHolder));
 }
 
+// A message that appears as the customer leaves a field is told once, by a notification that
+// shows after the next input has taken the focus; it stays in the field's description while the
+// customer corrects the text, and goes once the text is right.
+TEST_F(CardFormView, AnErrorIsToldOnceAndStaysWhileItIsCorrected) {
+    show();
+    QSignalSpy told(cardNumber, &FieldInput::errorAppeared);
+    auto* notice = form->findChild<QQuickItem*>(QStringLiteral("cardNumber"))->findChild<QQuickItem*>(QStringLiteral("errorNotice"));
+    ASSERT_NE(notice, nullptr);
+    const QString wrongNumber = QString::fromStdString(localizedText(L::MessageAboutCardNumber));
+    auto description = [](QQuickItem* item) {
+        return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Description);
+    };
+    QQuickItem* number = focus("cardNumber");
+    type("4242424242424241");
+    EXPECT_EQ(description(number), "Visa, Required") << "no message while it is first typed";
+
+    QSignalSpy shown(notice, &QQuickItem::visibleChanged);
+    textInput("holder")->forceActiveFocus();
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), wrongNumber);
+    EXPECT_EQ(shown.count(), 0) << "not before the next input has been spoken";
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.count(), 2) << "shown, then hidden at once";
+    EXPECT_FALSE(notice->isVisible());
+    QAccessibleInterface* noticeNode = QAccessible::queryAccessibleInterface(notice);
+    ASSERT_NE(noticeNode, nullptr);
+    EXPECT_EQ(noticeNode->role(), QAccessible::Notification);
+    EXPECT_EQ(noticeNode->text(QAccessible::Name), wrongNumber);
+    EXPECT_EQ(description(number), wrongNumber);
+
+    // Back in the field the message stays in its description, and leaving it unchanged tells
+    // nothing new.
+    focus("cardNumber");
+    EXPECT_EQ(description(number), wrongNumber);
+    focus("holder");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(shown.count(), 2);
+
+    // Changed and still wrong: told again; corrected: the message leaves the description.
+    focus("cardNumber");
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    type("3");
+    EXPECT_EQ(description(number), wrongNumber);
+    focus("holder");
+    EXPECT_EQ(told.count(), 2);
+    focus("cardNumber");
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    type("2");
+    EXPECT_TRUE(cardNumber->fieldValid());
+    EXPECT_EQ(description(number), "Visa, Required");
+    focus("holder");
+    EXPECT_EQ(told.count(), 2);
+}
+
+// The form asks for its verdicts: an untouched empty field shows its message too.
+TEST_F(CardFormView, ARevealedErrorShowsTheMessageOfAnUntouchedField) {
+    show();
+    FieldInput* holder = input("holderInput");
+    EXPECT_TRUE(holder->fieldValid()) << "an untouched empty field shows nothing";
+    EXPECT_TRUE(holder->revealError());
+    EXPECT_FALSE(holder->fieldValid());
+    EXPECT_EQ(holder->hint().toStdString(), localizedText(L::MessageRequiredField));
+    EXPECT_EQ(holder->accessibleDescription().toStdString(), localizedText(L::MessageRequiredField));
+    focus("holder");
+    type("ANN SMITH");
+    EXPECT_FALSE(holder->revealError()) << "a valid field has nothing to reveal";
+}
+
 TEST_F(CardFormView, RendersEmptyFilledAndWithErrors) {
     auto number = std::make_unique<FieldInput>();
     number->setKind(FieldInput::Kind::CardNumber);

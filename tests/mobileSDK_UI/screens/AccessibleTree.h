@@ -50,6 +50,8 @@ inline std::string describe(const AccessibleNode& node) {
     if (node.state.readOnly) text += " read-only";
     if (node.state.editable) text += " editable";
     if (node.state.invisible) text += " invisible";
+    if (node.state.expandable) text += node.state.expanded ? " expanded" : " collapsed";
+    if (node.state.focused) text += " focused";
     return text;
 }
 
@@ -75,6 +77,9 @@ inline bool plainEntry(const QAccessible::State& state) {
     return !state.passwordEdit && state.editable && !state.readOnly && !state.disabled;
 }
 inline bool readOnlyEntry(const QAccessible::State& state) { return state.readOnly && state.disabled && !state.editable; }
+inline bool expandedPart(const QAccessible::State& state) { return state.expandable && state.expanded && !state.collapsed; }
+inline bool collapsedPart(const QAccessible::State& state) { return state.expandable && state.collapsed && !state.expanded; }
+inline bool focusedNode(const QAccessible::State& state) { return state.focused; }
 
 // Checks the window's tree: every expected node is there, every heading, text, button and input
 // that shows has a name, and no name or description carries one of the `absent` texts.

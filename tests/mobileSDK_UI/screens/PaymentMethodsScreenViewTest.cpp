@@ -190,8 +190,9 @@ TEST_F(PaymentMethodsScreenView, EachStateReadsAsItShows) {
           {QAccessible::Button, "Close"},
           {QAccessible::Graphic, "Fennel & Fig"},
           {QAccessible::StaticText, "10.50 EUR"},
-          {QAccessible::Button, "Saved card 4242 **** **** 4242", QStringLiteral("Collapsed")},
-          {QAccessible::Button, "Pay with card", QStringLiteral("Expanded")},
+          {QAccessible::Button, "Saved card 4242 **** **** 4242", QString(), collapsedPart},
+          {QAccessible::Button, "Pay with card", QString(), expandedPart},
+          {QAccessible::Button, "Payment Details", QString(), collapsedPart},
           {QAccessible::EditableText, "Card number", QStringLiteral("Visa, Required"), plainEntry},
           {QAccessible::EditableText, "MM/YY", QStringLiteral("Invalid expiry date"), plainEntry},
           {QAccessible::EditableText, "CVV", QStringLiteral("Invalid CVV"), passwordEntry},
@@ -200,7 +201,7 @@ TEST_F(PaymentMethodsScreenView, EachStateReadsAsItShows) {
          "",
          false,
          nothing,
-         {{QAccessible::Button, "Saved card 4242 **** **** 4242", QStringLiteral("Expanded")},
+         {{QAccessible::Button, "Saved card 4242 **** **** 4242", QString(), expandedPart},
           {QAccessible::EditableText, "MM/YY", QStringLiteral("Disabled"), readOnlyEntry},
           {QAccessible::EditableText, "CVV", QStringLiteral("Required"), passwordEntry}}},
         {"payment details unfolded",
@@ -211,7 +212,18 @@ TEST_F(PaymentMethodsScreenView, EachStateReadsAsItShows) {
          },
          {{QAccessible::Heading, "Payment Details"},
           {QAccessible::StaticText, "order-2024-17"},
-          {QAccessible::Button, "Hide Details"}}},
+          {QAccessible::Button, "Hide Details", QString(), expandedPart}}},
+        {"a wrong expiry edited again keeps its message",
+         "card",
+         true,
+         [](ShownScreen& shown) {
+             QQuickItem* expiry = shown.textInputOf("expiry");
+             if (expiry == nullptr) return false;
+             expiry->forceActiveFocus();
+             QCoreApplication::processEvents();
+             return true;
+         },
+         {{QAccessible::EditableText, "MM/YY", QStringLiteral("Invalid expiry date"), focusedNode}}},
         {"the code's alert, opened by its action",
          "card",
          false,

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <QSignalSpy>
+
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "tests/mobileSDK_UI/fields/DefaultScheme.h"
 #include "tests/mobileSDK_UI/fields/FieldFakes.h"
@@ -71,29 +73,82 @@ TEST_F(FlowScreenAccessibility, EachScreenReadsAsItShows) {
     decline.payment = declined;
     decline.finalPaymentState = FinalPaymentState{FinalPaymentState::Decline{std::nullopt, true}};
 
+    // Phone typed too short, leaving the nickname untouched and empty.
+    RootState shortPhone = customer;
+    FormData shortTyped;
+    shortTyped.customerFieldValues = {{"phone", "49"}};
+    shortPhone.savedValues.insert_or_assign(*shortPhone.currentMethod, shortTyped);
+    RootState untouched = customer;
+    untouched.savedValues.clear();
+
     struct Row {
         const char* screen;
         RootState state;
         SDKScreen shown;
+        // What a person does on the shown screen before it is read.
+        std::function<bool(ShownScreen&)> act;
         std::vector<ExpectedNode> expected;
+    };
+    const auto nothing = [](ShownScreen&) { return true; };
+    // The phone's message is told by a notification that shows for a moment once the next input
+    // has the focus.
+    const auto leaveThePhone = [](ShownScreen& shown) {
+        QQuickItem* phone = shown.textInputOf("phone");
+        QQuickItem* nickname = shown.textInputOf("nickname");
+        QQuickItem* notice = ShownScreen::findIn(shown.find("phone"), QStringLiteral("errorNotice"));
+        if (phone == nullptr || nickname == nullptr || notice == nullptr) return false;
+        phone->forceActiveFocus();
+        QTest::keyClick(shown.window.get(), '5');
+        QSignalSpy toggled(notice, &QQuickItem::visibleChanged);
+        nickname->forceActiveFocus();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(notice);
+        EXPECT_EQ(toggled.count(), 2);
+        EXPECT_TRUE(node && node->role() == QAccessible::Notification &&
+                    node->text(QAccessible::Name) == QLatin1String("Enter the whole number"));
+        return true;
+    };
+    const auto returnInTheLastInput = [](ShownScreen& shown) {
+        QQuickItem* nickname = shown.textInputOf("nickname");
+        if (nickname == nullptr) return false;
+        nickname->forceActiveFocus();
+        QTest::keyClick(shown.window.get(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return true;
     };
     const std::vector<Row> rows{
         {"customer fields",
          customer,
          SDKScreen::CustomerFields,
+         nothing,
          {{QAccessible::Heading, "Additional data"},
           {QAccessible::StaticText, "The payment provider needs a few more details to complete this payment."},
           {QAccessible::EditableText, "Phone", QStringLiteral("Required"), plainEntry},
           {QAccessible::EditableText, "Nickname", QStringLiteral("Enter the whole number"), plainEntry}}},
+        {"customer fields, a message appears as the customer leaves a field",
+         shortPhone,
+         SDKScreen::CustomerFields,
+         leaveThePhone,
+         {{QAccessible::EditableText, "Phone", QStringLiteral("Enter the whole number"), plainEntry},
+          {QAccessible::EditableText, "Nickname", std::nullopt, focusedNode}}},
+        {"customer fields, Return in an incomplete form",
+         untouched,
+         SDKScreen::CustomerFields,
+         returnInTheLastInput,
+         {{QAccessible::EditableText, "Phone", QStringLiteral("Required field"), focusedNode}}},
         {"processing",
          processing,
          SDKScreen::Loading,
+         nothing,
          {{QAccessible::StaticText, "Processing payment. Please wait, this may take a moment."},
           {QAccessible::StaticText, "Please wait, this may take a moment."},
           {QAccessible::Button, "Cancel Payment"}}},
         {"success",
          success,
          SDKScreen::SuccessResult,
+         nothing,
          {{QAccessible::Heading, "Payment successful"},
           {QAccessible::StaticText, "Card: Visa 411111******1111"},
           {QAccessible::StaticText, "Payment ID: p-1001"},
@@ -102,6 +157,7 @@ TEST_F(FlowScreenAccessibility, EachScreenReadsAsItShows) {
         {"decline with its reason",
          decline,
          SDKScreen::DeclineResult,
+         nothing,
          {{QAccessible::Heading, "Payment declined. Insufficient funds on the card"},
           {QAccessible::StaticText, "Insufficient funds on the card"},
           {QAccessible::StaticText, "Payment ID: p-1001"},
@@ -111,6 +167,7 @@ TEST_F(FlowScreenAccessibility, EachScreenReadsAsItShows) {
         SCOPED_TRACE(row.screen);
         ShownScreen shown;
         ASSERT_TRUE(showScreen(shown, row.state, row.shown));
+        ASSERT_TRUE(row.act(shown));
         expectTree(*shown.window, row.expected, {"Double tap to edit"});
     }
 }

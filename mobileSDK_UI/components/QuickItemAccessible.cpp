@@ -1,0 +1,76 @@
+#include "mobileSDK_UI/components/QuickItemAccessible.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace mobileSDK_UI {
+
+QuickItemAccessible::QuickItemAccessible(QQuickItem* item) : QAccessibleObject(item) {}
+
+QObject* QuickItemAccessible::accessibleAttachedOf(const QObject* object) {
+    if (object == nullptr) return nullptr;
+    for (QObject* child : object->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) return child;
+    }
+    return nullptr;
+}
+
+void QuickItemAccessible::dropCachedInterface(QQuickItem* item) {
+    if (item == nullptr || accessibleAttachedOf(item) == nullptr) return;
+    QAccessibleInterface* current = QAccessible::queryAccessibleInterface(item);
+    if (current != nullptr && dynamic_cast<QuickItemAccessible*>(current) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    }
+}
+
+QQuickItem* QuickItemAccessible::item() const { return static_cast<QQuickItem*>(object()); }
+
+QObject* QuickItemAccessible::attached() const { return accessibleAttachedOf(object()); }
+
+QRect QuickItemAccessible::toScreen(const QRectF& itemRect) const {
+    QQuickItem* shown = item();
+    if (shown == nullptr || shown->window() == nullptr) return {};
+    const QRectF scene = shown->mapRectToScene(itemRect);
+    return {shown->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize()};
+}
+
+QWindow* QuickItemAccessible::window() const { return item() ? item()->window() : nullptr; }
+
+QRect QuickItemAccessible::rect() const {
+    QQuickItem* shown = item();
+    return shown ? toScreen(QRectF(0, 0, shown->width(), shown->height())) : QRect();
+}
+
+QAccessibleInterface* QuickItemAccessible::parent() const {
+    // As Qt's items do: the nearest ancestor in the tree, or the window above the scene's root.
+    QQuickItem* shown = item();
+    if (shown == nullptr) return nullptr;
+    QQuickWindow* window = shown->window();
+    QQuickItem* root = window ? window->contentItem() : nullptr;
+    QQuickItem* above = shown->parentItem();
+    while (above != nullptr && above != root && accessibleAttachedOf(above) == nullptr) above = above->parentItem();
+    if (above == nullptr) return nullptr;
+    if (above == root || above->parentItem() == nullptr) return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    return QAccessible::queryAccessibleInterface(above);
+}
+
+QAccessibleInterface* QuickItemAccessible::child(int) const { return nullptr; }
+
+int QuickItemAccessible::childCount() const { return 0; }
+
+int QuickItemAccessible::indexOfChild(const QAccessibleInterface*) const { return -1; }
+
+QString QuickItemAccessible::text(QAccessible::Text kind) const {
+    QObject* properties = attached();
+    switch (kind) {
+        case QAccessible::Name:
+            return properties ? properties->property("name").toString() : QString();
+        case QAccessible::Description:
+            return properties ? properties->property("description").toString() : QString();
+        default:
+            return {};
+    }
+}
+
+}  // namespace mobileSDK_UI

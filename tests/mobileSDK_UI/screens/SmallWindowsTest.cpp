@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFont>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mobileSDK_UI/root/ViewFactory.h"
+#include "tests/mobileSDK_UI/fields/FieldFakes.h"
+#include "tests/mobileSDK_UI/root/RootTestSupport.h"
+#include "tests/mobileSDK_UI/screens/ScreenPictures.h"
+
+// The screens in the windows of small phones, 320 by 480 and 360 by 640, light and dark: each
+// opens at its top, its main action shows or is reached by scrolling, and no text of the SDK is
+// cut, squeezed off the side or drawn below 12 px. The result screens' entrance moves their
+// parts by a share of the monitor's height, so they run on the usual screen and on a monitor
+// 2160 high too (ui_tests_tall_screen).
+namespace mobileSDK_UI::test {
+namespace {
+
+const QUrl kSheetScreenSample = QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/SheetScreenSample.qml"));
+const std::vector<QSize> kSmallWindows{QSize(320, 480), QSize(360, 640)};
+
+// Every shown item below `root`, with what it is drawn at (its opacity times its ancestors').
+void forEachShown(QQuickItem* root, const std::function<void(QQuickItem&)>& visit) {
+    if (root == nullptr || !root->isVisible() || qFuzzyIsNull(root->opacity())) return;
+    visit(*root);
+    for (QQuickItem* child : root->childItems()) forEachShown(child, visit);
+}
+
+QQuickItem* firstShown(QQuickItem* root, const std::function<bool(const QQuickItem&)>& matches) {
+    QQuickItem* found = nullptr;
+    forEachShown(root, [&](QQuickItem& item) {
+        if (found == nullptr && matches(item)) found = &item;
+    });
+    return found;
+}
+
+QRectF sceneBox(const QQuickItem& item) { return item.mapRectToScene(QRectF(0, 0, item.width(), item.height())); }
+
+// The texts of the window as the customer reads them.
+void expectWholeTexts(QQuickWindow& window, const std::string& where) {
+    const qreal width = window.width();
+    int texts = 0;
+    forEachShown(window.contentItem(), [&](QQuickItem& item) {
+        if (!item.inherits("QQuickText") || item.property("text").toString().isEmpty()) return;
+        ++texts;
+        const std::string text = item.property("text").toString().toStdString();
+        EXPECT_FALSE(item.property("truncated").toBool()) << where << ": '" << text << "' is cut";
+        const QFont font = item.property("font").value<QFont>();
+        const bool fits = item.property("fontSizeMode").toInt() != 0;
+        const int smallest = fits ? item.property("minimumPixelSize").toInt() : font.pixelSize();
+        EXPECT_GE(smallest, 12) << where << ": '" << text << "'";
+        const QRectF box = sceneBox(item);
+        const qreal drawn = std::min(item.width(), item.property("contentWidth").toReal());
+        EXPECT_TRUE(box.left() >= -0.5 && box.left() + drawn <= width + 0.5)
+            << where << ": '" << text << "' runs off the side (" << box.left() << " + " << drawn << ")";
+    });
+    EXPECT_GE(texts, 3) << where;
+}
+
+// The body scrolls from its top, and its main action lies in what it shows or scrolls to.
+void expectOpenAtTopWithItsAction(QQuickWindow& window, QQuickItem& sheet, const std::string& where) {
+    QQuickItem* scroll = firstShown(&sheet, [](const QQuickItem& item) { return item.inherits("QQuickFlickable"); });
+    QQuickItem* action = firstShown(&sheet, [](const QQuickItem& item) {
+        return item.property("isMainAction").toBool() || item.objectName() == QLatin1String("cancelLink");
+    });
+    ASSERT_NE(action, nullptr) << where << ": no main action";
+    const QRectF shown = sceneBox(sheet).intersected(QRectF(0, 0, window.width(), window.height()));
+    const QRectF actionBox = sceneBox(*action);
+    EXPECT_TRUE(actionBox.left() >= shown.left() - 0.5 && actionBox.right() <= shown.right() + 0.5) << where;
+    if (scroll == nullptr) {
+        EXPECT_TRUE(shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(actionBox))
+            << where << ": the action at y " << actionBox.top() << " to " << actionBox.bottom();
+        return;
+    }
+    EXPECT_NEAR(scroll->property("contentY").toReal(), 0.0, 0.5) << where << ": opens scrolled";
+    auto* content = scroll->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    const QRectF inContent = action->mapRectToItem(content, QRectF(0, 0, action->width(), action->height()));
+    EXPECT_LE(inContent.bottom(), scroll->property("contentHeight").toReal() + 0.5)
+        << where << ": the action lies beyond what the body scrolls to";
+}
+
+void save(QQuickWindow& window, const QString& name, QSize size, bool dark) {
+    const QString file = QStringLiteral("%1-%2x%3-%4.png")
+                             .arg(name)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    EXPECT_TRUE(window.grabWindow().save(QDir(zelvo::test::snapshotDirectory()).filePath(file))) << file.toStdString();
+}
+
+class SmallWindowsOnATallScreen : public ScreenPictures {
+protected:
+    // One screen in the sheet of each small window, light and dark.
+    void checkScreen(RootState state, SDKScreen screen, const QString& name,
+                     const std::function<void(QQuickItem& sheet)>& alsoCheck = {}) {
+        FakeRoot root(std::move(state));
+        for (const QSize size : kSmallWindows) {
+            for (const bool dark : {false, true}) {
+                const std::string where = name.toStdString() + " " + std::to_string(size.width()) + "x" +
+                                          std::to_string(size.height()) + (dark ? " dark" : " light");
+                SCOPED_TRACE(where);
+                installDefaultScheme(dark);
+                QQuickWindow window;
+                window.resize(size);
+                QVariantMap screenProperties;
+                if (screen == SDKScreen::SuccessResult || screen == SDKScreen::DeclineResult || screen == SDKScreen::Loading) {
+                    screenProperties.insert(QStringLiteral("startsAppearance"), false);
+                }
+                QQmlComponent component(&engine, kSheetScreenSample);
+                std::unique_ptr<QObject> made(component.createWithInitialProperties(
+                    {{QStringLiteral("parentViewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&root))},
+                     {QStringLiteral("screenSource"), ViewFactory::screenSource(screen)},
+                     {QStringLiteral("screenProperties"), screenProperties},
+                     // The screen places its focus as it comes in, while its parts still move.
+                     {QStringLiteral("appearanceProgress"), 0.0},
+                     // Sized from the start, so the sheet is in its place at once rather than
+                     // moving there.
+                     {QStringLiteral("width"), size.width()},
+                     {QStringLiteral("height"), size.height()}}));
+                auto* sample = qobject_cast<QQuickItem*>(made.get());
+                ASSERT_TRUE(sample) << component.errorString().toStdString();
+                sample->setParentItem(window.contentItem());
+                window.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                QMetaObject::invokeMethod(sample, "load");
+                // The screen places the focus from the event loop, and may scroll to it.
+                QCoreApplication::processEvents();
+                QQuickTest::qWaitForPolish(&window);
+                QCoreApplication::processEvents();
+                sample->setProperty("appearanceProgress", 1.0);
+                QQuickTest::qWaitForPolish(&window);
+                auto* sheet = sample->property("card").value<QQuickItem*>()->property("sheet").value<QQuickItem*>();
+                ASSERT_NE(sheet, nullptr);
+                EXPECT_NEAR(sheet->y(), 0.1 * size.height(), 0.5);
+                expectOpenAtTopWithItsAction(window, *sheet, where);
+                expectWholeTexts(window, where);
+                if (alsoCheck) alsoCheck(*sheet);
+                save(window, name, size, dark);
+            }
+        }
+    }
+};
+
+TEST_F(SmallWindowsOnATallScreen, CustomerFields) {
+    RootState state = paidWithCard();
+    state.payment.reset();
+    auto phone = std::make_shared<FakeCustomerField>();
+    phone->fieldName = "phone";
+    phone->kind = FieldServerType::Tel;
+    phone->placeholderText = "Phone";
+    phone->required = true;
+    phone->rule = [](const std::string& value) { return value.size() >= 6; };
+    phone->message = "Enter the whole phone number, with its country code";
+    auto city = std::make_shared<FakeCustomerField>();
+    city->fieldName = "city";
+    city->placeholderText = "City";
+    state.customerFields = std::vector<std::shared_ptr<const CustomerField>>{phone, city};
+    FormData typed;
+    typed.customerFieldValues = {{"city", "Riga"}, {"phone", "4930"}};
+    state.savedValues.insert_or_assign(*state.currentMethod, typed);
+    checkScreen(state, SDKScreen::CustomerFields, QStringLiteral("small-customer-fields"));
+}
+
+TEST_F(SmallWindowsOnATallScreen, Processing) {
+    RootState state;
+    state.paymentOptions = std::make_shared<ScreenOptions>();
+    checkScreen(state, SDKScreen::Loading, QStringLiteral("small-processing"));
+}
+
+// A provider's payment id is one token: it is shown on one line, under its label when it does
+// not fit beside it, never broken inside.
+TEST_F(SmallWindowsOnATallScreen, Success) {
+    RootState state = paidWithCard();
+    auto payment = std::make_shared<ScreenPayment>(dynamic_cast<const ScreenPayment&>(*state.payment));
+    payment->paymentId = "pay_7f3c9a21b4e84d2a";
+    state.payment = payment;
+    state.finalPaymentState = FinalPaymentState{FinalPaymentState::Success{}};
+    checkScreen(state, SDKScreen::SuccessResult, QStringLiteral("small-success"), [](QQuickItem& sheet) {
+        QQuickItem* id = firstShown(&sheet, [](const QQuickItem& item) {
+            return item.inherits("QQuickText") && item.property("text").toString() == QLatin1String("pay_7f3c9a21b4e84d2a");
+        });
+        ASSERT_NE(id, nullptr);
+        EXPECT_EQ(id->property("lineCount").toInt(), 1);
+    });
+}
+
+TEST_F(SmallWindowsOnATallScreen, Decline) {
+    RootState state = paidWithCard();
+    auto payment = std::make_shared<ScreenPayment>(dynamic_cast<const ScreenPayment&>(*state.payment));
+    payment->message = "Insufficient funds on the card";
+    state.payment = payment;
+    state.finalPaymentState = FinalPaymentState{FinalPaymentState::Decline{std::nullopt, true}};
+    checkScreen(state, SDKScreen::DeclineResult, QStringLiteral("small-decline"));
+}
+
+// The methods screen over the whole root, and the close warning over it.
+TEST_F(SmallWindowsOnATallScreen, MethodsAndTheCloseWarning) {
+    for (const bool warning : {false, true}) {
+        for (const QSize size : kSmallWindows) {
+            for (const bool dark : {false, true}) {
+                const QString name = warning ? QStringLiteral("small-close-warning") : QStringLiteral("small-methods");
+                const std::string where = name.toStdString() + " " + std::to_string(size.width()) + "x" +
+                                          std::to_string(size.height()) + (dark ? " dark" : " light");
+                SCOPED_TRACE(where);
+                installDefaultScheme(dark);
+                auto options = std::make_shared<Options>();
+                options->language = "en";
+                RootHarness flow(options);
+                flow.initWith({cardMethod()});
+                if (warning) flow.dispatch(RootIntent::NavigationIntent{NavigationComponentIntent::Close});
+                QQuickWindow window;
+                window.resize(size);
+                QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/mobileSDK_UI/root/RootView.qml")));
+                std::unique_ptr<QObject> made(component.createWithInitialProperties(
+                    {{QStringLiteral("viewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&flow.viewModel()))}}));
+                auto* rootView = qobject_cast<QQuickItem*>(made.get());
+                ASSERT_TRUE(rootView) << component.errorString().toStdString();
+                rootView->setParentItem(window.contentItem());
+                rootView->setSize(size);
+                window.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                auto* navigation = rootView->property("navigation").value<QQuickItem*>();
+                auto* sheet = navigation->findChild<QQuickItem*>(QStringLiteral("sheet"));
+                auto* alert = rootView->property("alert").value<QObject*>();
+                ASSERT_TRUE(QTest::qWaitFor([&] {
+                    return qAbs(sheet->y() - size.height() * 0.1) < 0.5 &&
+                           (!warning || (alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0));
+                }));
+                QQuickTest::qWaitForPolish(&window);
+                expectOpenAtTopWithItsAction(window, *sheet, where);
+                expectWholeTexts(window, where);
+                if (warning) {
+                    // The warning's buttons each show their whole words, inside the alert.
+                    auto* buttons = rootView->findChild<QQuickItem*>(QStringLiteral("alertButtons"));
+                    if (buttons == nullptr) {
+                        forEachShown(window.contentItem(), [&](QQuickItem& item) {
+                            if (item.objectName() == QLatin1String("alertButtons")) buttons = &item;
+                        });
+                    }
+                    ASSERT_NE(buttons, nullptr);
+                    for (QQuickItem* button : buttons->childItems()) {
+                        if (!button->isVisible() || button->property("text").isNull()) continue;
+                        const QRectF box = sceneBox(*button);
+                        EXPECT_TRUE(box.left() >= -0.5 && box.right() <= size.width() + 0.5) << where;
+                    }
+                }
+                save(window, name, size, dark);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mobileSDK_UI::test
