@@ -173,8 +173,56 @@ TEST_F(HiDpiImages, RasterLogosKeepTheirPixelsAndNonPicturesGiveNone) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->size(), QSize(20, 10));
     EXPECT_EQ(decoded->deviceIndependentSize(), QSizeF(20, 10));
+    EXPECT_EQ(decodePicture(png)->cacheKey(), decoded->cacheKey()) << "the same bytes are decoded once";
     EXPECT_FALSE(decodePicture(QByteArray("not a picture")));
     EXPECT_FALSE(decodePicture(QByteArray()));
+}
+
+// Items share the pictures they read; a tint is each item's own.
+TEST_F(HiDpiImages, OnePictureDrawnByManyItemsKeepsEachTint) {
+    QQuickWindow window;
+    window.resize(200, 60);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import mobileSDK_UI
+        Rectangle {
+            width: 200; height: 60; color: "white"
+            Repeater {
+                model: ["#ff0000", "#0000ff", "#ff0000"]
+                TintedImage {
+                    required property string modelData
+                    required property int index
+                    objectName: "icon" + index
+                    x: 10 + 60 * index; y: 10; width: 40; height: 40
+                    source: Theme.sdkImage("bankCard", false); color: modelData
+                }
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* sample = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_TRUE(sample) << component.errorString().toStdString();
+    sample->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QQuickTest::qWaitForPolish(&window);
+    const QImage shown = window.grabWindow();
+    const qreal ratio = window.effectiveDevicePixelRatio();
+    // The most saturated pixel of each icon: its tint.
+    auto tintOf = [&](int index) {
+        QColor strongest(Qt::white);
+        for (int y = 10; y < 50; ++y) {
+            for (int x = 10 + 60 * index; x < 50 + 60 * index; ++x) {
+                const QColor here = shown.pixelColor(int(x * ratio), int(y * ratio));
+                if (here.hsvSaturation() > strongest.hsvSaturation()) strongest = here;
+            }
+        }
+        return strongest.hsvHue();
+    };
+    EXPECT_EQ(tintOf(0), 0) << "red";
+    EXPECT_EQ(tintOf(1), 240) << "blue";
+    EXPECT_EQ(tintOf(2), 0) << "red again, from the shared picture";
 }
 
 }  // namespace
