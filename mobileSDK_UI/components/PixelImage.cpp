@@ -1,8 +1,8 @@
 #include "mobileSDK_UI/components/PixelImage.h"
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
-#include <QCache>
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
@@ -19,8 +19,9 @@ QString localPath(const QUrl& url) {
 }
 
 // The SDK shows the same few pictures in every flow and row: each is read once per source, size
-// in device pixels and device pixel ratio, and shared by every item that draws it. Items may
-// paint on a render thread, hence the lock.
+// in device pixels and device pixel ratio, and shared by every item that draws it. There are a
+// few dozen at most, so a list searched in order serves. Items may paint on a render thread,
+// hence the lock.
 class DecodedPictures {
 public:
     static DecodedPictures& shared() {
@@ -31,24 +32,26 @@ public:
     QSize naturalSize(const QUrl& source) {
         {
             const QMutexLocker lock(&mutex_);
-            if (const QSize* known = sizes_.object(source)) return *known;
+            for (const auto& known : sizes_) {
+                if (known.first == source) return known.second;
+            }
         }
         QSize size = QImageReader(localPath(source)).size();
         // A reader that cannot tell the size without decoding: decode once to learn it.
         if (!size.isValid()) size = QImageReader(localPath(source)).read().size();
         if (!size.isValid()) size = QSize();
         const QMutexLocker lock(&mutex_);
-        sizes_.insert(source, new QSize(size));
+        if (sizes_.size() >= kMostSizes) sizes_.erase(sizes_.begin());
+        sizes_.emplace_back(source, size);
         return size;
     }
 
     QImage at(const QUrl& source, QSize pixels, qreal ratio) {
-        const QString key = source.toString() + QLatin1Char('|') + QString::number(pixels.width()) +
-                            QLatin1Char('x') + QString::number(pixels.height()) + QLatin1Char('@') +
-                            QString::number(ratio);
         {
             const QMutexLocker lock(&mutex_);
-            if (const QImage* known = pictures_.object(key)) return *known;
+            for (const auto& known : pictures_) {
+                if (known.pixels == pixels && known.ratio == ratio && known.source == source) return known.picture;
+            }
         }
         QImage picture = PixelImage::readAt(source, pixels);
         if (!picture.isNull()) {
@@ -56,7 +59,13 @@ public:
             picture.setDevicePixelRatio(ratio);
         }
         const QMutexLocker lock(&mutex_);
-        pictures_.insert(key, new QImage(picture), static_cast<qsizetype>(std::max<qint64>(picture.sizeInBytes(), 1)));
+        pictures_.push_back({source, pixels, ratio, picture});
+        bytes_ += picture.sizeInBytes();
+        // The oldest go first once the pictures pass a few megabytes.
+        while (bytes_ > kMostBytes && pictures_.size() > 1) {
+            bytes_ -= pictures_.front().picture.sizeInBytes();
+            pictures_.erase(pictures_.begin());
+        }
         return picture;
     }
 
@@ -64,13 +73,23 @@ public:
     void dropPictures() {
         const QMutexLocker lock(&mutex_);
         pictures_.clear();
+        bytes_ = 0;
     }
 
 private:
+    struct Picture {
+        QUrl source;
+        QSize pixels;
+        qreal ratio = 1.0;
+        QImage picture;
+    };
+    static constexpr std::size_t kMostSizes = 256;
+    static constexpr qsizetype kMostBytes = 8 << 20;
+
     QMutex mutex_;
-    QCache<QUrl, QSize> sizes_{512};
-    // Costs in bytes: a few megabytes hold every picture of a HiDPI flow.
-    QCache<QString, QImage> pictures_{8 << 20};
+    std::vector<std::pair<QUrl, QSize>> sizes_;
+    std::vector<Picture> pictures_;
+    qsizetype bytes_ = 0;
 };
 
 }  // namespace

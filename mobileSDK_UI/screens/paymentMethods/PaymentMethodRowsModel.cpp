@@ -16,7 +16,7 @@ QVariant PaymentMethodRowsModel::data(const QModelIndex& index, int role) const 
 }
 
 QHash<int, QByteArray> PaymentMethodRowsModel::roleNames() const {
-    return {
+    static const QHash<int, QByteArray> names{
         {RowIdRole, "rowId"},
         {TitleRole, "title"},
         {IsShownRole, "isShown"},
@@ -29,6 +29,7 @@ QHash<int, QByteArray> PaymentMethodRowsModel::roleNames() const {
         {ImageIsTemplateRole, "imageIsTemplate"},
         {IconUrlRole, "iconUrl"},
     };
+    return names;
 }
 
 PaymentMethodRowsModel::Shown PaymentMethodRowsModel::shown(const PaymentMethodRow& row) {
@@ -74,11 +75,11 @@ void PaymentMethodRowsModel::setRows(const std::vector<PaymentMethodRow>& rows) 
         endResetModel();
         return;
     }
-    const auto roles = roleNames().keys();
     for (std::size_t i = 0; i < next.size(); ++i) {
         if (next[i] == rows_[i]) continue;
         QList<int> changed;
-        for (const int role : roles) {
+        changed.reserve(IconUrlRole - RowIdRole + 1);
+        for (int role = RowIdRole; role <= IconUrlRole; ++role) {
             if (value(next[i], role) != value(rows_[i], role)) changed.push_back(role);
         }
         rows_[i] = std::move(next[i]);
