@@ -22,6 +22,14 @@ class SDKInteractor;
 // nothing: its completion gets status 500 with illegalState ("The payment flow must be started
 // on the GUI thread") on the GUI thread, and the SDK stays ready for the next call.
 //
+// When the window that shows a flow is closed or hidden, the flow ends as the customer's own
+// "Cancel payment" ends it: status 0 or 100 with the payment when the payment already has that
+// result, 500 with the error when the flow was already showing a failure that ends it, else 200
+// (closedByUser). The completion runs inside that close, while the window hides, so it comes
+// before the application quits on the last window's close; do not delete the window from inside
+// it (deleteLater() is fine). The flow's requests and web pages stop, and the next flow starts
+// normally. A window destroyed while it shows a flow ends it with status 500 and illegalState.
+//
 // The host calls QtWebEngineQuick::initialize() before it creates its application object, so
 // that 3-D Secure pages can be shown.
 class ZELVO_EXPORT ZelvoSDK {
@@ -50,9 +58,12 @@ public:
                         Completion completion = {});
 
     // A view for the host's scene (owned by `parent`, or by the caller when it has none). Each
-    // time it appears with no flow of its own running it starts a flow presented over its
-    // window, however it was placed there; nothing happens before that. Called from another
-    // thread than the GUI thread it gives null, and the completion hears the refusal.
+    // time it appears (visible in a shown window) with no flow of its own running it starts a
+    // flow presented over its window, however it was placed there; nothing happens before that.
+    // Its window closing ends its flow as above, and showing the window again starts a new one.
+    // When the view goes (with its parent, say) while its flow runs, or before it ever started
+    // one, its completion gets status 500 with illegalState once. Called from another thread
+    // than the GUI thread it gives null, and the completion hears the refusal.
     QQuickItem* getPaymentView(std::shared_ptr<PaymentOptions> paymentOptions, Completion completion = {},
                                QQuickItem* parent = nullptr);
 

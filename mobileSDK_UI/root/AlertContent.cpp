@@ -46,7 +46,7 @@ AlertContent alertContent(const std::optional<AlertModel>& model, const std::opt
                                     std::nullopt,
                                     {AlertButton{getOverriddenString("cancel_label", languageCode), true, nullptr},
                                      AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
-                                                 alert.confirmClose}}};
+                                                 alert.confirmClose, true}}};
             } else {
                 return AlertContent{alert.message, std::nullopt, {AlertButton{okLabel(), false, alert.onClose}}};
             }

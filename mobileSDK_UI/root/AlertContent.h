@@ -10,11 +10,13 @@
 namespace mobileSDK_UI {
 
 // One button of a shown alert. `action` runs after the alert was removed from the state; it
-// may be empty.
+// may be empty. A destructive button ends something the customer cannot take back: it is drawn
+// as such and never has the focus when the alert opens.
 struct AlertButton {
     std::string label;
     bool isCancel = false;
     std::function<void()> action;
+    bool isDestructive = false;
 };
 
 // What the root view shows for an alert: texts as they are, without a further lookup.

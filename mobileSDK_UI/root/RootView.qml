@@ -4,7 +4,8 @@ import mobileSDK_UI
 
 // The root of one payment flow: the navigation component in its bottom card, and the state's
 // alert as a modal dialog. While the alert is up only its buttons act; each removes the alert
-// from the state before its own action runs.
+// from the state before its own action runs. An alert that takes the place of an open one
+// ignores presses for a moment: they were meant for the one before.
 Item {
     id: root
 
@@ -19,7 +20,15 @@ Item {
     // it knows that window, so the change is applied after the current one has settled.
     readonly property bool alertWanted: viewModel !== null && viewModel.alertShown && Window.window !== null
 
+    // What the shown alert says and offers; a change while it is open is another alert.
+    readonly property string alertShape: alertDialog.title + "\n" + alertDialog.message + "\n"
+                                         + JSON.stringify(alertDialog.buttons)
+
     onAlertWantedChanged: Qt.callLater(showAlertAsWanted)
+    onAlertShapeChanged: {
+        if (alertDialog.visible && alertWanted)
+            alertDialog.contentReplaced();
+    }
     Component.onCompleted: showAlertAsWanted()
 
     function showAlertAsWanted() {

@@ -23,6 +23,14 @@ constexpr const char* kCardNotRemoved = "Failed to remove the saved card";
 // The two typed digits of the expiry year as the factory takes it.
 constexpr std::int32_t kYearBase = 2000;
 
+// "Cancel this payment?" asks about a payment still under way: once the payment has its result
+// there is nothing left to cancel, and the result screen shows instead.
+void dropCloseWarning(RootState& state) {
+    if (state.alertModel && std::holds_alternative<AlertModel::CloseWarning>(state.alertModel->value)) {
+        state.alertModel.reset();
+    }
+}
+
 }  // namespace
 
 RootViewModel::RootViewModel(std::shared_ptr<const PaymentOptions> paymentOptions, InitPublisher futureData,
@@ -200,6 +208,7 @@ void RootViewModel::handlePayEvent(const PayEvent& event, const std::shared_ptr<
                     state.request.reset();
                     state.finalPaymentState =
                         FinalPaymentState{FinalPaymentState::Decline{declined.paymentMessage, declined.isTryAgain}};
+                    dropCloseWarning(state);
                 });
                 if (action() != ActionType::Tokenize) return;
                 const auto message = getString(sdkBundle(), rawValue(L::TitleResultErrorTokenize));
@@ -218,6 +227,7 @@ void RootViewModel::handlePayEvent(const PayEvent& event, const std::shared_ptr<
                     state.isLoading = false;
                     state.request.reset();
                     state.finalPaymentState = FinalPaymentState{FinalPaymentState::Success{}};
+                    dropCloseWarning(state);
                 });
                 if (action() != ActionType::Tokenize) return;
                 const auto message = getString(sdkBundle(), rawValue(L::TitleResultSuccesTokenize));
@@ -569,6 +579,18 @@ void RootViewModel::handleCardRemoved(const std::shared_ptr<const SavedAccount>&
 
 void RootViewModel::cancelAll() {
     for (auto& subscription : cancellables_) subscription.cancel();
+}
+
+void RootViewModel::leave() {
+    if (finished_) return;
+    // A failed flow shows its error before it ends; it ends with that error all the same.
+    if (state_.alertModel) {
+        if (const auto* failed = std::get_if<AlertModel::FinalError>(&state_.alertModel->value)) {
+            finish({PaymentFlowFinishedReason::WithError{failed->error}});
+            return;
+        }
+    }
+    finishFlow();
 }
 
 void RootViewModel::finishFlow() {

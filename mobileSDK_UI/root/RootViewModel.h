@@ -47,6 +47,10 @@ public:
     void removeCard(const std::shared_ptr<const SavedAccount>& account);
 
     bool isFlowFinished() const { return finished_; }
+    // The customer left without answering the screens (the window that shows the flow was
+    // closed): the flow ends at once as a confirmed close warning ends it, with the payment's
+    // result when it has one, and with the error of an error alert that is ending the flow.
+    void leave();
 
 private:
     // The one way the state changes: a whole new value, one change signal.

@@ -32,7 +32,8 @@ QVariantList RootViewModelProtocol::alertButtons() const {
     if (!alertShown()) return buttons;
     for (const auto& button : contentOf(state()).buttons) {
         buttons.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(button.label)},
-                                   {QStringLiteral("isCancel"), button.isCancel}});
+                                   {QStringLiteral("isCancel"), button.isCancel},
+                                   {QStringLiteral("isDestructive"), button.isDestructive}});
     }
     return buttons;
 }

@@ -22,7 +22,7 @@ class RootViewModelProtocol : public QObject {
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY stateChanged)
     // Null when the alert has no message.
     Q_PROPERTY(QVariant alertMessage READ alertMessage NOTIFY stateChanged)
-    // One map per button, in order: {"text": label, "isCancel": bool}.
+    // One map per button, in order: {"text": label, "isCancel": bool, "isDestructive": bool}.
     Q_PROPERTY(QVariantList alertButtons READ alertButtons NOTIFY stateChanged)
 
 public:

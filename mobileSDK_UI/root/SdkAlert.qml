@@ -10,6 +10,9 @@ import mobileSDK_UI
 // It keeps the keyboard while open: focus moves to its default button as it opens, Tab stays
 // among its buttons, Escape presses its cancel button (with none, it closes the alert when the
 // close policy allows), and focus goes back where it was when it closes.
+// When another alert's content takes its place while it is open (`contentReplaced()`), it
+// ignores presses for a moment, since they were meant for the alert before, and focuses its new
+// default button.
 Dialog {
     id: alert
 
@@ -39,15 +42,42 @@ Dialog {
     }
     // What had the focus before the alert took it.
     property Item focusBefore: null
+    // False for a moment after `contentReplaced()`.
+    readonly property bool takesPresses: !pressHold.running
+    // A press already on its way when the alert changed lands within about half a second: that
+    // is how long a person takes to see a change and stop a click or a key. Reading the new
+    // alert takes longer, so no deliberate press is lost.
+    readonly property int pressHoldMs: 500
 
     signal buttonPressed(int index)
+
+    function contentReplaced() {
+        pressHold.restart();
+        // Once the new buttons are made.
+        Qt.callLater(() => KeyboardFocus.focusDefaultButton(buttonRow, alert.defaultButtonIndex));
+    }
+
+    function press(index) {
+        if (alert.takesPresses)
+            alert.buttonPressed(index);
+    }
+
+    // On Qt's animation clock, which tests drive.
+    PauseAnimation {
+        id: pressHold
+
+        duration: alert.pressHoldMs
+    }
 
     anchors.centerIn: Overlay.overlay
     width: Overlay.overlay ? Math.min(Overlay.overlay.width - 2 * Theme.largeSpacing, 360) : 360
     modal: true
     closePolicy: Popup.NoAutoClose
     focus: true
-    onAboutToShow: alert.focusBefore = KeyboardFocus.focusedItem(alert.parent)
+    onAboutToShow: {
+        pressHold.stop();
+        alert.focusBefore = KeyboardFocus.focusedItem(alert.parent);
+    }
     onOpened: KeyboardFocus.focusDefaultButton(buttonRow, alert.defaultButtonIndex)
     onClosed: {
         KeyboardFocus.giveBack(alert.focusBefore);
@@ -108,7 +138,7 @@ Dialog {
         layoutDirection: Qt.LeftToRight
         Keys.onEscapePressed: event => {
             if (alert.cancelButtonIndex >= 0)
-                alert.buttonPressed(alert.cancelButtonIndex);
+                alert.press(alert.cancelButtonIndex);
             else if (alert.closePolicy & Popup.CloseOnEscape)
                 alert.close();
         }
@@ -147,7 +177,7 @@ Dialog {
                     border.width: Theme.borderWidth
                     radius: Theme.buttonCornerRadius
                 }
-                onClicked: alert.buttonPressed(index)
+                onClicked: alert.press(index)
             }
         }
     }

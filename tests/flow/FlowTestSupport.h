@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "tests/support/qt/FlowDriver.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
+namespace tazu::core {
+class TAZUCoreSession;
+}
+
 namespace zelvoSDK::test {
 
 using zelvo::test::fastFlowSettings;
@@ -19,6 +24,11 @@ using zelvo::test::waitFor;
 // The SDK's start of flows with `settings`; flows with mock mode off would talk to "api.test".
 std::shared_ptr<SDKInteractor> makeInteractor(FlowSettings settings = fastFlowSettings());
 
+// A window of a phone's size, shown.
+std::unique_ptr<QQuickWindow> shownPhoneWindow();
+// The core session of the flow started last, while it lives.
+std::weak_ptr<tazu::core::TAZUCoreSession> shownSession();
+
 // Every result a completion received, in order.
 struct Results {
     std::vector<PaymentResult> got;
@@ -26,6 +36,11 @@ struct Results {
         return [this](const PaymentResult& result) { got.push_back(result); };
     }
 };
+
+// Asks to leave the flow shown over `window` and confirms it.
+void closeAndConfirm(const QQuickWindow& window);
+// Waits for exactly one result, an illegal state with `message`.
+void expectOneIllegalState(const Results& results, const std::string& message);
 
 // A window of a phone's size, shown offscreen, that flows are presented over.
 class PresentedFlow : public ::testing::Test {

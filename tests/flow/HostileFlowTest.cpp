@@ -13,14 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "TazuCore/TAZUCoreSessionConfig.h"
-#include "TazuCore/network/transport/CurlTransport.h"
-#include "mobileSDK_UI/contract/PayInteractor.h"
+#include "TazuCore/utils/json/JsonCodec.h"
 #include "mobileSDK_UI/root/RootIntent.h"
-#include "mobileSDK_UI/services/LazyServiceLocator.h"
 #include "mobileSDK_UI/services/ShownText.h"
 #include "tests/flow/FlowTestSupport.h"
 #include "tests/support/ScriptedProvider.h"
-#include "zelvoSDK/adapters/InteractorWrappers.h"
 
 namespace zelvoSDK::test {
 namespace {
@@ -28,42 +25,7 @@ namespace {
 using mobileSDK_UI::RootIntent;
 using mobileSDK_UI::SDKScreen;
 
-std::weak_ptr<tazu::core::TAZUCoreSession> shownSession() {
-    auto wrapper = std::dynamic_pointer_cast<PayInteractorWrapper>(
-        mobileSDK_UI::serviceLocator().resolve<mobileSDK_UI::PayInteractor>());
-    return wrapper ? wrapper->tazuSession : std::weak_ptr<tazu::core::TAZUCoreSession>{};
-}
-
-class HostileFlow : public PresentedFlow {
-protected:
-    void closeAndConfirm(QQuickWindow& shownIn) {
-        auto* viewModel = zelvo::test::flowRootViewModel(shownIn);
-        ASSERT_NE(viewModel, nullptr);
-        viewModel->dispatch(RootIntent{RootIntent::NavigationIntent{mobileSDK_UI::NavigationComponentIntent::Close}});
-        ASSERT_TRUE(viewModel->alertShown());
-        viewModel->pressAlertButton(1);
-    }
-
-    // A second window of a phone's size, shown, for a flow whose window goes.
-    static std::unique_ptr<QQuickWindow> shownWindow() {
-        auto shown = std::make_unique<QQuickWindow>();
-        shown->resize(390, 844);
-        shown->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
-        return shown;
-    }
-
-    // Waits for exactly one result, an illegal state with `message`.
-    static void expectOneIllegalState(const Results& results, const std::string& message) {
-        ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
-        QTest::qWait(20);
-        ASSERT_EQ(results.got.size(), 1U);
-        EXPECT_EQ(results.got[0].status(), PaymentStatus::Error);
-        ASSERT_TRUE(results.got[0].error());
-        EXPECT_EQ(results.got[0].error()->code(), PaymentErrorCode::IllegalState);
-        EXPECT_EQ(results.got[0].error()->message(), message);
-    }
-};
+using HostileFlow = PresentedFlow;
 
 TEST_F(HostileFlow, AMegabyteOfPaymentIdOrDescriptionShowsTheSheetAndCompletes) {
     const std::string huge(1 << 20, 'x');
@@ -126,19 +88,13 @@ TEST(HostileProvider, AHugeDeclineMessageShowsTheDeclineScreenWithItsButtonAndEn
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         tazu::test::DecliningProvider provider(one.message);
-        auto settings = fastFlowSettings();
-        settings.transport = std::make_shared<const tazu::core::CurlTransport>(provider.server.transportOptions());
-        ZelvoSDK sdk(std::make_shared<SDKInteractor>(
-            tazu::core::TAZUCoreSessionConfig::release(tazu::test::scripted::kApiHost, "ws.example.test"), settings));
+        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
         QQuickWindow window;
         window.resize(390, 844);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         Results results;
-        auto options = std::make_shared<PaymentOptions>(627, "test_payment", 1000, "USD");
-        options->paymentInfo()->customerId = "customer-7";
-        options->setSignature("c2lnbmF0dXJl");
-        sdk.presentPayment(&window, options, results.completion());
+        sdk.presentPayment(&window, zelvo::test::providerOptions(), results.completion());
 
         ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::DeclineResult));
         ASSERT_EQ(zelvo::test::flowScreen(window), SDKScreen::DeclineResult);
@@ -162,6 +118,74 @@ TEST(HostileProvider, AHugeDeclineMessageShowsTheDeclineScreenWithItsButtonAndEn
         QTest::qWait(20);
         ASSERT_EQ(results.got.size(), 1U);
         EXPECT_EQ(results.got[0].status(), PaymentStatus::Decline);
+    }
+}
+
+// An "/init" answer with as many translations as a map may hold shows the methods screen; one
+// more is refused as an answer that cannot be read: the customer is told so, and the host
+// receives that error once the customer has answered. Either comes in bounded time, whatever
+// the size of the answer.
+TEST(HostileProvider, AnInitAnswerWithTensOfThousandsOfTranslationsShowsTheScreenOrOneClearError) {
+    struct Case {
+        const char* name;
+        std::size_t translations;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"ten thousand, a megabyte", tazu::core::json::kMaxMapEntries, true},
+        {"one more", tazu::core::json::kMaxMapEntries + 1, false},
+        {"fifty thousand, five megabytes", 5 * tazu::core::json::kMaxMapEntries, false},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        std::string translations = "{";
+        for (std::size_t i = 0; i < one.translations; ++i) {
+            if (i) translations += ",\n";
+            translations += "\"text_" + std::to_string(i) + "\": \"A sentence of the provider's own, number " +
+                            std::to_string(i) + ", as long as a real one\"";
+        }
+        translations += "}";
+        std::string answer = tazu::test::scripted::initAnswer(tazu::test::scripted::kSid);
+        const std::string sample = R"("translations": {"title": "Payment"})";
+        answer.replace(answer.find(sample), sample.size(), "\"translations\": " + translations);
+
+        tazu::test::TestHttpsServer server;
+        server.on(tazu::test::scripted::kInit, tazu::test::ScriptedReply::json(answer));
+        ZelvoSDK sdk(zelvo::test::providerInteractor(server));
+        Results results;
+        QQuickWindow window;
+        window.resize(390, 844);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        sdk.presentPayment(&window, zelvo::test::providerOptions(), results.completion());
+
+        mobileSDK_UI::RootViewModelProtocol* viewModel = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            viewModel = zelvo::test::flowRootViewModel(window);
+            return viewModel && (viewModel->alertShown() || zelvo::test::flowScreen(window) == SDKScreen::PaymentMethods);
+        })) << "neither the methods screen nor an alert came";
+        if (one.shown) {
+            EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::PaymentMethods);
+            EXPECT_FALSE(viewModel->alertShown());
+            viewModel->dispatch(RootIntent{RootIntent::NavigationIntent{mobileSDK_UI::NavigationComponentIntent::Close}});
+            ASSERT_TRUE(viewModel->alertShown());
+            viewModel->pressAlertButton(1);
+            ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
+            QTest::qWait(20);
+            ASSERT_EQ(results.got.size(), 1U);
+            EXPECT_EQ(results.got[0].status(), PaymentStatus::ClosedByUser);
+            continue;
+        }
+        EXPECT_NE(zelvo::test::flowScreen(window), SDKScreen::PaymentMethods);
+        EXPECT_EQ(viewModel->alertTitle(), QStringLiteral("Unexpected server answer"));
+        EXPECT_TRUE(results.got.empty()) << "the host heard of the error before the customer";
+        viewModel->pressAlertButton(static_cast<int>(viewModel->alertButtons().size()) - 1);
+        ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
+        QTest::qWait(20);
+        ASSERT_EQ(results.got.size(), 1U);
+        EXPECT_EQ(results.got[0].status(), PaymentStatus::Error);
+        ASSERT_TRUE(results.got[0].error());
+        EXPECT_EQ(results.got[0].error()->code(), PaymentErrorCode::ServerContentParsingError);
     }
 }
 
@@ -192,7 +216,7 @@ TEST(ShownText, CutsLongTextsWithoutSplittingACharacter) {
 TEST_F(HostileFlow, DestroyingTheWindowMidFlowEndsItOnceAndALaterFlowWorks) {
     ZelvoSDK sdk(makeInteractor());
     Results results;
-    auto doomed = shownWindow();
+    auto doomed = shownPhoneWindow();
     sdk.presentPayment(doomed.get(), sampleOptions(MockModeType::FullSuccessFlow), results.completion());
     ASSERT_TRUE(waitFor([&] { return zelvo::test::flowScreen(*doomed) == SDKScreen::PaymentMethods; }));
     auto session = shownSession();
@@ -218,7 +242,7 @@ TEST_F(HostileFlow, AWindowDestroyedWhileTheFlowFadesOutKeepsTheFlowsOwnResult) 
     ZelvoSDK sdk(std::make_shared<SDKInteractor>(tazu::core::TAZUCoreSessionConfig::release("api.test", "ws.test"),
                                                  settings));
     Results results;
-    auto doomed = shownWindow();
+    auto doomed = shownPhoneWindow();
     sdk.presentPayment(doomed.get(), sampleOptions(MockModeType::FullSuccessFlow), results.completion());
     ASSERT_TRUE(waitFor([&] { return zelvo::test::flowScreen(*doomed) == SDKScreen::PaymentMethods; }));
     closeAndConfirm(*doomed);

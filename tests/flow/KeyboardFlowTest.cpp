@@ -1,5 +1,6 @@
 // Whole payment flows driven by the keyboard alone, over a host window with controls of its
 // own: the flow keeps every key while it is shown, and gives the focus back when it ends.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "TazuCore/TAZUCoreSessionConfig.h"
 #include "demo/SampleCustomer.h"
+#include "mobileSDK_UI/root/RootIntent.h"
 #include "tests/flow/FlowTestSupport.h"
 
 namespace zelvoSDK::test {
@@ -244,8 +246,9 @@ TEST_F(KeyboardFlow, ANewCardPaymentByKeysAloneEndsWithItsPaymentAndTheHostUntou
 }
 
 // Escape is the close button; in the close warning Escape is its cancel button, and its default
-// button (focused as it opens) leaves. Shown over the window or through the host's own item, the
-// flow gives the focus back to the host's field.
+// button (focused as it opens) is that safe one too: Escape then Return keeps the payment, and
+// leaving takes a Tab to "Cancel payment". Shown over the window or through the host's own item,
+// the flow gives the focus back to the host's field.
 TEST_F(KeyboardFlow, EscapeFromTheMethodsScreenClosesTheFlowAndGivesTheFocusBack) {
     struct Case {
         const char* presenter;
@@ -283,11 +286,11 @@ TEST_F(KeyboardFlow, EscapeFromTheMethodsScreenClosesTheFlowAndGivesTheFocusBack
         press(Qt::Key_Escape);
         QObject* alert = openedAlert();
         ASSERT_NE(alert, nullptr) << describeShown();
-        EXPECT_EQ(focusedName(), QStringLiteral("alertButton1")) << "the default button";
+        EXPECT_EQ(focusedName(), QStringLiteral("alertButton0")) << "the default button: \"Continue payment\"";
         press(Qt::Key_Tab);
-        EXPECT_EQ(focusedName(), QStringLiteral("alertButton0"));
+        EXPECT_EQ(focusedName(), QStringLiteral("alertButton1"));
         press(Qt::Key_Tab);
-        EXPECT_EQ(focusedName(), QStringLiteral("alertButton1")) << "Tab stays in the alert";
+        EXPECT_EQ(focusedName(), QStringLiteral("alertButton0")) << "Tab stays in the alert";
 
         press(Qt::Key_Escape);
         ASSERT_TRUE(waitFor([&] { return !alert->property("visible").toBool(); }));
@@ -297,11 +300,88 @@ TEST_F(KeyboardFlow, EscapeFromTheMethodsScreenClosesTheFlowAndGivesTheFocusBack
         press(Qt::Key_Escape);
         ASSERT_NE(openedAlert(), nullptr);
         press(Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return !alert->property("visible").toBool(); }));
+        EXPECT_TRUE(results.got.empty()) << "Escape then Return keeps the payment";
+        EXPECT_EQ(focused(), focusedOnTheScreen) << focusedName().toStdString();
+
+        press(Qt::Key_Escape);
+        ASSERT_NE(openedAlert(), nullptr);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
         ASSERT_TRUE(waitFor([&] { return !results.got.empty() && !container(); })) << describeShown();
         EXPECT_EQ(results.got[0].status(), PaymentStatus::ClosedByUser);
 
         EXPECT_EQ(hostState(), before);
         EXPECT_EQ(focused(), hostField()) << "the focus went back to the host's field";
+    }
+}
+
+// "Cancel this payment?" asked while the payment is processed, by key or by pointer. When the
+// payment succeeds under it, it goes and the success screen takes the focus; when the payment
+// asks for clarification under it, "Continue payment" leads to the clarification's first input.
+// Either way the flow then ends once, with its payment.
+TEST_F(KeyboardFlow, TheCloseWarningNeverOutlivesItsQuestionAndFocusLandsOnTheNewScreen) {
+    enum class Under { Success, Clarification };
+    for (const auto under : {Under::Success, Under::Clarification}) {
+        for (const bool byPointer : {false, true}) {
+            SCOPED_TRACE(std::string(under == Under::Success ? "success" : "clarification") +
+                         (byPointer ? ", pointer" : ", keyboard"));
+            auto settings = fastFlowSettings();
+            // Processing takes 3 s on the test clock: time enough to ask on a busy machine.
+            settings.mockStep = std::chrono::minutes(5);
+            ZelvoSDK sdk(makeInteractor(settings));
+            Results results;
+            sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+            if (under == Under::Success) {
+                ASSERT_TRUE(driveUntil(SDKScreen::ClarificationFields)) << describeShown();
+            }
+            ASSERT_TRUE(driveUntil(SDKScreen::Loading)) << describeShown();
+            ASSERT_EQ(screen(), SDKScreen::Loading);
+            ASSERT_TRUE(waitFor([&] { return focusIsOnTheShownScreen(); })) << focusedName().toStdString();
+
+            if (byPointer) {
+                QQuickItem* close = nullptr;
+                ASSERT_TRUE(waitFor([&] {
+                    close = zelvo::test::findShownItem(container(), QStringLiteral("cancelLink"));
+                    return close != nullptr;
+                }));
+                QTest::mouseClick(&window, Qt::LeftButton, {}, close->mapToScene(close->boundingRect().center()).toPoint());
+            } else {
+                press(Qt::Key_Escape);
+            }
+            QObject* alert = openedAlert();
+            ASSERT_NE(alert, nullptr) << describeShown();
+            EXPECT_EQ(focusedName(), QStringLiteral("alertButton0")) << "\"Continue payment\" has the focus";
+
+            if (under == Under::Success) {
+                ASSERT_TRUE(waitFor([&] { return screen() == SDKScreen::SuccessResult; }, kWholeFlowMs));
+                ASSERT_TRUE(waitFor([&] { return !alert->property("visible").toBool(); }))
+                    << "the warning stayed over the success";
+                EXPECT_FALSE(rootViewModel()->alertShown());
+            } else {
+                ASSERT_TRUE(waitFor([&] { return screen() == SDKScreen::ClarificationFields; }, kWholeFlowMs));
+                ASSERT_TRUE(rootViewModel()->alertShown()) << "the payment still goes on: the question stands";
+                if (byPointer) {
+                    QQuickItem* keep = zelvo::test::findShownItem(window.contentItem(), QStringLiteral("alertButton0"));
+                    ASSERT_NE(keep, nullptr);
+                    QTest::mouseClick(&window, Qt::LeftButton, {}, keep->mapToScene(keep->boundingRect().center()).toPoint());
+                } else {
+                    press(Qt::Key_Return);
+                }
+                ASSERT_TRUE(waitFor([&] { return !alert->property("visible").toBool(); }));
+            }
+            ASSERT_TRUE(waitFor([&] { return focusIsOnTheShownScreen(); }))
+                << "focus on " << focusedName().toStdString() << " over " << describeShown();
+            if (under == Under::Clarification) {
+                EXPECT_NE(focusedField(), nullptr) << "the first input has the focus";
+            }
+            EXPECT_TRUE(results.got.empty());
+
+            ASSERT_TRUE(driveUntil(SDKScreen::SuccessResult)) << describeShown();
+            rootViewModel()->dispatch(mobileSDK_UI::RootIntent{
+                mobileSDK_UI::RootIntent::SuccessScreenIntent{mobileSDK_UI::ResultSuccessScreenIntent::Close}});
+            expectEndedOnceWithPayment(results, PaymentStatus::Success);
+        }
     }
 }
 

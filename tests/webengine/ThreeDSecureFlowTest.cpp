@@ -3,13 +3,12 @@
 // catches it there and goes on to its end.
 #include <memory>
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include "TazuCore/TAZUCoreSessionConfig.h"
-#include "TazuCore/network/transport/CurlTransport.h"
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
@@ -31,18 +30,13 @@ const std::string kSubmittingAcsPage = R"html(<!DOCTYPE html>
 
 TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) {
     tazu::test::ScriptedProvider provider(kSubmittingAcsPage);
-    auto settings = zelvo::test::fastFlowSettings();
-    settings.transport = std::make_shared<const tazu::core::CurlTransport>(provider.server.transportOptions());
-    ZelvoSDK sdk(std::make_shared<SDKInteractor>(tazu::core::TAZUCoreSessionConfig::release(kApiHost, "ws.example.test"),
-                                                 settings));
+    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
     QQuickWindow window;
     window.resize(390, 844);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    auto options = std::make_shared<PaymentOptions>(627, "test_payment", 1000, "USD");
-    options->paymentInfo()->customerId = "customer-7";
-    options->setSignature("c2lnbmF0dXJl");
+    auto options = zelvo::test::providerOptions();
     std::vector<PaymentResult> results;
     sdk.presentPayment(&window, options, [&](const PaymentResult& result) { results.push_back(result); });
 
@@ -64,6 +58,55 @@ TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) 
     EXPECT_EQ(results[0].status(), PaymentStatus::Success);
     ASSERT_TRUE(results[0].payment());
     EXPECT_EQ(results[0].payment()->id, "test_payment");
+}
+
+bool showsAWebPage(QQuickItem* root) {
+    if (!root) return false;
+    for (auto* child : root->childItems()) {
+        if (child->inherits("QQuickWebEngineView") || showsAWebPage(child)) return true;
+    }
+    return false;
+}
+
+// The customer closes the window while the issuer's page shows: the flow ends inside the close
+// as the customer's own "Cancel payment" ends it, the page and the status polling stop, and the
+// next flow in a new window starts.
+TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsThePage) {
+    tazu::test::ScriptedProvider provider;
+    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    auto options = zelvo::test::providerOptions();
+    std::vector<PaymentResult> results;
+    auto window = std::make_unique<QQuickWindow>();
+    window->resize(390, 844);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    sdk.presentPayment(window.get(), options, [&](const PaymentResult& result) { results.push_back(result); });
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(*window, SDKScreen::ThreeDSecurePage));
+    ASSERT_EQ(zelvo::test::flowScreen(*window), SDKScreen::ThreeDSecurePage);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return showsAWebPage(zelvo::test::flowContainer(*window)); }));
+
+    window->close();
+    ASSERT_EQ(results.size(), 1U) << "the completion comes inside the close";
+    EXPECT_EQ(results[0].status(), PaymentStatus::ClosedByUser);
+    EXPECT_FALSE(results[0].error());
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !zelvo::test::flowContainer(*window); }));
+    // A hundred times faster than real time, polling would have asked many times by now.
+    const auto polled = provider.server.requestCount(kStatus);
+    QTest::qWait(300);
+    EXPECT_EQ(provider.server.requestCount(kStatus), polled) << "the status polling went on";
+    EXPECT_EQ(results.size(), 1U);
+
+    auto next = std::make_unique<QQuickWindow>();
+    next->resize(390, 844);
+    next->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(next.get()));
+    std::vector<PaymentResult> later;
+    sdk.presentPayment(next.get(), options, [&](const PaymentResult& result) { later.push_back(result); });
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::flowScreen(*next) == SDKScreen::PaymentMethods; }))
+        << "the next flow did not start";
+    next->close();
+    ASSERT_EQ(later.size(), 1U);
+    EXPECT_EQ(later[0].status(), PaymentStatus::ClosedByUser);
 }
 
 }  // namespace

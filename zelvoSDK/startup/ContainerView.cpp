@@ -164,12 +164,24 @@ void ContainerView::followWindowSize() {
     if (auto* content = parentItem()) setSize(content->size());
 }
 
-void ContainerView::dismiss(std::function<void()> done) {
-    if (dismissing_) return;
+bool ContainerView::stopHoldingTheKeyboard() {
+    if (dismissing_) return false;
     dismissing_ = true;
     if (window_) window_->removeEventFilter(this);
     // The flow has ended: the focus goes back where it was when the flow began.
     giveFocusBack();
+    return true;
+}
+
+void ContainerView::removeAtOnce() {
+    stopHoldingTheKeyboard();
+    if (fade_) fade_->stop();
+    setVisible(false);
+    deleteLater();
+}
+
+void ContainerView::dismiss(std::function<void()> done) {
+    if (!stopHoldingTheKeyboard()) return;
     if (fade_) fade_->stop();
     auto* fadeOut = new QPropertyAnimation(this, "opacity", this);
     fadeOut->setDuration(static_cast<int>(transition_.count()));

@@ -28,6 +28,9 @@ public:
     // Fades out, then calls `done` from the event loop and deletes itself later. A second call
     // is ignored.
     void dismiss(std::function<void()> done);
+    // For a window that no longer shows: hides at once, with no fade, and deletes itself later.
+    // A fade under way stops; the end it was to report has been reported by then.
+    void removeAtOnce();
 
     QQuickItem* rootView() const { return rootView_; }
 
@@ -42,6 +45,8 @@ private:
     bool holdsFocus(QQuickItem* item) const;
     void keepFocus();
     void giveFocusBack();
+    // Leaves the keyboard to the host again; true the first time.
+    bool stopHoldingTheKeyboard();
     // Moves focus to the next (or previous) Tab stop of the part that has it, round its end.
     void moveFocus(bool forward);
 

@@ -122,6 +122,11 @@ void PaymentFlow::end(const PaymentResult& result) {
     ending_ = true;
     pending_ = result;
     auto self = shared_from_this();
+    if (hidden_) {
+        if (container_) container_->removeAtOnce();
+        complete(result);
+        return;
+    }
     if (container_) {
         container_->dismiss([self, result] { self->complete(result); });
     } else {
@@ -132,6 +137,22 @@ void PaymentFlow::end(const PaymentResult& result) {
 
 void PaymentFlow::abandon(const std::string& message) {
     end(makePaymentResultRecord(PaymentStatus::Error, PaymentError(PaymentErrorCode::IllegalState, message), nullptr));
+}
+
+void PaymentFlow::windowHidden() {
+    if (!running_ || hidden_) return;
+    hidden_ = true;
+    // Keeps this flow alive through the host's completion, which may let everything go.
+    auto self = shared_from_this();
+    if (ending_) {
+        // It was already fading out with its result.
+        if (container_) container_->removeAtOnce();
+        if (pending_) complete(*pending_);
+        return;
+    }
+    if (auto leave = std::exchange(leave_, nullptr)) leave();
+    // The screens could not say how the flow ends: the customer left before any result.
+    if (running_) end(makePaymentResultRecord(PaymentStatus::ClosedByUser, std::nullopt, nullptr));
 }
 
 void PaymentFlow::containerDestroyed() {
@@ -263,11 +284,20 @@ std::shared_ptr<PaymentFlow> SDKInteractor::startPaymentFlow(QQuickItem* present
                PaymentError(PaymentErrorCode::Unknown, "The payment screens could not be built"));
         return nullptr;
     }
+    QPointer<mobileSDK_UI::RootViewModel> viewModel = rootView->findChild<mobileSDK_UI::RootViewModel*>();
+    flow->leave_ = [viewModel] {
+        if (viewModel) viewModel->leave();
+    };
     auto* container = new ContainerView(*window, std::move(rootView), settings.transition);
     flow->container_ = container;
     // The container lives in the host's window: when the window goes, so do the screens and
     // everything the flow's end depended on. The connection holds the flow until then.
     QObject::connect(container, &QObject::destroyed, [flow] { flow->containerDestroyed(); });
+    // A closed window is hidden, not destroyed, and with Qt's default the application quits
+    // right after its last window closed: the flow ends inside the close, while the window hides.
+    QObject::connect(window, &QWindow::visibleChanged, container, [weakFlow](bool visible) {
+        if (auto live = weakFlow.lock(); live && !visible) live->windowHidden();
+    });
     if (flow->ending_) container->dismiss([] {});
     return flow;
 }

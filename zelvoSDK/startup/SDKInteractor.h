@@ -63,6 +63,11 @@ public:
     // Ends the flow because what showed it went away: its screens go, and the completion hears
     // 500 with `illegalState` and `message`, unless the flow was already ending with a result.
     void abandon(const std::string& message);
+    // The window that shows the flow was closed or hidden: the flow ends as the customer's own
+    // confirmed "Cancel payment" ends it (the payment's result when it has one, else closed by
+    // the user), and the completion is called before this returns, so that it comes before the
+    // application can quit on that close.
+    void windowHidden();
 
     // The flow shown now, if any: only one flow is shown at a time in a process.
     static std::shared_ptr<PaymentFlow> shown();
@@ -77,9 +82,13 @@ private:
 
     PaymentCompletion completion_;
     QPointer<ContainerView> container_;
+    // Ends the flow's screens as though the customer had confirmed leaving.
+    std::function<void()> leave_;
     std::optional<PaymentResult> pending_;
     bool running_ = true;
     bool ending_ = false;
+    // Nothing of the flow is seen any more: its end takes no fade and no turn of the event loop.
+    bool hidden_ = false;
 };
 
 // Runs the start and the end of every flow of one ZelvoSDK.

@@ -222,8 +222,9 @@ template <typename X>
 struct Codec<std::vector<X>> : ListCodec<X> {};
 
 // Maps with text keys: a JSON object in the map's own order. A repeated key keeps its first
-// position and takes the last value. OrderedMap looks keys up linearly, so the number of
-// entries is capped: far beyond any real answer, low enough that a hostile one cannot stall.
+// position and takes the last value. The number of entries is capped far beyond any real answer
+// (the provider's texts number a few hundred), low enough that keys built to collide in the
+// map's hash index cannot stall the reader; a larger answer is refused as unreadable.
 inline constexpr std::size_t kMaxMapEntries = 10'000;
 
 template <typename X, typename Value = Codec<X>>

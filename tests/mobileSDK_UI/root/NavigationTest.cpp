@@ -122,8 +122,10 @@ TEST(AlertContent, TheCloseWarningsButtonsSayWhatTheyDo) {
                                                                             Qt::CaseInsensitive),
                   -1)
             << which;
+        EXPECT_FALSE(warning.buttons[0].isDestructive) << which;
         EXPECT_EQ(warning.buttons[1].label, "Cancel payment") << which;
         EXPECT_FALSE(warning.buttons[1].isCancel) << which;
+        EXPECT_TRUE(warning.buttons[1].isDestructive) << which << ": it ends the payment for good";
         ASSERT_TRUE(warning.buttons[1].action) << which;
         warning.buttons[1].action();
         EXPECT_TRUE(closed) << which << ": the ending button ends the flow";

@@ -193,6 +193,95 @@ TEST(RootViewModelEnd, CancellingTheCloseWarningOnlyRemovesIt) {
     EXPECT_EQ(flow.screen(), SDKScreen::PaymentMethods);
 }
 
+// "Cancel this payment?" asks about a payment under way: it goes by itself once the payment has
+// its result, and stays while the payment goes on under it.
+TEST(RootViewModelEnd, TheCloseWarningGoesWhenThePaymentHasItsResult) {
+    const auto paid = std::make_shared<FakePayment>("c1");
+    struct Row {
+        const char* event;
+        PayEvent::Case value;
+        SDKScreen screen;
+        bool warningStays;
+    };
+    const std::vector<Row> rows{
+        {"success", PayEvent::OnCompleteWithSuccess{paid}, SDKScreen::SuccessResult, false},
+        {"decline", PayEvent::OnCompleteWithDecline{false, std::nullopt, paid}, SDKScreen::DeclineResult, false},
+        {"decline with a retry", PayEvent::OnCompleteWithDecline{true, std::nullopt, paid}, SDKScreen::DeclineResult,
+         false},
+        {"clarification", PayEvent::OnClarificationFields{{}, paid}, SDKScreen::ClarificationFields, true},
+        {"status", PayEvent::OnStatusChanged{nullptr, paid}, SDKScreen::Loading, true},
+    };
+    for (const auto& row : rows) {
+        RootHarness flow;
+        startPaying(flow);
+        flow.dispatch(RootIntent::LoadingScreenIntent{LoadingScreenIntent::Close});
+        ASSERT_TRUE(flow.state().alertModel) << row.event;
+        flow.payEvent(row.value);
+        EXPECT_EQ(flow.screen(), row.screen) << row.event;
+        EXPECT_EQ(flow.state().alertModel.has_value(), row.warningStays) << row.event;
+        EXPECT_TRUE(flow.finishes.empty()) << row.event;
+    }
+
+    // Asked again over the result, the question is about leaving it, and stays.
+    RootHarness flow;
+    startPaying(flow);
+    flow.payEvent(PayEvent::OnCompleteWithDecline{true, std::nullopt, paid});
+    flow.dispatch(RootIntent::DeclineScreenIntent{ResultDeclineScreenIntent::CloseTryAgain});
+    flow.payEvent(PayEvent::OnStatusChanged{nullptr, paid});
+    ASSERT_TRUE(flow.state().alertModel);
+    EXPECT_TRUE(std::holds_alternative<AlertModel::CloseWarning>(flow.state().alertModel->value));
+}
+
+// The customer leaves without answering (the window closed): the flow ends as a confirmed close
+// warning ends it, or with the failure it was already showing.
+TEST(RootViewModelEnd, LeavingEndsAsAConfirmedCloseOrWithTheShownFailure) {
+    const auto paid = std::make_shared<FakePayment>("c1");
+    struct Row {
+        const char* where;
+        std::function<void(RootHarness&)> play;
+        std::string reason;
+    };
+    const std::vector<Row> rows{
+        {"loading", [](RootHarness&) {}, "byUser"},
+        {"methods", [](RootHarness& f) { f.initWith({cardMethod("c1")}); }, "byUser"},
+        {"processing under the close warning",
+         [](RootHarness& f) {
+             startPaying(f);
+             f.dispatch(RootIntent::LoadingScreenIntent{LoadingScreenIntent::Close});
+         },
+         "byUser"},
+        {"success screen",
+         [&](RootHarness& f) {
+             startPaying(f);
+             f.payEvent(PayEvent::OnCompleteWithSuccess{paid});
+         },
+         "success(c1)"},
+        {"decline screen",
+         [&](RootHarness& f) {
+             startPaying(f);
+             f.payEvent(PayEvent::OnCompleteWithDecline{true, std::nullopt, paid});
+         },
+         "decline(c1)"},
+        {"failed payment's alert",
+         [](RootHarness& f) {
+             startPaying(f);
+             f.interactor->streams.back()->fail(CoreError(CoreErrorCode::NetworkTimeout, "slow"));
+         },
+         "withError(networkTimeout,slow)"},
+        {"failed start's alert", [](RootHarness& f) { f.init->fail(CoreError(CoreErrorCode::NetworkError, "x")); },
+         "withError(networkError,x)"},
+    };
+    for (const auto& row : rows) {
+        RootHarness flow;
+        row.play(flow);
+        flow.viewModel().leave();
+        flow.viewModel().leave();
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{row.reason}) << row.where;
+        EXPECT_FALSE(flow.init->isListened()) << row.where;
+        for (const auto& stream : flow.interactor->streams) EXPECT_FALSE(stream->isListened()) << row.where;
+    }
+}
+
 TEST(RootViewModelEnd, EveryOtherCloseAsksFirst) {
     const std::vector<RootIntent::Case> closes{
         RootIntent::PaymentMethodsScreenIntent{{PaymentMethodsIntent::Close{}}},

@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QtCore/qtestsupport_core.h>
 #include <QtGui/qtestsupport_gui.h>
 
@@ -15,6 +16,7 @@
 #include "tests/mobileSDK_UI/fields/DefaultScheme.h"
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 #include "tests/support/qt/Snapshot.h"
+#include "tests/support/qt/TestAnimationClock.h"
 
 namespace mobileSDK_UI::test {
 namespace {
@@ -102,6 +104,75 @@ TEST_F(RootView, APictureOfTheCloseWarning) {
     flow.initWith({cardMethod()});
     flow.dispatch(RootIntent::NavigationIntent{NavigationComponentIntent::Close});
     EXPECT_TRUE(renderRoot(engine, flow.viewModel(), QStringLiteral("root-close-warning")));
+}
+
+// The button named `name` among the shown alert's buttons (a Repeater's, so not found by name).
+QQuickItem* alertButton(QObject& alert, const QString& name) {
+    auto* row = alert.property("footer").value<QQuickItem*>();
+    if (!row) return nullptr;
+    for (auto* child : row->childItems()) {
+        if (child->objectName() == name) return child;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(const QQuickItem& item) { return item.mapToScene(item.boundingRect().center()).toPoint(); }
+
+// "Cancel this payment?" is open when the payment fails: the error alert takes its place, and a
+// press on its way to "Continue payment" lands on the new alert's only button. For a moment the
+// new alert takes no press, by pointer or key; then it answers as any alert does.
+TEST_F(RootView, AnAlertThatTakesAnOpenAlertsPlaceIgnoresPressesForAMoment) {
+    for (const bool byKeyboard : {false, true}) {
+        SCOPED_TRACE(byKeyboard ? "answered by key" : "answered by pointer");
+        zelvo::test::TestAnimationClock clock;
+        RootHarness flow;
+        flow.initWith({cardMethod("c1")});
+        flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"1", "4111", 30, 1, "A B", false, {}});
+        QQuickWindow window;
+        window.resize(390, 720);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/mobileSDK_UI/root/RootView.qml")));
+        std::unique_ptr<QObject> made(component.createWithInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&flow.viewModel()))}}));
+        auto* root = qobject_cast<QQuickItem*>(made.get());
+        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+        root->setParentItem(window.contentItem());
+        root->setSize(QSizeF(390, 720));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* alert = root->property("alert").value<QObject*>();
+
+        flow.dispatch(RootIntent::LoadingScreenIntent{LoadingScreenIntent::Close});
+        clock.advanceBy(500);
+        ASSERT_TRUE(alert->property("opened").toBool());
+        QQuickItem* keepPaying = alertButton(*alert, QStringLiteral("alertButton0"));
+        ASSERT_NE(keepPaying, nullptr);
+        EXPECT_TRUE(keepPaying->hasActiveFocus()) << "the safe answer has the focus";
+        const QPoint aimedAt = centreOf(*keepPaying);
+
+        flow.interactor->streams.back()->fail(CoreError(CoreErrorCode::NetworkTimeout, "slow"));
+        clock.advanceBy(10);
+        ASSERT_EQ(flow.viewModel().alertButtons().size(), 1);
+        QQuickItem* ok = alertButton(*alert, QStringLiteral("alertButton0"));
+        ASSERT_NE(ok, nullptr);
+        ASSERT_TRUE(ok->mapRectToScene(ok->boundingRect()).contains(aimedAt)) << "the fault needs OK under the press";
+        EXPECT_TRUE(ok->hasActiveFocus()) << "the new alert's button has the focus";
+        // Meant for "Continue payment": the click and the Return go nowhere.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, aimedAt);
+        QTest::keyClick(&window, Qt::Key_Return);
+        clock.advanceBy(400);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, aimedAt);
+        EXPECT_TRUE(flow.finishes.empty());
+        EXPECT_TRUE(flow.viewModel().alertShown());
+
+        // Once the moment has passed, the customer who read the alert answers it.
+        clock.advanceBy(150);
+        if (byKeyboard) {
+            QTest::keyClick(&window, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(&window, Qt::LeftButton, {}, aimedAt);
+        }
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{"withError(networkTimeout,slow)"});
+    }
 }
 
 }  // namespace

@@ -4,13 +4,17 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "TazuCore/TAZUCoreSessionConfig.h"
 #include "TazuCore/base/runtime/Runtime.h"
+#include "TazuCore/network/transport/CurlTransport.h"
 #include "demo/SampleCustomer.h"
 #include "mobileSDK_UI/contract/ClarificationField.h"
 #include "mobileSDK_UI/contract/CustomerField.h"
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "mobileSDK_UI/root/RootState.h"
 #include "tests/support/FastClock.h"
+#include "tests/support/ScriptedProvider.h"
+#include "tests/support/TestHttpsServer.h"
 #include "zelvoSDK/startup/QtHost.h"
 
 namespace zelvo::test {
@@ -35,6 +39,20 @@ std::shared_ptr<zelvoSDK::PaymentOptions> sampleOptions(zelvoSDK::MockModeType m
     options->paymentInfo()->customerId = "flow_customer";
     options->setSignature("flow-signature");
     options->setMockModeType(mode);
+    return options;
+}
+
+std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(const tazu::test::TestHttpsServer& server) {
+    auto settings = fastFlowSettings();
+    settings.transport = std::make_shared<const tazu::core::CurlTransport>(server.transportOptions());
+    return std::make_shared<zelvoSDK::SDKInteractor>(
+        tazu::core::TAZUCoreSessionConfig::release(tazu::test::scripted::kApiHost, "ws.example.test"), std::move(settings));
+}
+
+std::shared_ptr<zelvoSDK::PaymentOptions> providerOptions() {
+    auto options = std::make_shared<zelvoSDK::PaymentOptions>(627, "test_payment", 1000, "USD");
+    options->paymentInfo()->customerId = "customer-7";
+    options->setSignature("c2lnbmF0dXJl");
     return options;
 }
 

@@ -14,6 +14,10 @@ class QQuickItem;
 class QQuickWindow;
 class QString;
 
+namespace tazu::test {
+class TestHttpsServer;
+}
+
 namespace zelvo::test {
 
 // Flows on Qt's event loop, on a clock a hundred times faster than real time (mock steps,
@@ -22,6 +26,11 @@ zelvoSDK::FlowSettings fastFlowSettings();
 
 // Options of a payment of 10.00 USD in the given mock mode.
 std::shared_ptr<zelvoSDK::PaymentOptions> sampleOptions(zelvoSDK::MockModeType mode);
+
+// The start of fast flows that talk to the scripted provider `server` serves, over the real
+// transport, and the options of that provider's payment of 10.00 USD.
+std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(const tazu::test::TestHttpsServer& server);
+std::shared_ptr<zelvoSDK::PaymentOptions> providerOptions();
 
 // The container of the flow shown over `window`, or null.
 QQuickItem* flowContainer(const QQuickWindow& window);
