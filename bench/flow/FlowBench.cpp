@@ -303,14 +303,18 @@ void BM_KeystrokeWithRecurringTexts(benchmark::State& state) {
         return;
     }
     input->forceActiveFocus();
+    const QString before = input->property("text").toString();
+    bool reached = true;
     for (auto _ : state) {
         const double start = processCpuSeconds();
         QTest::keyClick(&stage.window, Qt::Key_A);
         QCoreApplication::processEvents();
+        reached = reached && input->property("text").toString().size() == before.size() + 1;
         QTest::keyClick(&stage.window, Qt::Key_Backspace);
         QCoreApplication::processEvents();
         state.SetIterationTime(processCpuSeconds() - start);
     }
+    if (!reached || input->property("text").toString() != before) state.SkipWithError("the keys did not reach the field");
     if (!closeAndWait(stage, done)) state.SkipWithError("the flow did not end");
 }
 BENCHMARK(BM_KeystrokeWithRecurringTexts)
