@@ -304,6 +304,10 @@ void BM_KeystrokeWithRecurringTexts(benchmark::State& state) {
     }
     input->forceActiveFocus();
     const QString before = input->property("text").toString();
+    // Once untimed: the first keystroke of the process sets up Qt's key tables.
+    QTest::keyClick(&stage.window, Qt::Key_A);
+    QTest::keyClick(&stage.window, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
     bool reached = true;
     for (auto _ : state) {
         const double start = processCpuSeconds();
