@@ -16,8 +16,10 @@
 #include <string>
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <valgrind/callgrind.h>
 
 #include <benchmark/benchmark.h>
 
@@ -213,16 +215,17 @@ BENCHMARK(BM_FirstFrameOfTheDeclineScreen)
     ->Iterations(3);
 
 // Plays one whole mock flow to its success screen and closes it; the error when it could not.
-const char* playToSuccess(Stage& stage, const std::shared_ptr<zelvoSDK::PaymentOptions>& options) {
+const char* playToSuccess(Stage& stage, const std::shared_ptr<zelvoSDK::PaymentOptions>& options,
+                          int timeoutMs = 10'000) {
     bool done = false;
     stage.sdk.presentPayment(&stage.window, options, [&](const zelvoSDK::PaymentResult&) { done = true; });
-    if (!zelvo::test::driveFlowUntil(stage.window, SDKScreen::SuccessResult) ||
+    if (!zelvo::test::driveFlowUntil(stage.window, SDKScreen::SuccessResult, timeoutMs) ||
         flowScreen(stage.window) != SDKScreen::SuccessResult) {
         return "the flow did not reach its success screen";
     }
     flowRootViewModel(stage.window)
         ->dispatch(RootIntent{RootIntent::SuccessScreenIntent{mobileSDK_UI::ResultSuccessScreenIntent::Close}});
-    if (!waitFor([&] { return done && !flowContainer(stage.window); })) return "the flow did not end";
+    if (!waitFor([&] { return done && !flowContainer(stage.window); }, timeoutMs)) return "the flow did not end";
     return nullptr;
 }
 
@@ -240,6 +243,91 @@ void BM_WholeMockFlowCpu(benchmark::State& state) {
     state.counters["peak_rss_mb"] = peakRssMegabytes();
 }
 BENCHMARK(BM_WholeMockFlowCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The third mock flow of the process, after two that load the QML types and fill Qt's caches:
+// its CPU, and under `valgrind --tool=callgrind --collect-atstart=no` its instructions alone
+// (the waits are long because callgrind runs the code about fifty times slower).
+void BM_LaterMockFlowInstructions(benchmark::State& state) {
+    constexpr int kSlowMs = 600'000;
+    Stage stage;
+    auto options = zelvo::test::sampleOptions(zelvoSDK::MockModeType::FullSuccessFlow);
+    for (int flow = 0; flow < 2; ++flow) {
+        if (const char* error = playToSuccess(stage, options, kSlowMs)) {
+            state.SkipWithError(error);
+            return;
+        }
+    }
+    for (auto _ : state) {
+        const double start = processCpuSeconds();
+        CALLGRIND_TOGGLE_COLLECT;
+        const char* error = playToSuccess(stage, options, kSlowMs);
+        CALLGRIND_TOGGLE_COLLECT;
+        if (error) {
+            state.SkipWithError(error);
+            return;
+        }
+        state.SetIterationTime(processCpuSeconds() - start);
+    }
+}
+BENCHMARK(BM_LaterMockFlowInstructions)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Argument: the length in bytes of each text of a regular recurring registration (start date,
+// expiry, time, scheduled payment id), as a host may pass them. On the customer-fields screen, one
+// letter typed into the first field and deleted again, each key followed by the state changes it
+// causes; the CPU per pair of keystrokes.
+void BM_KeystrokeWithRecurringTexts(benchmark::State& state) {
+    Stage stage;
+    auto options = zelvo::test::sampleOptions(zelvoSDK::MockModeType::FullSuccessFlow);
+    if (const auto bytes = static_cast<std::size_t>(state.range(0))) {
+        const std::string text(bytes, '1');
+        options->setRecurrentInfo(std::make_shared<zelvoSDK::RecurrentInfo>(
+            true, zelvoSDK::RecurrentType::R, text, text, text, zelvoSDK::RecurrentPeriod::Month, 1, text, text, text));
+    } else {
+        options->setRecurrentInfo(std::make_shared<zelvoSDK::RecurrentInfo>(
+            true, zelvoSDK::RecurrentType::R, "05", "03", "2030", zelvoSDK::RecurrentPeriod::Month, 1, "10:00:00",
+            "05-03-2027", "schedule-1"));
+    }
+    bool done = false;
+    stage.sdk.presentPayment(&stage.window, options, [&](const zelvoSDK::PaymentResult&) { done = true; });
+    QQuickItem* input = nullptr;
+    const bool shown = zelvo::test::driveFlowUntil(stage.window, SDKScreen::CustomerFields, 600'000) &&
+                       waitFor(
+                           [&] {
+                               auto* field = zelvo::test::findShownItem(flowContainer(stage.window), "first_name");
+                               input = field ? zelvo::test::findShownItem(field, "textInput") : nullptr;
+                               return input != nullptr;
+                           },
+                           600'000);
+    if (!shown) {
+        state.SkipWithError("the customer-fields screen did not show");
+        return;
+    }
+    input->forceActiveFocus();
+    const QString before = input->property("text").toString();
+    // Once untimed: the first keystroke of the process sets up Qt's key tables.
+    QTest::keyClick(&stage.window, Qt::Key_A);
+    QTest::keyClick(&stage.window, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    bool reached = true;
+    for (auto _ : state) {
+        const double start = processCpuSeconds();
+        QTest::keyClick(&stage.window, Qt::Key_A);
+        QCoreApplication::processEvents();
+        reached = reached && input->property("text").toString().size() == before.size() + 1;
+        QTest::keyClick(&stage.window, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(processCpuSeconds() - start);
+    }
+    if (!reached || input->property("text").toString() != before) state.SkipWithError("the keys did not reach the field");
+    if (!closeAndWait(stage, done)) state.SkipWithError("the flow did not end");
+}
+BENCHMARK(BM_KeystrokeWithRecurringTexts)
+    ->ArgName("text_bytes")
+    ->Arg(0)
+    ->Arg(1 << 20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // 200 whole flows in one process; the resident set and the heap in use after flows 10, 100 and
 // 200 show whether each flow leaves something behind.

@@ -19,7 +19,29 @@ namespace {
 
 using namespace mobileSDK_UI;
 
-// One digit typed and deleted again at the end of a 15-digit number: two keystrokes.
+// Shows `field` in a window, focuses its `input` with the caret at the end, and types a digit and
+// deletes it again for each iteration: two keystrokes. The shown text must end as it began.
+void typeAndDeleteIn(benchmark::State& state, QQuickItem& field, QQuickItem& input) {
+    QQuickWindow window;
+    window.resize(320, 80);
+    field.setParentItem(window.contentItem());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window was never exposed");
+        return;
+    }
+    input.forceActiveFocus();
+    const QString before = input.property("text").toString();
+    input.setProperty("cursorPosition", before.size());
+    for (auto _ : state) {
+        QTest::keyClick(&window, Qt::Key_2);
+        QTest::keyClick(&window, Qt::Key_Backspace);
+    }
+    if (input.property("text").toString() != before) state.SkipWithError("unexpected text");
+    field.setParentItem(nullptr);
+}
+
+// One digit typed and deleted again at the end of a 15-digit number.
 void BM_QmlCardNumberTypeAndDelete(benchmark::State& state) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -36,23 +58,23 @@ void BM_QmlCardNumberTypeAndDelete(benchmark::State& state) {
     input->setPaymentMethod(std::make_shared<test::FakeCardMethod>(std::vector{CardType::Visa},
                                                                    std::make_shared<test::PrefixRecognizer>()));
     input->setText(QStringLiteral("424242424242424"));
-    QQuickWindow window;
-    window.resize(320, 80);
-    field->setParentItem(window.contentItem());
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        state.SkipWithError("the window was never exposed");
-        return;
-    }
-    auto* text = field->findChild<QQuickItem*>(QStringLiteral("textInput"));
-    text->forceActiveFocus();
-    text->setProperty("cursorPosition", text->property("text").toString().size());
-    for (auto _ : state) {
-        QTest::keyClick(&window, Qt::Key_2);
-        QTest::keyClick(&window, Qt::Key_Backspace);
-    }
-    if (text->property("text").toString() != QStringLiteral("4242 4242 4242 424")) state.SkipWithError("unexpected text");
+    typeAndDeleteIn(state, *field, *field->findChild<QQuickItem*>(QStringLiteral("textInput")));
 }
 BENCHMARK(BM_QmlCardNumberTypeAndDelete);
+
+// The same two keystrokes in a plain TextInput holding the same shown text: what the card field's
+// own work is measured against.
+void BM_QmlPlainTextInputTypeAndDelete(benchmark::State& state) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nTextInput { width: 320; height: 40; text: \"4242 4242 4242 424\" }", QUrl());
+    std::unique_ptr<QQuickItem> text(qobject_cast<QQuickItem*>(component.create()));
+    if (!text) {
+        state.SkipWithError(qPrintable(component.errorString()));
+        return;
+    }
+    typeAndDeleteIn(state, *text, *text);
+}
+BENCHMARK(BM_QmlPlainTextInputTypeAndDelete);
 
 }  // namespace

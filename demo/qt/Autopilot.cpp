@@ -121,9 +121,10 @@ QObject* findInherited(QObject* root, const char* className) {
 
 // What the row of the methods screen holds: "newCard", "tokenize", "savedCard", ...
 QString rowContent(const QQuickItem& cell) {
-    QVariant row = cell.property("row");
+    QVariant row = cell.property("model");
     if (row.canConvert<QJSValue>()) row = row.value<QJSValue>().toVariant();
-    return row.toMap().value(QStringLiteral("content")).toString();
+    const QObject* values = row.value<QObject*>();
+    return values ? values->property("content").toString() : QString();
 }
 
 // Scrolls the sheet that holds `item` so that all of it is on the window.

@@ -23,7 +23,7 @@ const FieldCheck& uncheckedField() {
 }  // namespace
 
 FieldInput::FieldInput(QObject* parent) : QObject(parent) {
-    for (auto change : {&FieldInput::configurationChanged, &FieldInput::checked, &FieldInput::editingChanged}) {
+    for (auto change : {&FieldInput::configurationChanged, &FieldInput::verdictChanged, &FieldInput::editingChanged}) {
         connect(this, change, this, &FieldInput::accessibleDescriptionChanged);
     }
     rebuild();
@@ -74,7 +74,7 @@ void FieldInput::setCustomerField(std::shared_ptr<const CustomerField> field, QS
     auto reportAndShow = [this, onValueChanged = std::move(onValueChanged)](
                              const std::shared_ptr<const CustomerField>& reported, const std::string& trimmed, bool isValid) {
         if (onValueChanged) onValueChanged(reported, trimmed, isValid);
-        Q_EMIT checked();
+        reportCheck();
     };
     customer_ = std::make_unique<CustomerTextFieldModel>(std::move(value), std::move(field), settings, std::move(reportAndShow));
     rebuild();
@@ -104,7 +104,7 @@ void FieldInput::rebuild() {
     }
     configureBridge();
     Q_EMIT configurationChanged();
-    Q_EMIT checked();
+    reportCheck();
 }
 
 const TextEditPolicy& FieldInput::editPolicy() const {
@@ -140,7 +140,15 @@ void FieldInput::validate(bool initialCheck) {
     if (expiry_) expiry_->validateExpiry(text_, initialCheck);
     if (cardHolder_) cardHolder_->validateCardHolder(text_, initialCheck);
     if (customer_) customer_->validate(text_, initialCheck);
+    reportCheck();
+}
+
+void FieldInput::reportCheck() {
     Q_EMIT checked();
+    Verdict now{valueValid(), fieldValid(), hint(), recognizedCardType()};
+    if (verdict_ == now) return;
+    verdict_ = std::move(now);
+    Q_EMIT verdictChanged();
 }
 
 void FieldInput::appear() {

@@ -32,10 +32,10 @@ class FieldInput : public QObject {
     Q_PROPERTY(QString cardType READ cardType WRITE setCardType NOTIFY configurationChanged)
     Q_PROPERTY(bool disabled READ disabled WRITE setDisabled NOTIFY configurationChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(bool valueValid READ valueValid NOTIFY checked)
-    Q_PROPERTY(bool fieldValid READ fieldValid NOTIFY checked)
-    Q_PROPERTY(QString hint READ hint NOTIFY checked)
-    Q_PROPERTY(QString recognizedCardType READ recognizedCardType NOTIFY checked)
+    Q_PROPERTY(bool valueValid READ valueValid NOTIFY verdictChanged)
+    Q_PROPERTY(bool fieldValid READ fieldValid NOTIFY verdictChanged)
+    Q_PROPERTY(QString hint READ hint NOTIFY verdictChanged)
+    Q_PROPERTY(QString recognizedCardType READ recognizedCardType NOTIFY verdictChanged)
     Q_PROPERTY(QStringList cardIconTypes READ cardIconTypes NOTIFY configurationChanged)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY configurationChanged)
     Q_PROPERTY(bool required READ required NOTIFY configurationChanged)
@@ -98,7 +98,11 @@ public:
 Q_SIGNALS:
     void configurationChanged();
     void textChanged();
+    // The check ran (once per keystroke).
     void checked();
+    // What the check shows changed: validity, message or brand. Typing into a field mostly
+    // leaves these as they are, and the view's bindings then have nothing to do.
+    void verdictChanged();
     void editingChanged();
     void accessibleDescriptionChanged();
     // Editing ended on a message that the customer has not been told of for this text: the view
@@ -111,6 +115,8 @@ private:
     void textEdited(QString text);
     void validate(bool initialCheck);
     void tellNewError();
+    // Tells of a check: `checked`, and `verdictChanged` when what it shows differs.
+    void reportCheck();
 
     Kind kind_ = Kind::CardHolder;
     QPointer<TextFieldBridge> bridge_;
@@ -131,6 +137,15 @@ private:
     // The message showed when editing began: it stays in the description while it applies.
     bool errorShownWhenEditingBegan_ = false;
     std::optional<qsizetype> caretAfterEdit_;
+    struct Verdict {
+        bool valueValid = false;
+        bool fieldValid = false;
+        QString hint;
+        QString recognizedCardType;
+
+        friend bool operator==(const Verdict&, const Verdict&) = default;
+    };
+    std::optional<Verdict> verdict_;
 };
 
 }  // namespace mobileSDK_UI

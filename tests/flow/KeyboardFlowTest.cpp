@@ -192,9 +192,11 @@ protected:
 
 bool opensTheNewCard(QQuickItem& header) {
     for (QQuickItem* item = &header; item; item = item->parentItem()) {
-        QVariant entry = item->property("row");
+        if (!item->objectName().startsWith(QLatin1String("row_"))) continue;
+        QVariant entry = item->property("model");
         if (entry.canConvert<QJSValue>()) entry = entry.value<QJSValue>().toVariant();
-        if (entry.isValid()) return entry.toMap().value(QStringLiteral("content")) == QLatin1String("newCard");
+        const QObject* values = entry.value<QObject*>();
+        return values && values->property("content") == QLatin1String("newCard");
     }
     return false;
 }

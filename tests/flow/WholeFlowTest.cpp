@@ -99,10 +99,11 @@ protected:
         QQuickItem* row = nullptr;
         waitFor([&] {
             row = zelvo::test::findShownItemWhere(shownScreen(), [](const QQuickItem& item) {
-                QVariant entry = item.property("row");
+                QVariant entry = item.property("model");
                 if (entry.canConvert<QJSValue>()) entry = entry.value<QJSValue>().toVariant();
-                return item.objectName().startsWith(QLatin1String("row_")) &&
-                       entry.toMap().value(QStringLiteral("content")) == QLatin1String("newCard");
+                const QObject* values = entry.value<QObject*>();
+                return item.objectName().startsWith(QLatin1String("row_")) && values &&
+                       values->property("content") == QLatin1String("newCard");
             });
             return row != nullptr;
         });

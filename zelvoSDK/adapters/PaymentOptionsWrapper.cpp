@@ -37,8 +37,13 @@ std::string amountText(std::int64_t amount, const std::string& currency, const Q
     return mobileSDK_UI::amountText({amount, currencyMinorUnits(currency)}, currency, locale).toStdString();
 }
 
+// Longer than any "dd-MM-yyyy" date: the host's texts are unchecked and may be megabytes long,
+// which would be converted and parsed on every read only to be refused.
+constexpr std::size_t kLongestDateText = 32;
+
 // A "dd-MM-yyyy" date written as the full month name, day and year ("March 5, 2025").
 std::optional<std::string> longDate(const std::string& text, const QLocale& locale) {
+    if (text.size() > kLongestDateText) return std::nullopt;
     const QDate date = QDate::fromString(QString::fromStdString(text), QStringLiteral("dd-MM-yyyy"));
     if (!date.isValid()) return std::nullopt;
     return QStringLiteral("%1 %2, %3")
@@ -185,7 +190,9 @@ std::vector<mobileSDK_UI::RecurringDetailsData> PaymentOptionsWrapper::recurring
             rows.push_back(keyRow(L::RecurringPeriodLabel, *key));
         }
     }
-    if (recurrent->expiryDay() && recurrent->expiryMonth() && recurrent->expiryYear()) {
+    if (recurrent->expiryDay() && recurrent->expiryMonth() && recurrent->expiryYear() &&
+        recurrent->expiryDay()->size() + recurrent->expiryMonth()->size() + recurrent->expiryYear()->size() <
+            kLongestDateText) {
         const auto text = *recurrent->expiryDay() + "-" + *recurrent->expiryMonth() + "-" + *recurrent->expiryYear();
         if (auto date = longDate(text, locale_)) rows.push_back(valueRow(L::RecurringTypeExpiryDate, *date));
     }

@@ -6,6 +6,9 @@ namespace mobileSDK_UI {
 
 ClarificationFieldsScreenViewModel::ClarificationFieldsScreenViewModel(QObject* parent) : FieldsScreenModel(parent) {
     connect(this, &ChildViewModelBase::parentViewModelChanged, this, &ClarificationFieldsScreenViewModel::makeFields);
+    connect(this, &ChildViewModelBase::stateChanged, this, [this] {
+        if (overviewIsStale()) Q_EMIT overviewChanged();
+    });
 }
 
 void ClarificationFieldsScreenViewModel::makeFields() {

@@ -21,7 +21,7 @@ class ClarificationFieldsScreenViewModel
     QML_ELEMENT
 
     // See ScreenOverview.h.
-    Q_PROPERTY(QVariantMap overview READ overview NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap overview READ overview NOTIFY overviewChanged)
     Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY stateChanged)
     Q_PROPERTY(QString buttonAmount READ buttonAmount NOTIFY stateChanged)
     // Null without a recurring note.
@@ -45,6 +45,7 @@ public:
     Q_INVOKABLE void close() { dispatch({ClarificationFieldsScreenIntent::Close{}}); }
 
 Q_SIGNALS:
+    void overviewChanged();
     void fieldsChanged();
     void isValidChanged();
 

@@ -14,7 +14,8 @@ namespace mobileSDK_UI {
 
 // What the customer-fields and clarification screens show alike: the card for the action, the
 // pay button's texts and the recurring note. `TokenizeKind` is the button of a Tokenize, which
-// the two screens word differently.
+// the two screens word differently. The overview is built once per payment (see
+// FormOverviewCache); a screen tells QML of it through its own `overviewChanged`.
 template <typename Intent, PayButtonStyle::Kind TokenizeKind>
 class FieldsScreenModel : public ChildViewModel<RootStateView, Intent> {
 public:
@@ -22,7 +23,12 @@ public:
 
     QVariantMap overview() const {
         const auto root = this->state();
-        return root ? formOverview(*root) : QVariantMap{};
+        return root ? overview_.of(*root) : QVariantMap{};
+    }
+    // Whether the last state change changed the overview.
+    bool overviewIsStale() const {
+        const auto root = this->state();
+        return root && overview_.isStale(*root);
     }
     QString buttonTitle() const {
         const auto root = this->state();
@@ -39,6 +45,9 @@ public:
 
 protected:
     RootStateView mapState(const RootState& state) const override { return state; }
+
+private:
+    mutable FormOverviewCache overview_;
 };
 
 }  // namespace mobileSDK_UI

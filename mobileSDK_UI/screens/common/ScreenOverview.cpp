@@ -86,6 +86,20 @@ QVariantMap formCard(const RootState& state) {
 
 }  // namespace
 
+bool FormOverviewCache::isStale(const RootState& state) const {
+    return !isBuilt_ || options_ != state.paymentOptions || isVatIncluded_ != isVatIncluded(state);
+}
+
+const QVariantMap& FormOverviewCache::of(const RootState& state) {
+    if (isStale(state)) {
+        overview_ = formOverview(state);
+        options_ = state.paymentOptions;
+        isVatIncluded_ = isVatIncluded(state);
+        isBuilt_ = true;
+    }
+    return overview_;
+}
+
 QVariantMap formOverview(const RootState& state) {
     QVariantMap card = formCard(state);
     // The payment's details, opened from the card as on the payment-methods screen.

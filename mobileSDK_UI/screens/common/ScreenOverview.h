@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 
 #include "mobileSDK_UI/root/RootState.h"
@@ -20,6 +21,22 @@ QVariantMap resultOverview(const RootState& state);
 // The field screens: no card for Tokenize, the verification card with the payment id and
 // description for Verify, else the amount card; both with the recurring terms.
 QVariantMap formOverview(const RootState& state);
+
+// The field screens' overview, built again only when what it shows can change: another payment
+// or another VAT note of the open method. The host's recurring texts and logo can be large, and
+// a keystroke changes neither.
+class FormOverviewCache {
+public:
+    const QVariantMap& of(const RootState& state);
+    // Whether `of(state)` would build another overview.
+    bool isStale(const RootState& state) const;
+
+private:
+    std::shared_ptr<const PaymentOptions> options_;
+    bool isVatIncluded_ = false;
+    bool isBuilt_ = false;
+    QVariantMap overview_;
+};
 
 // A picture as a data address an Image can show; empty without a picture.
 QString imageDataUrl(const std::optional<QImage>& image);

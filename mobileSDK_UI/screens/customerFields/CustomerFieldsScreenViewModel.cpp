@@ -12,6 +12,9 @@ std::vector<FieldValue> savedCustomerFieldValues(const RootState& state) {
 
 CustomerFieldsScreenViewModel::CustomerFieldsScreenViewModel(QObject* parent) : FieldsScreenModel(parent) {
     connect(this, &ChildViewModelBase::parentViewModelChanged, this, &CustomerFieldsScreenViewModel::makeFields);
+    connect(this, &ChildViewModelBase::stateChanged, this, [this] {
+        if (overviewIsStale()) Q_EMIT overviewChanged();
+    });
 }
 
 void CustomerFieldsScreenViewModel::makeFields() {

@@ -25,7 +25,7 @@ class CustomerFieldsScreenViewModel
     QML_ELEMENT
 
     // See ScreenOverview.h.
-    Q_PROPERTY(QVariantMap overview READ overview NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap overview READ overview NOTIFY overviewChanged)
     Q_PROPERTY(bool showsDisclaimer READ showsDisclaimer NOTIFY stateChanged)
     Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY stateChanged)
     Q_PROPERTY(QString buttonAmount READ buttonAmount NOTIFY stateChanged)
@@ -50,6 +50,7 @@ public:
     Q_INVOKABLE void close() { dispatch({CustomerFieldsScreenIntent::Close{}}); }
 
 Q_SIGNALS:
+    void overviewChanged();
     void fieldsChanged();
     void isValidChanged();
 

@@ -84,25 +84,26 @@ Item {
                 spacing: Theme.smallSpacing
 
                 Repeater {
-                    model: methodsViewModel.rowIds
+                    model: methodsViewModel.rows
 
                     PaymentMethodCell {
                         id: cell
 
-                        required property string modelData
-                        readonly property var row: methodsViewModel.rows[modelData] || ({})
+                        // The row's values by role (see PaymentMethodRowsModel).
+                        required property var model
+                        readonly property string rowId: cell.model.rowId
 
-                        objectName: "row_" + modelData
+                        objectName: "row_" + rowId
                         width: parent.width
-                        visible: cell.row.isShown === true
-                        methodTitle: cell.row.title || ""
-                        isSavedAccount: cell.row.isSavedAccount === true
-                        isExpanded: cell.row.isExpanded === true
-                        isCollapsible: cell.row.isCollapsible === true
-                        hasHeader: cell.row.hasHeader !== false
+                        visible: cell.model.isShown
+                        methodTitle: cell.model.title
+                        isSavedAccount: cell.model.isSavedAccount
+                        isExpanded: cell.model.isExpanded
+                        isCollapsible: cell.model.isCollapsible
+                        hasHeader: cell.model.hasHeader
                         methodImage: imageView
                         content: {
-                            switch (cell.row.content) {
+                            switch (cell.model.content) {
                             case "newCard": return newCardForm;
                             case "tokenize": return tokenizeForm;
                             case "savedCard": return savedCardForm;
@@ -111,15 +112,15 @@ Item {
                             }
                             return null;
                         }
-                        onTapped: methodsViewModel.select(cell.modelData)
+                        onTapped: methodsViewModel.select(cell.rowId)
 
                         Component {
                             id: imageView
 
                             MethodImageView {
-                                source: cell.row.image || ""
-                                isTemplate: cell.row.imageIsTemplate === true
-                                iconUrl: cell.row.iconUrl || ""
+                                source: cell.model.image
+                                isTemplate: cell.model.imageIsTemplate
+                                iconUrl: cell.model.iconUrl
                             }
                         }
                         Component {
@@ -127,7 +128,7 @@ Item {
 
                             NewCardCheckoutView {
                                 screenModel: methodsViewModel
-                                rowId: cell.modelData
+                                rowId: cell.rowId
                             }
                         }
                         Component {
@@ -135,7 +136,7 @@ Item {
 
                             TokenizeCardView {
                                 screenModel: methodsViewModel
-                                rowId: cell.modelData
+                                rowId: cell.rowId
                             }
                         }
                         Component {
@@ -143,7 +144,7 @@ Item {
 
                             SavedCardCheckoutView {
                                 screenModel: methodsViewModel
-                                rowId: cell.modelData
+                                rowId: cell.rowId
                             }
                         }
                         Component {
@@ -151,7 +152,7 @@ Item {
 
                             ApplePayCheckoutView {
                                 screenModel: methodsViewModel
-                                rowId: cell.modelData
+                                rowId: cell.rowId
                             }
                         }
                         Component {
@@ -159,7 +160,7 @@ Item {
 
                             ApsCheckoutView {
                                 screenModel: methodsViewModel
-                                rowId: cell.modelData
+                                rowId: cell.rowId
                             }
                         }
                     }

@@ -21,7 +21,7 @@ ActionType actionOf(const std::optional<PaymentMethodsScreenState>& state) {
 }  // namespace
 
 PaymentMethodsScreenViewModel::PaymentMethodsScreenViewModel(QObject* parent) : ChildViewModel(parent) {
-    connect(this, &ChildViewModelBase::stateChanged, this, &PaymentMethodsScreenViewModel::updateRowIds);
+    connect(this, &ChildViewModelBase::stateChanged, this, &PaymentMethodsScreenViewModel::update);
     // Row pictures have dark variants.
     connect(&UIScheme::changes(), &UISchemeChanges::colorSchemeChanged, this, &ChildViewModelBase::stateChanged);
 }
@@ -49,84 +49,57 @@ QString PaymentMethodsScreenViewModel::amountCard() const {
     return QStringLiteral("payment");
 }
 
-QString PaymentMethodsScreenViewModel::priceText() const {
-    const auto screen = state();
-    if (!screen || !screen->paymentOptions) return {};
-    return formatDecimal(screen->paymentOptions->summary().value);
+bool PaymentMethodsScreenViewModel::overviewIsCurrent() const {
+    const auto* parent = parentViewModel();
+    if (!overview_ || !parent) return overview_ && !overview_->options && !parent;
+    const RootState& root = parent->state();
+    return overview_->options == root.paymentOptions && overview_->isVatIncluded == mobileSDK_UI::isVatIncluded(root);
 }
 
-QString PaymentMethodsScreenViewModel::currency() const {
-    const auto screen = state();
-    if (!screen || !screen->paymentOptions) return {};
-    return text(screen->paymentOptions->summary().currency);
+const PaymentMethodsScreenViewModel::Overview& PaymentMethodsScreenViewModel::overview() const {
+    if (overviewIsCurrent()) return *overview_;
+    Overview built;
+    if (const auto* parent = parentViewModel()) {
+        const RootState& root = parent->state();
+        built.options = root.paymentOptions;
+        built.isVatIncluded = mobileSDK_UI::isVatIncluded(root);
+    }
+    if (const auto& options = built.options) {
+        const auto summary = options->summary();
+        built.priceText = formatDecimal(summary.value);
+        built.currency = text(summary.currency);
+        built.recurringRows = recurringRowTexts(options->recurringDetails());
+        built.detailRows = paymentDetailTexts(infoCardDetails(*options));
+        built.paymentID = text(options->paymentID());
+        built.logoSource = infoCardLogoSource(summary.logo);
+        built.logoSize = infoCardLogoSize(summary.logo);
+        built.logoLabel = QString::fromStdString(summary.logoLabel.value_or(""));
+    }
+    overview_ = std::move(built);
+    return *overview_;
 }
 
-bool PaymentMethodsScreenViewModel::isVatIncluded() const {
-    const auto screen = state();
-    return screen && screen->isVatIncluded;
-}
+QString PaymentMethodsScreenViewModel::priceText() const { return overview().priceText; }
 
-QVariantList PaymentMethodsScreenViewModel::recurringRows() const {
-    const auto screen = state();
-    if (!screen || !screen->paymentOptions) return {};
-    return recurringRowTexts(screen->paymentOptions->recurringDetails());
-}
+QString PaymentMethodsScreenViewModel::currency() const { return overview().currency; }
 
-QVariantList PaymentMethodsScreenViewModel::detailRows() const {
-    const auto screen = state();
-    if (!screen || !screen->paymentOptions) return {};
-    return paymentDetailTexts(infoCardDetails(*screen->paymentOptions));
-}
+bool PaymentMethodsScreenViewModel::isVatIncluded() const { return overview().isVatIncluded; }
 
-QString PaymentMethodsScreenViewModel::paymentID() const {
-    const auto screen = state();
-    if (!screen || !screen->paymentOptions) return {};
-    return text(screen->paymentOptions->paymentID());
-}
+QVariantList PaymentMethodsScreenViewModel::recurringRows() const { return overview().recurringRows; }
 
-QUrl PaymentMethodsScreenViewModel::logoSource() const {
-    const auto screen = state();
-    if (!screen || !screen->paymentOptions) return {};
-    return infoCardLogoSource(screen->paymentOptions->summary().logo);
-}
+QVariantList PaymentMethodsScreenViewModel::detailRows() const { return overview().detailRows; }
 
-QSizeF PaymentMethodsScreenViewModel::logoSize() const {
-    const auto screen = state();
-    if (!screen || !screen->paymentOptions) return {};
-    return infoCardLogoSize(screen->paymentOptions->summary().logo);
-}
+QString PaymentMethodsScreenViewModel::paymentID() const { return overview().paymentID; }
 
-QString PaymentMethodsScreenViewModel::logoLabel() const {
-    const auto screen = state();
-    if (!screen || !screen->paymentOptions) return {};
-    return QString::fromStdString(screen->paymentOptions->summary().logoLabel.value_or(""));
-}
+QUrl PaymentMethodsScreenViewModel::logoSource() const { return overview().logoSource; }
+
+QSizeF PaymentMethodsScreenViewModel::logoSize() const { return overview().logoSize; }
+
+QString PaymentMethodsScreenViewModel::logoLabel() const { return overview().logoLabel; }
 
 bool PaymentMethodsScreenViewModel::showsApplePayButton() const {
     const auto screen = state();
     return screen && mobileSDK_UI::showsApplePayButton(*screen);
-}
-
-QVariantMap PaymentMethodsScreenViewModel::rows() const {
-    const auto screen = state();
-    if (!screen) return {};
-    QVariantMap rows;
-    for (const auto& row : paymentMethodRows(*screen, UIScheme::colorScheme()->isDark())) {
-        QVariantMap shown{
-            {QStringLiteral("title"), text(row.methodTitle)},
-            {QStringLiteral("isShown"), row.isShown},
-            {QStringLiteral("isSavedAccount"), row.isSavedAccount},
-            {QStringLiteral("isExpanded"), row.isExpanded},
-            {QStringLiteral("isCollapsible"), row.isCollapsible},
-            {QStringLiteral("hasHeader"), row.hasHeader},
-            {QStringLiteral("content"), QString::fromUtf8(rawValue(row.content))},
-            {QStringLiteral("image"), row.image ? row.image->source : QUrl()},
-            {QStringLiteral("imageIsTemplate"), row.image && row.image->isTemplate},
-            {QStringLiteral("iconUrl"), row.iconUrl ? text(*row.iconUrl) : QString()},
-        };
-        rows.insert(text(row.entity.identity()), shown);
-    }
-    return rows;
 }
 
 std::optional<PaymentMethodsListEntity> PaymentMethodsScreenViewModel::entity(const QString& rowId) const {
@@ -139,14 +112,22 @@ std::optional<PaymentMethodsListEntity> PaymentMethodsScreenViewModel::entity(co
     return std::nullopt;
 }
 
-void PaymentMethodsScreenViewModel::updateRowIds() {
-    QStringList ids;
-    if (const auto screen = state()) {
-        for (const auto& row : screen->paymentMethodsList) ids.push_back(text(row.identity()));
+void PaymentMethodsScreenViewModel::update() {
+    if (!overviewIsCurrent()) Q_EMIT overviewChanged();
+    const auto screen = state();
+    if (!screen) return;
+    RowInputs inputs;
+    inputs.entities.reserve(screen->paymentMethodsList.size());
+    for (const auto& row : screen->paymentMethodsList) {
+        inputs.entities.push_back(std::visit([](const auto& held) -> const void* { return held.get(); }, row.entityType));
     }
-    if (ids == rowIds_) return;
-    rowIds_ = std::move(ids);
-    Q_EMIT rowIdsChanged();
+    if (screen->currentMethod) inputs.currentMethod = screen->currentMethod->identity();
+    inputs.action = actionOf(screen);
+    inputs.hasCardMethod = screen->firstCardMethod != nullptr;
+    inputs.isDark = UIScheme::colorScheme()->isDark();
+    if (rowInputs_ == inputs) return;
+    rowInputs_ = std::move(inputs);
+    rows_.setRows(paymentMethodRows(*screen, rowInputs_->isDark));
 }
 
 void PaymentMethodsScreenViewModel::select(const QString& rowId) {

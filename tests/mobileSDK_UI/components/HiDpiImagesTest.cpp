@@ -202,6 +202,7 @@ TEST_F(HiDpiImages, RasterLogosKeepTheirPixelsAndNonPicturesGiveNone) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->size(), QSize(20, 10));
     EXPECT_EQ(decoded->deviceIndependentSize(), QSizeF(20, 10));
+    EXPECT_EQ(decodePicture(png)->cacheKey(), decoded->cacheKey()) << "the same bytes are decoded once";
     EXPECT_FALSE(decodePicture(QByteArray("not a picture")));
     EXPECT_FALSE(decodePicture(QByteArray()));
 }
@@ -280,6 +281,46 @@ TEST_F(HiDpiImages, ADisabledPayButtonIsDrawnWholeAtEveryScale) {
         }
         EXPECT_TRUE(letter) << "a letter near x " << end << ", scale " << scale;
     }
+}
+
+// Items share the pictures they read; a tint is each item's own.
+TEST_F(HiDpiImages, OnePictureDrawnByManyItemsKeepsEachTint) {
+    window.resize(200, 60);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import mobileSDK_UI
+        Rectangle {
+            width: 200; height: 60; color: "white"
+            Repeater {
+                model: ["#ff0000", "#0000ff", "#ff0000"]
+                TintedImage {
+                    required property string modelData
+                    required property int index
+                    objectName: "icon" + index
+                    x: 10 + 60 * index; y: 10; width: 40; height: 40
+                    source: Theme.sdkImage("bankCard", false); color: modelData
+                }
+            }
+        })",
+                      QUrl());
+    ASSERT_TRUE(showSample(component));
+    const QImage shown = window.grabWindow();
+    const qreal ratio = window.effectiveDevicePixelRatio();
+    // The most saturated pixel of each icon: its tint.
+    auto tintOf = [&](int index) {
+        QColor strongest(Qt::white);
+        for (int y = 10; y < 50; ++y) {
+            for (int x = 10 + 60 * index; x < 50 + 60 * index; ++x) {
+                const QColor here = shown.pixelColor(int(x * ratio), int(y * ratio));
+                if (here.hsvSaturation() > strongest.hsvSaturation()) strongest = here;
+            }
+        }
+        return strongest.hsvHue();
+    };
+    EXPECT_EQ(tintOf(0), 0) << "red";
+    EXPECT_EQ(tintOf(1), 240) << "blue";
+    EXPECT_EQ(tintOf(2), 0) << "red again, from the shared picture";
 }
 
 }  // namespace

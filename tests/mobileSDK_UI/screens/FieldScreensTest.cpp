@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QSignalSpy>
+
 #include <memory>
 
 #include "mobileSDK_UI/root/PaymentMethodsListEntity.h"
@@ -62,6 +65,47 @@ TEST(FieldScreens, ButtonsCardsAndDisclaimersByAction) {
         EXPECT_EQ(customer.buttonAmount(), row.amount);
         EXPECT_EQ(clarification.buttonAmount(), row.amount);
     }
+}
+
+// The card is built once per payment: typing changes the state on every keystroke, and the host's
+// recurring texts may be megabytes, so only another payment (or VAT note) builds it again.
+TEST(FieldScreens, TheOverviewIsBuiltOncePerPaymentNotOnEveryStateChange) {
+    auto options = std::make_shared<ScreenOptions>();
+    options->recurring = {{L::RecurringAmount, RecurringDetailDescription{RecurringDetailDescription::Value{"1.00 EUR"}}}};
+    RootState state = askingFor(ActionType::Sale, true);
+    state.paymentOptions = options;
+    FakeRoot root(state);
+    CustomerFieldsScreenViewModel customer;
+    ClarificationFieldsScreenViewModel clarification;
+    customer.setParentViewModel(&root);
+    clarification.setParentViewModel(&root);
+    const auto first = customer.overview();
+    ASSERT_EQ(first.value("recurringRows").toList().size(), 1);
+    EXPECT_EQ(clarification.overview(), first);
+    QSignalSpy customerChanges(&customer, &CustomerFieldsScreenViewModel::overviewChanged);
+    QSignalSpy clarificationChanges(&clarification, &ClarificationFieldsScreenViewModel::overviewChanged);
+
+    // Keystrokes: the typed values change, the payment does not. The fake's texts change behind
+    // the flow's back, which only a new build would show.
+    options->recurring.clear();
+    for (const char* typed : {"B", "Be", "Ber"}) {
+        root.change([&](RootState& next) {
+            next.savedValues[*next.currentMethod].customerFieldValues = {FieldValue{"city", typed}};
+        });
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(customerChanges.count(), 0);
+    EXPECT_EQ(clarificationChanges.count(), 0);
+    EXPECT_EQ(customer.overview(), first);
+
+    // Another payment.
+    auto next = std::make_shared<ScreenOptions>(*options);
+    root.change([&](RootState& changed) { changed.paymentOptions = next; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(customerChanges.count(), 1);
+    EXPECT_EQ(clarificationChanges.count(), 1);
+    EXPECT_TRUE(customer.overview().value("recurringRows").toList().isEmpty());
+    EXPECT_TRUE(clarification.overview().value("recurringRows").toList().isEmpty());
 }
 
 TEST(FieldScreens, TheVerificationCardCarriesThePaymentIdAndDescription) {

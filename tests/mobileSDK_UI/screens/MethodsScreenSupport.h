@@ -71,7 +71,10 @@ public:
         for (const auto& id : viewModel.rowIds()) ids.push_back(id.toStdString());
         return ids;
     }
-    QVariantMap row(const std::string& id) const { return viewModel.rows().value(QString::fromStdString(id)).toMap(); }
+    QVariantMap row(const std::string& id) {
+        settle();
+        return viewModel.rows()->row(QString::fromStdString(id));
+    }
     // The form of an open row, as the row's view makes it.
     std::unique_ptr<CheckoutFormModel> form(const std::string& id) {
         auto made = std::make_unique<CheckoutFormModel>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSignalSpy>
 
 #include "mobileSDK_UI/screens/paymentMethods/PaymentMethodRows.h"
 #include "mobileSDK_UI/services/Localization.h"
@@ -117,6 +118,49 @@ TEST(PaymentMethodsScreen, RowsTitlesHeadersAndForms) {
     EXPECT_FALSE(screen.row("1").value("isExpanded").toBool());
     screen.viewModel.select("aps");
     EXPECT_FALSE(screen.flow.state().currentMethod);
+}
+
+// The view hears of the rows and values that changed, and of nothing when the rows stay as they
+// are: a list of hundreds of rows costs a keystroke or a tap no more than a list of two.
+TEST(PaymentMethodsScreen, TypingAndOpeningARowTellTheViewOnlyWhatChanged) {
+    MethodsScreen screen;
+    auto taxed = method("taxed", PaymentMethodType::Aps, "Taxed");
+    taxed->vat = true;
+    screen.flow.initWith({cardMethod(), method("aps", PaymentMethodType::Aps), taxed}, {account(1), account(2)});
+    ASSERT_EQ(screen.rowIds(), (Ids{"1", "2", "card", "aps", "apsTaxed"}));
+    auto* rows = screen.viewModel.rows();
+    QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+    QSignalSpy overview(&screen.viewModel, &PaymentMethodsScreenViewModel::overviewChanged);
+    const QString price = screen.viewModel.priceText();
+
+    FormData typed;
+    typed.cardCVV = "1";
+    screen.flow.dispatch(PaymentMethodsIntent::Store{typed, PaymentMethodsListEntity::savedAccount(account(1))});
+    screen.settle();
+    EXPECT_TRUE(currentFormData(screen.flow.state())) << "the keystroke reached the state";
+    EXPECT_EQ(changed.count(), 0) << "typing changes no row";
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(overview.count(), 0) << "nor the amount card";
+
+    screen.viewModel.select("aps");
+    screen.settle();
+    ASSERT_EQ(changed.count(), 2) << "the row that closes and the row that opens";
+    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 0);
+    EXPECT_EQ(changed[1][0].value<QModelIndex>().row(), 3);
+    for (const auto& signal : changed) {
+        EXPECT_EQ(signal[2].value<QList<int>>(), QList<int>{PaymentMethodRowsModel::IsExpandedRole});
+    }
+    EXPECT_EQ(overview.count(), 0) << "neither method has a VAT note";
+    EXPECT_EQ(reset.count(), 0);
+
+    screen.viewModel.select("apsTaxed");
+    screen.settle();
+    EXPECT_EQ(overview.count(), 1) << "the VAT note shows";
+    EXPECT_TRUE(screen.viewModel.isVatIncluded());
+    EXPECT_EQ(screen.viewModel.priceText(), price);
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(reset.count(), 0);
 }
 
 TEST(PaymentMethodsScreen, TokenizeShowsTheTokenizeFormWithoutHeaderOrAmountCard) {

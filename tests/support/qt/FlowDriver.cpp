@@ -93,7 +93,7 @@ QQuickItem* findShownItem(QQuickItem* root, const QString& objectName) {
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
 
-bool driveFlowUntil(const QQuickWindow& window, SDKScreen last) {
+bool driveFlowUntil(const QQuickWindow& window, SDKScreen last, int timeoutMs) {
     bool paid = false;
     SDKScreen answered = SDKScreen::None;
     return waitFor([&] {
@@ -128,7 +128,7 @@ bool driveFlowUntil(const QQuickWindow& window, SDKScreen last) {
                 {mobileSDK_UI::ClarificationFieldsScreenIntent::SendFilledFields{std::move(values)}}}});
         }
         return false;
-    });
+    }, timeoutMs);
 }
 
 }  // namespace zelvo::test

@@ -49,7 +49,7 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 10'000);
 
 // Answers each screen of the flow shown over `window` the way a customer would, through its
 // root view model, until it shows `last` (or nothing is shown any more): pays with a new card,
-// fills customer and clarification fields with sample values.
-bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last);
+// fills customer and clarification fields with sample values. Gives up after `timeoutMs`.
+bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last, int timeoutMs = 10'000);
 
 }  // namespace zelvo::test

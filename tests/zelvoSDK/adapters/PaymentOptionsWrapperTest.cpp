@@ -206,6 +206,13 @@ TEST(PaymentOptionsWrapper, RecurringTitleFlagsAndRows) {
     auto noType = std::make_shared<RecurrentInfo>(true);
     auto badStart = std::make_shared<RecurrentInfo>(true, RecurrentType::R, "01", std::nullopt, "2030",
                                                     RecurrentPeriod::Day, 2, std::nullopt, "", std::nullopt, 100);
+    // The host's texts are unchecked: a megabyte where a date goes is no date, as any other text.
+    const std::string huge(1 << 20, '1');
+    auto hugeTexts = std::make_shared<RecurrentInfo>(true, RecurrentType::R, huge, huge, huge, RecurrentPeriod::Month,
+                                                     1, huge, huge, huge, 100);
+    auto paddedDate = std::make_shared<RecurrentInfo>(true, RecurrentType::R, "31", "12", "2030" + huge,
+                                                      std::nullopt, std::nullopt, std::nullopt, "05-03-2025" + huge,
+                                                      std::nullopt, 100);
     const auto amount = value(L::RecurringAmount, "123.45 EUR");
     const auto start = value(L::RecurringStartDate, "March 5, 2025");
     const auto expiry = value(L::RecurringTypeExpiryDate, "December 31, 2030");
@@ -224,6 +231,10 @@ TEST(PaymentOptionsWrapper, RecurringTitleFlagsAndRows) {
         {"verify", full(1, std::nullopt), ActionType::Verify, true, true, L::RecurringTypeRegular,
          {value(L::RecurringChargedRightNow, "0.00 EUR"), start, amount, expiry}},
         {"partial", badStart, ActionType::Sale, true, true, L::RecurringTypeRegular,
+         {value(L::RecurringAmount, "1.00 EUR")}},
+        {"megabyte texts", hugeTexts, ActionType::Sale, true, true, L::RecurringTypeRegular,
+         {value(L::RecurringAmount, "1.00 EUR"), localizable(L::RecurringPeriodLabel, L::RecurringPeriodMonthly)}},
+        {"dates followed by a megabyte", paddedDate, ActionType::Sale, true, true, L::RecurringTypeRegular,
          {value(L::RecurringAmount, "1.00 EUR")}},
     };
     for (const auto& c : cases) {
