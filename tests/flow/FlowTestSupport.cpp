@@ -41,13 +41,18 @@ void closeAndConfirm(const QQuickWindow& window) {
     viewModel->pressAlertButton(1);
 }
 
-void expectOneIllegalState(const Results& results, const std::string& message) {
+void expectOneError(const Results& results, PaymentErrorCode code) {
     ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
+    // Nothing more arrives later.
     QTest::qWait(20);
     ASSERT_EQ(results.got.size(), 1U);
     EXPECT_EQ(results.got[0].status(), PaymentStatus::Error);
     ASSERT_TRUE(results.got[0].error());
-    EXPECT_EQ(results.got[0].error()->code(), PaymentErrorCode::IllegalState);
+    EXPECT_EQ(results.got[0].error()->code(), code);
+}
+
+void expectOneIllegalState(const Results& results, const std::string& message) {
+    ASSERT_NO_FATAL_FAILURE(expectOneError(results, PaymentErrorCode::IllegalState));
     EXPECT_EQ(results.got[0].error()->message(), message);
 }
 

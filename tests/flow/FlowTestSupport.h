@@ -39,6 +39,8 @@ struct Results {
 
 // Asks to leave the flow shown over `window` and confirms it.
 void closeAndConfirm(const QQuickWindow& window);
+// Waits for exactly one result, an error with `code`.
+void expectOneError(const Results& results, PaymentErrorCode code);
 // Waits for exactly one result, an illegal state with `message`.
 void expectOneIllegalState(const Results& results, const std::string& message);
 

@@ -180,12 +180,7 @@ TEST(HostileProvider, AnInitAnswerWithTensOfThousandsOfTranslationsShowsTheScree
         EXPECT_EQ(viewModel->alertTitle(), QStringLiteral("Unexpected server answer"));
         EXPECT_TRUE(results.got.empty()) << "the host heard of the error before the customer";
         viewModel->pressAlertButton(static_cast<int>(viewModel->alertButtons().size()) - 1);
-        ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
-        QTest::qWait(20);
-        ASSERT_EQ(results.got.size(), 1U);
-        EXPECT_EQ(results.got[0].status(), PaymentStatus::Error);
-        ASSERT_TRUE(results.got[0].error());
-        EXPECT_EQ(results.got[0].error()->code(), PaymentErrorCode::ServerContentParsingError);
+        expectOneError(results, PaymentErrorCode::ServerContentParsingError);
     }
 }
 
