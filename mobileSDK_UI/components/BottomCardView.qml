@@ -49,9 +49,10 @@ Item {
         width: card.sheetWidth
         height: card.cardShown ? card.height - card.topSpace : 0
 
-        // A screen reader meets the flow as a dialog named by its screen, as it is entered.
+        // A screen reader meets the flow as a modal dialog named by its screen, as it is entered.
         Accessible.role: Accessible.Dialog
         Accessible.name: card.title
+        Component.onCompleted: DialogAccessible.attach(sheet)
 
         Behavior on y {
             NumberAnimation { easing.type: Easing.InOutQuad; duration: 350 }

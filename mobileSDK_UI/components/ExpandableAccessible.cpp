@@ -14,14 +14,8 @@ constexpr const char* kExpandableProperty = "_mobileSDK_UI_expandable";
 bool isExpanded(const QQuickItem& button) { return button.property("expanded").toBool(); }
 
 QAccessibleInterface* expandableFactory(const QString& className, QObject* object) {
-    // Asked for the most derived class first: answering there keeps Qt's own interface out.
-    if (object == nullptr || className != QLatin1String(object->metaObject()->className())) return nullptr;
-    auto* button = qobject_cast<QQuickItem*>(object);
-    if (button == nullptr || !button->property(kExpandableProperty).toBool() ||
-        QuickItemAccessible::accessibleAttachedOf(button) == nullptr) {
-        return nullptr;
-    }
-    return new ExpandableButtonAccessible(button);
+    QQuickItem* button = QuickItemAccessible::markedItem(className, object, kExpandableProperty);
+    return button ? new ExpandableButtonAccessible(button) : nullptr;
 }
 
 }  // namespace
@@ -29,14 +23,7 @@ QAccessibleInterface* expandableFactory(const QString& className, QObject* objec
 ExpandableButtonAccessible::ExpandableButtonAccessible(QQuickItem* button) : QuickItemAccessible(button) {}
 
 void ExpandableButtonAccessible::attach(QQuickItem* button) {
-    static const bool installed = [] {
-        QAccessible::installFactory(&expandableFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    if (button == nullptr || button->property(kExpandableProperty).toBool()) return;
-    button->setProperty(kExpandableProperty, true);
-    dropCachedInterface(button);
+    mark(button, kExpandableProperty, &expandableFactory);
 }
 
 void ExpandableButtonAccessible::reportExpansion(QQuickItem* button) {

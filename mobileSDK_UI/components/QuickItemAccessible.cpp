@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
+#include <vector>
 
 namespace mobileSDK_UI {
 
@@ -22,6 +24,25 @@ void QuickItemAccessible::dropCachedInterface(QQuickItem* item) {
     if (current != nullptr && dynamic_cast<QuickItemAccessible*>(current) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
     }
+}
+
+void QuickItemAccessible::mark(QQuickItem* item, const char* marker, QAccessible::InterfaceFactory factory) {
+    // Made and used on the GUI thread only, as the items are.
+    static std::vector<QAccessible::InterfaceFactory> installed;
+    if (std::find(installed.begin(), installed.end(), factory) == installed.end()) {
+        QAccessible::installFactory(factory);
+        installed.push_back(factory);
+    }
+    if (item == nullptr || item->property(marker).toBool()) return;
+    item->setProperty(marker, true);
+    dropCachedInterface(item);
+}
+
+QQuickItem* QuickItemAccessible::markedItem(const QString& className, QObject* object, const char* marker) {
+    if (object == nullptr || className != QLatin1String(object->metaObject()->className())) return nullptr;
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (item == nullptr || !item->property(marker).toBool() || accessibleAttachedOf(item) == nullptr) return nullptr;
+    return item;
 }
 
 QQuickItem* QuickItemAccessible::item() const { return static_cast<QQuickItem*>(object()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QAccessibleObject>
 #include <QRect>
 
@@ -21,6 +22,13 @@ public:
     // Drops an interface Qt made for `item` before it was given one of ours, so that the next
     // question makes ours.
     static void dropCachedInterface(QQuickItem* item);
+    // Marks `item` with the dynamic property `marker` as one that `factory` (installed with its
+    // first use) answers with an interface of ours from now on.
+    static void mark(QQuickItem* item, const char* marker, QAccessible::InterfaceFactory factory);
+    // For a factory: `object` when it is an item marked with `marker` that sets `Accessible`
+    // properties, asked for its most derived class (answering there keeps Qt's own interface
+    // out); else null.
+    static QQuickItem* markedItem(const QString& className, QObject* object, const char* marker);
 
     QWindow* window() const override;
     QRect rect() const override;

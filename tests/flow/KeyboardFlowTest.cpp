@@ -132,6 +132,20 @@ protected:
         return false;
     }
 
+    // The sheet the flow is shown in, as assistive technology meets it.
+    QAccessibleInterface* sheetNode() const {
+        auto* sheet = container() ? container()->findChild<QQuickItem*>(QStringLiteral("sheet")) : nullptr;
+        return sheet ? QAccessible::queryAccessibleInterface(sheet) : nullptr;
+    }
+    void expectTheSheetIsAModalDialogNamed(const QString& title) const {
+        QAccessibleInterface* dialog = sheetNode();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+        EXPECT_TRUE(dialog->state().modal);
+        EXPECT_FALSE(dialog->state().invisible);
+        EXPECT_EQ(dialog->text(QAccessible::Name), title);
+    }
+
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&window, key, modifiers);
     }
@@ -239,6 +253,12 @@ TEST_F(KeyboardFlow, ANewCardPaymentByKeysAloneEndsWithItsPaymentAndTheHostUntou
 
     // The result has no input: its title has the focus, so a screen reader reads it.
     ASSERT_TRUE(waitFor([&] { return focusedName() == QLatin1String("title"); })) << focusedName().toStdString();
+    // The dialog is renamed as each screen shows.
+    ASSERT_TRUE(waitFor([&] {
+        QAccessibleInterface* dialog = sheetNode();
+        return dialog && dialog->text(QAccessible::Name) == QLatin1String("Payment successful");
+    }));
+    expectTheSheetIsAModalDialogNamed(QStringLiteral("Payment successful"));
     ASSERT_TRUE(tabTo(QStringLiteral("doneButton")));
     press(Qt::Key_Return);
     expectEndedOnceWithPayment(results, PaymentStatus::Success);
@@ -266,8 +286,9 @@ bool offers(QQuickWindow& window, QAccessible::Role role, const QString& name) {
     });
 }
 
-// While the flow shows, a screen reader meets a dialog named by the shown screen, and none of
-// the host's controls behind it; they come back when the flow ends.
+// While the flow shows, a screen reader meets a modal dialog named by the shown screen, holding
+// the screen's controls, and none of the host's controls behind it; they come back when the flow
+// ends.
 TEST_F(KeyboardFlow, TheHostsControlsAreLeftToTheFlowsDialogWhileItShows) {
     ASSERT_TRUE(offers(window, QAccessible::Button, QStringLiteral("Pay")));
     ASSERT_TRUE(offers(window, QAccessible::CheckBox, QStringLiteral("Recurring")));
@@ -277,6 +298,28 @@ TEST_F(KeyboardFlow, TheHostsControlsAreLeftToTheFlowsDialogWhileItShows) {
     ASSERT_TRUE(waitFor([&] { return screen() == SDKScreen::PaymentMethods && focusIsOnTheShownScreen(); }))
         << describeShown();
     ASSERT_TRUE(waitFor([&] { return offers(window, QAccessible::Dialog, QString()); })) << "the sheet is a named dialog";
+    expectTheSheetIsAModalDialogNamed(QStringLiteral("Payment Methods"));
+    // The screen's controls are the dialog's, and say so as a screen reader walks up from them.
+    QAccessibleInterface* dialog = sheetNode();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<QAccessibleInterface*> children;
+    for (int index = 0; index < dialog->childCount(); ++index) children.push_back(dialog->child(index));
+    const auto child = [&](QAccessible::Role role, const QString& name) -> QAccessibleInterface* {
+        const auto found = std::find_if(children.begin(), children.end(), [&](QAccessibleInterface* node) {
+            return node != nullptr && node->role() == role && node->text(QAccessible::Name) == name;
+        });
+        return found == children.end() ? nullptr : *found;
+    };
+    QAccessibleInterface* firstField = QAccessible::queryAccessibleInterface(focused());
+    ASSERT_NE(firstField, nullptr);
+    EXPECT_EQ(firstField->role(), QAccessible::EditableText);
+    for (QAccessibleInterface* control : {child(QAccessible::Button, QStringLiteral("Close")), firstField}) {
+        ASSERT_NE(control, nullptr) << "a control of the screen is not the dialog's";
+        SCOPED_TRACE(control->text(QAccessible::Name).toStdString());
+        EXPECT_NE(std::find(children.begin(), children.end(), control), children.end());
+        EXPECT_EQ(control->parent(), dialog);
+        EXPECT_EQ(children.at(static_cast<std::size_t>(dialog->indexOfChild(control))), control);
+    }
     EXPECT_FALSE(offers(window, QAccessible::Button, QStringLiteral("Pay")));
     EXPECT_FALSE(offers(window, QAccessible::CheckBox, QStringLiteral("Recurring")));
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLocale>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QStringList>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -223,6 +227,88 @@ TEST(Components, SheetRendersLightAndDark) {
             }
         }));
     UIScheme::setColorScheme(std::make_shared<DefaultLight>());
+}
+
+// The sheet is a modal dialog named by its title, and its children in the accessible tree are
+// the ones Qt's own interface would give it: the nearest parts below it that set an `Accessible`
+// property and are not ignored, hidden ones too, in item order. Those keep Qt's interfaces, whose
+// parent is the sheet, so the tree reads the same walked down or up.
+TEST(Components, TheSheetIsAModalDialogOverTheChildrenQtWouldGiveIt) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import mobileSDK_UI
+
+Window {
+    visible: true
+    width: 375
+    height: 640
+
+    component Parts: Column {
+        Text { text: "Pay by card"; Accessible.role: Accessible.Heading; Accessible.name: text }
+        Item {
+            width: 10; height: 10
+            Item { width: 10; height: 10; Accessible.role: Accessible.Button; Accessible.name: "Close" }
+        }
+        Item { width: 10; height: 10; visible: false; Accessible.name: "hidden" }
+        Item {
+            width: 10; height: 10
+            Accessible.name: "left out"
+            Accessible.ignored: true
+            Item { width: 10; height: 10; Accessible.role: Accessible.Button; Accessible.name: "below the left out" }
+        }
+        Item { width: 10; height: 10; Accessible.role: Accessible.Button; Accessible.name: "Pay" }
+    }
+
+    BottomCardView {
+        objectName: "card"
+        anchors.fill: parent
+        cardShown: true
+        title: "Pay by card"
+        Parts {}
+    }
+    // The same parts under an item that keeps Qt's own interface.
+    Item {
+        objectName: "stock"
+        Accessible.role: Accessible.Pane
+        Parts {}
+    }
+}
+)",
+                      QUrl());
+    const std::unique_ptr<QObject> window(component.create());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    auto* sheet = window->findChild<QQuickItem*>(QStringLiteral("sheet"));
+    auto* stock = window->findChild<QQuickItem*>(QStringLiteral("stock"));
+    ASSERT_TRUE(sheet && stock);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(sheet);
+    QAccessibleInterface* stockNode = QAccessible::queryAccessibleInterface(stock);
+    ASSERT_TRUE(dialog && stockNode);
+
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_TRUE(dialog->state().modal);
+    EXPECT_FALSE(dialog->state().invisible);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Pay by card"));
+    sheet->parentItem()->setProperty("title", QStringLiteral("Card details"));
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Card details"));
+
+    const auto namesOf = [](QAccessibleInterface* node) {
+        QStringList names;
+        for (int index = 0; index < node->childCount(); ++index) names << node->child(index)->text(QAccessible::Name);
+        return names.join(QStringLiteral(" | ")).toStdString();
+    };
+    EXPECT_EQ(namesOf(dialog), namesOf(stockNode));
+    EXPECT_EQ(namesOf(dialog), "Pay by card | Close | hidden | below the left out | Pay");
+    for (int index = 0; index < dialog->childCount(); ++index) {
+        QAccessibleInterface* child = dialog->child(index);
+        SCOPED_TRACE(child->text(QAccessible::Name).toStdString());
+        EXPECT_EQ(child->parent(), dialog);
+        EXPECT_EQ(dialog->indexOfChild(child), index);
+    }
+    EXPECT_EQ(dialog->child(dialog->childCount()), nullptr);
+    EXPECT_EQ(dialog->child(-1), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "mobileSDK_UI/components/DialogAccessible.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace mobileSDK_UI {
+namespace {
+
+// Marks a sheet that answers with this interface.
+constexpr const char* kModalDialogProperty = "_mobileSDK_UI_modalDialog";
+
+QAccessibleInterface* modalDialogFactory(const QString& className, QObject* object) {
+    QQuickItem* sheet = QuickItemAccessible::markedItem(className, object, kModalDialogProperty);
+    return sheet ? new ModalDialogAccessible(sheet) : nullptr;
+}
+
+// In the tree as Qt counts it: the item sets an `Accessible` property and is not ignored.
+bool inAccessibleTree(const QQuickItem& item) {
+    const QObject* properties = QuickItemAccessible::accessibleAttachedOf(&item);
+    return properties != nullptr && !properties->property("ignored").toBool();
+}
+
+void collectNearestInTree(const QQuickItem& item, QList<QQuickItem*>& found) {
+    for (QQuickItem* child : item.childItems()) {
+        if (inAccessibleTree(*child)) {
+            found.append(child);
+        } else {
+            collectNearestInTree(*child, found);
+        }
+    }
+}
+
+}  // namespace
+
+ModalDialogAccessible::ModalDialogAccessible(QQuickItem* sheet) : QuickItemAccessible(sheet) {}
+
+void ModalDialogAccessible::attach(QQuickItem* sheet) {
+    mark(sheet, kModalDialogProperty, &modalDialogFactory);
+}
+
+QAccessible::Role ModalDialogAccessible::role() const { return QAccessible::Dialog; }
+
+QAccessible::State ModalDialogAccessible::state() const {
+    QAccessible::State state;
+    QQuickItem* sheet = item();
+    if (sheet == nullptr) {
+        state.invalid = true;
+        return state;
+    }
+    state.modal = true;
+    state.invisible = sheet->window() == nullptr || !sheet->window()->isVisible() || !sheet->isVisible() ||
+                      qFuzzyIsNull(sheet->opacity());
+    state.disabled = !sheet->isEnabled();
+    state.focused = sheet->hasActiveFocus();
+    return state;
+}
+
+QList<QQuickItem*> ModalDialogAccessible::childItems() const {
+    QList<QQuickItem*> found;
+    if (QQuickItem* sheet = item()) collectNearestInTree(*sheet, found);
+    return found;
+}
+
+QAccessibleInterface* ModalDialogAccessible::child(int index) const {
+    const QList<QQuickItem*> children = childItems();
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children.at(index));
+}
+
+int ModalDialogAccessible::childCount() const { return static_cast<int>(childItems().size()); }
+
+int ModalDialogAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr) return -1;
+    return static_cast<int>(childItems().indexOf(qobject_cast<QQuickItem*>(child->object())));
+}
+
+void DialogAccessible::attach(QQuickItem* sheet) const { ModalDialogAccessible::attach(sheet); }
+
+}  // namespace mobileSDK_UI
