@@ -19,6 +19,10 @@ AbstractButton {
     // expanded or collapsed.
     property bool expandable: false
     property bool expanded: false
+    // The notice of an expandable button, made only for one (few buttons are). The button owns it,
+    // but it is shown beside the button rather than in it, so it is not read as a part of the
+    // button (with the state the button had).
+    property AccessibleNotice expansionNotice: null
     property color focusRingColor: Theme.inputBorderFocused
     // How far the ring lies outside the control's edge; negative draws it inside.
     property real focusRingMargin: 3
@@ -51,34 +55,37 @@ AbstractButton {
     // Qt 6.4's template does not press itself for an assistive tool's press action.
     Accessible.onPressAction: control.press()
 
-    Component.onCompleted: {
-        if (control.expandable)
-            ExpandableAccessible.attach(control);
-    }
-    onExpandableChanged: {
-        if (control.expandable)
-            ExpandableAccessible.attach(control);
-    }
+    Component.onCompleted: control.followExpandable()
+    onExpandableChanged: control.followExpandable()
     onExpandedChanged: {
         if (!control.expandable)
             return;
         ExpandableAccessible.expansionChanged(control);
         // Qt 6.4 does not pass the new state on to a screen reader: the pressed control says it.
-        if (control.activeFocus && expansionNotice.item)
-            expansionNotice.item.tell(control.expanded ? qsTr("Expanded") : qsTr("Collapsed"));
+        if (control.activeFocus && control.expansionNotice)
+            control.expansionNotice.tell(control.expanded ? qsTr("Expanded") : qsTr("Collapsed"));
     }
 
     Keys.onReturnPressed: control.press()
     Keys.onEnterPressed: control.press()
 
-    Loader {
-        id: expansionNotice
+    function followExpandable() {
+        if (control.expandable) {
+            ExpandableAccessible.attach(control);
+            if (!control.expansionNotice) {
+                control.expansionNotice = expansionNoticeComponent.createObject(control);
+                control.expansionNotice.parent = control.parent;
+            }
+        } else if (control.expansionNotice) {
+            control.expansionNotice.destroy();
+            control.expansionNotice = null;
+        }
+    }
 
-        active: control.expandable
-        sourceComponent: AccessibleNotice {}
-        // Beside the button rather than in it, so it is not read as a part of the button (with
-        // the state the button had).
-        onLoaded: item.parent = control.parent
+    Component {
+        id: expansionNoticeComponent
+
+        AccessibleNotice {}
     }
 
     Rectangle {

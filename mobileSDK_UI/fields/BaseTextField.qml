@@ -31,7 +31,7 @@ Item {
 
         objectName: "textInput"
         anchors.left: parent.left
-        anchors.right: clearButton.visible ? clearButton.left : parent.right
+        anchors.right: clearButtonLoader.item && clearButtonLoader.item.visible ? clearButtonLoader.left : parent.right
         anchors.verticalCenter: parent.verticalCenter
         clip: true
         validator: bridge.validator
@@ -69,25 +69,32 @@ Item {
         elide: Text.ElideRight
     }
 
-    SdkButton {
-        id: clearButton
+    // Made only while the configuration shows it: most inputs never have one.
+    Loader {
+        id: clearButtonLoader
 
-        objectName: "clearButton"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        visible: bridge.clearButtonVisible && input.text.length > 0
-        // A tap leaves the focus in the input being edited; Tab still reaches it.
-        focusPolicy: Qt.TabFocus
-        focusRingMargin: 1
-        focusRingRadius: 3
-        text: "\u00D7"
-        Accessible.name: qsTr("Clear")
-        onClicked: bridge.clearRequested()
+        active: bridge.clearButtonVisible
 
-        contentItem: Text {
-            text: clearButton.text
-            color: Theme.inputLabel
-            font.pixelSize: Theme.middleFont
+        sourceComponent: SdkButton {
+            id: clearButton
+
+            objectName: "clearButton"
+            visible: input.text.length > 0
+            // A tap leaves the focus in the input being edited; Tab still reaches it.
+            focusPolicy: Qt.TabFocus
+            focusRingMargin: 1
+            focusRingRadius: 3
+            text: "\u00D7"
+            Accessible.name: qsTr("Clear")
+            onClicked: bridge.clearRequested()
+
+            contentItem: Text {
+                text: clearButton.text
+                color: Theme.inputLabel
+                font.pixelSize: Theme.middleFont
+            }
         }
     }
 

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import mobileSDK_UI
 
 // An alert of the SDK: a bold title, an optional message and a row of buttons, centred over the
@@ -13,7 +13,9 @@ import mobileSDK_UI
 // When another alert's content takes its place while it is open (`contentReplaced()`), it
 // ignores presses for a moment, since they were meant for the alert before, and focuses its new
 // default button.
-Dialog {
+// On the template rather than a style's dialog: a style's dialog makes its own title, button box,
+// background and dims for every alert, though each of them is replaced here.
+T.Dialog {
     id: alert
 
     property string message
@@ -69,6 +71,15 @@ Dialog {
         duration: alert.pressHoldMs
     }
 
+    // The sizes the styles' dialogs take: the largest of the parts.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding,
+                            implicitHeaderWidth,
+                            implicitFooterWidth)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding
+                             + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
+                             + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
     anchors.centerIn: Overlay.overlay
     width: Overlay.overlay ? Math.min(Overlay.overlay.width - 2 * Theme.largeSpacing, 360) : 360
     modal: true
