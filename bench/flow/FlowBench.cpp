@@ -25,6 +25,7 @@
 
 #include "TazuCore/TAZUCoreSessionConfig.h"
 #include "TazuCore/network/transport/CurlTransport.h"
+#include "bench/flow/FirstFrame.h"
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
@@ -101,23 +102,12 @@ void BM_FirstFrameOfThePaymentMethodsScreen(benchmark::State& state) {
     double firstFlowMs = -1;
     for (auto _ : state) {
         bool done = false;
-        bool framed = false;
-        bool methodsShown = false;
         const auto start = std::chrono::steady_clock::now();
         auto end = start;
-        auto connection = QObject::connect(&stage.window, &QQuickWindow::frameSwapped, [&] {
-            if (methodsShown && !framed) {
-                framed = true;
-                end = std::chrono::steady_clock::now();
-            }
-        });
+        zelvo::bench::FirstFrameWatch firstFrame(stage.window, SDKScreen::PaymentMethods,
+                                                 [&] { end = std::chrono::steady_clock::now(); });
         stage.sdk.presentPayment(&stage.window, options, [&](const zelvoSDK::PaymentResult&) { done = true; });
-        const bool shown = waitFor([&] {
-            methodsShown = methodsShown || flowScreen(stage.window) == SDKScreen::PaymentMethods;
-            if (methodsShown && !framed) stage.window.update();
-            return framed;
-        });
-        QObject::disconnect(connection);
+        const bool shown = firstFrame.wait(10'000);
         if (!shown || !closeAndWait(stage, done)) {
             state.SkipWithError("the payment-methods screen did not show");
             return;
@@ -169,28 +159,15 @@ void BM_FirstFrameOfTheDeclineScreen(benchmark::State& state) {
     for (auto _ : state) {
         asked = 0;
         bool done = false;
-        bool framed = false;
-        bool declineShown = false;
         auto end = std::chrono::steady_clock::now();
-        auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
-            if (declineShown && !framed) {
-                framed = true;
-                end = std::chrono::steady_clock::now();
-            }
-        });
+        zelvo::bench::FirstFrameWatch firstFrame(window, SDKScreen::DeclineResult,
+                                                 [&] { end = std::chrono::steady_clock::now(); });
         auto options = std::make_shared<zelvoSDK::PaymentOptions>(627, "test_payment", 1000, "USD");
         options->paymentInfo()->customerId = "customer-7";
         options->setSignature("c2lnbmF0dXJl");
         sdk.presentPayment(&window, options, [&](const zelvoSDK::PaymentResult&) { done = true; });
-        (void)zelvo::test::driveFlowUntil(window, SDKScreen::DeclineResult);
-        const bool shown = waitFor(
-            [&] {
-                declineShown = declineShown || flowScreen(window) == SDKScreen::DeclineResult;
-                if (declineShown && !framed) window.update();
-                return framed;
-            },
-            600'000);
-        QObject::disconnect(connection);
+        (void)zelvo::test::driveFlowUntil(window, SDKScreen::DeclineResult, 600'000);
+        const bool shown = firstFrame.wait(600'000);
         auto* viewModel = flowRootViewModel(window);
         if (!shown || asked == 0 || !viewModel) {
             state.SkipWithError("the decline screen did not show");

@@ -14,6 +14,7 @@
 
 #include "TazuCore/TAZUCoreSessionConfig.h"
 #include "TazuCore/network/transport/CurlTransport.h"
+#include "bench/flow/FirstFrame.h"
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
@@ -79,28 +80,16 @@ double methodsFirstFrameCpu(zelvoSDK::ZelvoSDK& sdk, QQuickWindow& window, bool 
     options->paymentInfo()->customerId = "bench_customer";
     options->setSignature("YmVuY2g=");
     bool done = false;
-    bool framed = false;
-    bool shown = false;
     double end = 0;
-    auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
-        if (shown && !framed) {
-            framed = true;
-            end = methodsCpuSeconds();
-            if (collect) CALLGRIND_TOGGLE_COLLECT;
-        }
+    zelvo::bench::FirstFrameWatch firstFrame(window, SDKScreen::PaymentMethods, [&] {
+        end = methodsCpuSeconds();
+        if (collect) CALLGRIND_TOGGLE_COLLECT;
     });
     if (collect) CALLGRIND_TOGGLE_COLLECT;
     const double start = methodsCpuSeconds();
     sdk.presentPayment(&window, options, [&](const zelvoSDK::PaymentResult&) { done = true; });
-    const bool reached = zelvo::test::waitFor(
-        [&] {
-            shown = shown || zelvo::test::flowScreen(window) == SDKScreen::PaymentMethods;
-            if (shown && !framed) window.update();
-            return framed;
-        },
-        kLongWaitMs);
-    QObject::disconnect(connection);
-    if (collect && !framed) CALLGRIND_TOGGLE_COLLECT;
+    const bool reached = firstFrame.wait(kLongWaitMs);
+    if (collect && !reached) CALLGRIND_TOGGLE_COLLECT;
     if (auto* viewModel = zelvo::test::flowRootViewModel(window)) {
         viewModel->dispatch(RootIntent{RootIntent::NavigationIntent{mobileSDK_UI::NavigationComponentIntent::Close}});
         viewModel->pressAlertButton(1);
