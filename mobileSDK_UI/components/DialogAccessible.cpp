@@ -42,17 +42,10 @@ void ModalDialogAccessible::attach(QQuickItem* sheet) {
 QAccessible::Role ModalDialogAccessible::role() const { return QAccessible::Dialog; }
 
 QAccessible::State ModalDialogAccessible::state() const {
-    QAccessible::State state;
-    QQuickItem* sheet = item();
-    if (sheet == nullptr) {
-        state.invalid = true;
-        return state;
-    }
+    QAccessible::State state = QuickItemAccessible::state();
+    if (state.invalid) return state;
     state.modal = true;
-    state.invisible = sheet->window() == nullptr || !sheet->window()->isVisible() || !sheet->isVisible() ||
-                      qFuzzyIsNull(sheet->opacity());
-    state.disabled = !sheet->isEnabled();
-    state.focused = sheet->hasActiveFocus();
+    state.invisible = state.invisible || !item()->window()->isVisible();
     return state;
 }
 

@@ -38,16 +38,10 @@ void ExpandableButtonAccessible::reportExpansion(QQuickItem* button) {
 QAccessible::Role ExpandableButtonAccessible::role() const { return QAccessible::Button; }
 
 QAccessible::State ExpandableButtonAccessible::state() const {
-    QAccessible::State state;
+    QAccessible::State state = QuickItemAccessible::state();
+    if (state.invalid) return state;
     QQuickItem* button = item();
-    if (button == nullptr) {
-        state.invalid = true;
-        return state;
-    }
-    state.disabled = !button->isEnabled();
     state.focusable = button->isEnabled() && button->activeFocusOnTab();
-    state.focused = button->hasActiveFocus();
-    state.invisible = button->window() == nullptr || !button->isVisible() || qFuzzyIsNull(button->opacity());
     state.expandable = button->property("expandable").toBool();
     state.expanded = state.expandable && isExpanded(*button);
     state.collapsed = state.expandable && !state.expanded;

@@ -94,4 +94,17 @@ QString QuickItemAccessible::text(QAccessible::Text kind) const {
     }
 }
 
+QAccessible::State QuickItemAccessible::state() const {
+    QAccessible::State state;
+    QQuickItem* shown = item();
+    if (shown == nullptr) {
+        state.invalid = true;
+        return state;
+    }
+    state.disabled = !shown->isEnabled();
+    state.focused = shown->hasActiveFocus();
+    state.invisible = shown->window() == nullptr || !shown->isVisible() || qFuzzyIsNull(shown->opacity());
+    return state;
+}
+
 }  // namespace mobileSDK_UI

@@ -37,6 +37,9 @@ public:
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text kind) const override;
+    // What any item's interface says of it: invalid once the item is gone; else disabled,
+    // focused, and invisible when it is out of a window, hidden or fully transparent.
+    QAccessible::State state() const override;
 
 protected:
     QQuickItem* item() const;

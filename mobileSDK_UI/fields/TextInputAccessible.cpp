@@ -65,22 +65,15 @@ QString TextInputAccessible::text(QAccessible::Text kind) const {
 QAccessible::Role TextInputAccessible::role() const { return QAccessible::EditableText; }
 
 QAccessible::State TextInputAccessible::state() const {
-    QAccessible::State state;
+    QAccessible::State state = QuickItemAccessible::state();
     QQuickItem* item = input();
-    if (item == nullptr) {
-        state.invalid = true;
-        return state;
-    }
-    const bool enabled = item->isEnabled();
-    const bool readOnly = !enabled || item->property("readOnly").toBool();
-    state.disabled = !enabled;
+    if (state.invalid) return state;
+    const bool readOnly = state.disabled || item->property("readOnly").toBool();
     state.readOnly = readOnly;
     state.editable = !readOnly;
-    state.focusable = enabled;
-    state.focused = item->hasActiveFocus();
+    state.focusable = !state.disabled;
     state.passwordEdit = item->property("echoMode").toInt() != kEchoNormal;
     state.selectableText = true;
-    state.invisible = item->window() == nullptr || !item->isVisible() || qFuzzyIsNull(item->opacity());
     return state;
 }
 
