@@ -1,8 +1,11 @@
 // Flows whose host does what it should not: texts far too long, windows and views destroyed
 // while a flow shows, an engine that cannot load the screens. Each flow still ends exactly once.
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include <QAccessible>
+#include <QDir>
 #include <QCoreApplication>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
@@ -18,6 +21,7 @@
 #include "mobileSDK_UI/services/ShownText.h"
 #include "tests/flow/FlowTestSupport.h"
 #include "tests/support/ScriptedProvider.h"
+#include "tests/support/qt/Snapshot.h"
 
 namespace zelvoSDK::test {
 namespace {
@@ -181,6 +185,78 @@ TEST(HostileProvider, AnInitAnswerWithTensOfThousandsOfTranslationsShowsTheScree
         EXPECT_TRUE(results.got.empty()) << "the host heard of the error before the customer";
         viewModel->pressAlertButton(static_cast<int>(viewModel->alertButtons().size()) - 1);
         expectOneError(results, PaymentErrorCode::ServerContentParsingError);
+    }
+}
+
+// Titles of any length from the provider take a few lines at most, ended with an ellipsis, and
+// are heard whole; the form under them and its main button stay in reach in a phone's window
+// and in a small one.
+TEST(HostileProvider, LongTitlesLeaveTheFormAndItsMainButtonInReach) {
+    std::string title;
+    while (title.size() < std::size_t(mobileSDK_UI::kShownTextLimit)) title += "Choose how you would like to pay ";
+    title.resize(mobileSDK_UI::kShownTextLimit);
+    std::string answer = tazu::test::scripted::initAnswer(tazu::test::scripted::kSid);
+    const std::string sample = R"("translations": {"title": "Payment"})";
+    std::string translations = R"("translations": {"title": "Payment")";
+    for (const char* key : {"title_payment_methods", "title_payment_additional_data", "title_loading_screen"}) {
+        translations += std::string(",\"") + key + "\": \"" + title + "\"";
+    }
+    answer.replace(answer.find(sample), sample.size(), translations + "}");
+
+    for (const QSize size : {QSize(320, 480), QSize(390, 844)}) {
+        const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        SCOPED_TRACE(where);
+        tazu::test::TestHttpsServer server;
+        server.on(tazu::test::scripted::kInit, tazu::test::ScriptedReply::json(answer));
+        ZelvoSDK sdk(zelvo::test::providerInteractor(server));
+        Results results;
+        QQuickWindow window;
+        window.resize(size);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        sdk.presentPayment(&window, zelvo::test::providerOptions(), results.completion());
+        ASSERT_TRUE(waitFor([&] { return zelvo::test::flowScreen(window) == SDKScreen::PaymentMethods; }));
+
+        QQuickItem* heading = nullptr;
+        QQuickItem* pay = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            heading = zelvo::test::findShownItem(window.contentItem(), QStringLiteral("screenTitle"));
+            pay = zelvo::test::findShownItem(window.contentItem(), QStringLiteral("payButton"));
+            return heading != nullptr && pay != nullptr;
+        }));
+        EXPECT_LE(heading->property("lineCount").toInt(), 3);
+        EXPECT_TRUE(heading->property("truncated").toBool());
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(heading);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), title) << "a screen reader hears the whole title";
+
+        // The customer scrolls the body under the header down to the main button: once the sheet
+        // has come in, it comes whole into view below the header.
+        QQuickItem* body = pay;
+        while (body && !body->inherits("QQuickFlickable")) body = body->parentItem();
+        ASSERT_NE(body, nullptr);
+        auto* content = body->property("contentItem").value<QQuickItem*>();
+        const auto headerBottom = [&] { return heading->mapRectToScene(heading->boundingRect()).bottom(); };
+        const auto payArea = [&] { return pay->mapRectToScene(pay->boundingRect()); };
+        qreal settledAt = -1;
+        EXPECT_TRUE(waitFor([&] {
+            const QRectF payInContent = pay->mapRectToItem(content, pay->boundingRect());
+            const qreal room = std::max(0.0, body->property("contentHeight").toReal() - body->height());
+            body->setProperty("contentY", std::clamp(payInContent.bottom() + 16 - body->height(), 0.0, room));
+            const qreal header = std::exchange(settledAt, headerBottom());
+            return header == settledAt && payArea().top() >= settledAt && payArea().bottom() <= window.height();
+        })) << "Pay is out of reach: " << payArea().top() << " to " << payArea().bottom() << " under a header ending at "
+            << headerBottom();
+        window.grabWindow().save(QDir(zelvo::test::snapshotDirectory())
+                                     .filePath(QStringLiteral("long-title-methods-%1x%2.png").arg(size.width()).arg(size.height())));
+
+        auto* viewModel = zelvo::test::flowRootViewModel(window);
+        ASSERT_NE(viewModel, nullptr);
+        viewModel->dispatch(RootIntent{RootIntent::NavigationIntent{mobileSDK_UI::NavigationComponentIntent::Close}});
+        ASSERT_TRUE(viewModel->alertShown());
+        viewModel->pressAlertButton(1);
+        ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
+        EXPECT_EQ(results.got[0].status(), PaymentStatus::ClosedByUser);
     }
 }
 

@@ -39,7 +39,6 @@ Item {
             ScreenHeader {
                 objectName: "title"
                 Layout.fillWidth: true
-                wrapMode: Text.Wrap
                 text: screenModel.title
             }
             CloseButton {

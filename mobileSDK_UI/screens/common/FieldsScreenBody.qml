@@ -30,7 +30,6 @@ BottomCardViewContent {
             ScreenHeader {
                 objectName: "title"
                 Layout.fillWidth: true
-                wrapMode: Text.Wrap
                 text: Texts.getString("title_payment_additional_data")
             }
             // The back button's tap area is taller than the row; it reaches over the row's edges

@@ -29,7 +29,6 @@ Item {
                 Layout.leftMargin: Theme.largeSpacing
                 Layout.fillWidth: true
                 text: methodsViewModel.title
-                wrapMode: Text.Wrap
             }
             CloseButton {
                 objectName: "closeButton"
