@@ -29,7 +29,6 @@ Column {
         width: root.width
         height: Theme.textFieldHeight
         radius: Theme.buttonCornerRadius
-        clip: true
         color: root.field.disabled ? "transparent"
              : root.field.editing ? Theme.inputBackgroundFocused
              : !root.field.fieldValid ? Theme.inputBackgroundError
@@ -55,6 +54,10 @@ Column {
             anchors.right: accessoryLoader.left
             anchors.rightMargin: accessoryLoader.width > 0 ? Theme.smallSpacing : 0
             height: parent.height
+            // What the input holds stays inside the box. The box itself is not clipped: at a
+            // fractional scale its clip falls on whole device pixels and can cut off an edge of
+            // its own outline.
+            clip: true
 
             TapHandler {
                 onTapped: root.field.requestFocus()
@@ -90,31 +93,50 @@ Column {
             Row {
                 id: label
 
+                // How far the label has risen: 0 resting in the middle at full size, 1 raised
+                // at the top, small. One animation moves it, always from where it is to where
+                // it belongs: Behaviors on the position and the size, interrupted by a quick
+                // pass of the focus, stopped short of their targets.
+                property real rise: 0
+
+                Component.onCompleted: label.rise = root.raised ? 1 : 0
+
                 x: Theme.middleSpacing
-                y: root.raised ? 9 : (box.height - height) / 2
-                Behavior on y {
-                    NumberAnimation {
-                        duration: 100
-                        easing { type: Easing.OutQuad }
+                y: (box.height - label.height) / 2 * (1 - label.rise) + 9 * label.rise
+
+                Connections {
+                    target: root
+
+                    function onRaisedChanged() {
+                        riseAnimation.stop();
+                        riseAnimation.to = root.raised ? 1 : 0;
+                        riseAnimation.start();
                     }
+                }
+                NumberAnimation {
+                    id: riseAnimation
+
+                    target: label
+                    property: "rise"
+                    duration: 100
+                    easing { type: Easing.OutQuad }
                 }
 
                 Text {
                     objectName: "label"
                     text: root.field.placeholder
                     textFormat: Text.PlainText
-                    font.pixelSize: root.raised ? Theme.tinyFont : Theme.middleFont
+                    font.pixelSize: Math.round(Theme.middleFont + (Theme.tinyFont - Theme.middleFont) * label.rise)
                     color: root.field.disabled ? Theme.inputDisabledText
                          : root.field.editing ? Theme.inputLabelFocused
                          : root.filled && root.field.fieldValid ? Theme.inputHint
                          : root.filled ? Theme.inputLabelError
                          : Theme.inputLabel
-                    Behavior on font.pixelSize { NumberAnimation { duration: 100 } }
                 }
                 Text {
                     visible: root.field.required
                     text: "*"
-                    font.pixelSize: root.raised ? Theme.tinyFont : Theme.middleFont
+                    font.pixelSize: Math.round(Theme.middleFont + (Theme.tinyFont - Theme.middleFont) * label.rise)
                     color: Theme.requiredMark
                     Accessible.ignored: true
                 }

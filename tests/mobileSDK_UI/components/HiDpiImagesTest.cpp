@@ -283,6 +283,83 @@ TEST_F(HiDpiImages, ADisabledPayButtonIsDrawnWholeAtEveryScale) {
     }
 }
 
+// Every input's outline is drawn whole, its four edges each at least one device pixel of the
+// border's colour, wherever a layout puts the input (at any fraction of a point), light and dark:
+// ui_tests runs it at 1, the scale runs at 1.25 to 2 with the software renderer.
+TEST_F(HiDpiImages, EveryInputsOutlineIsDrawnWholeAtEveryScale) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        test::installDefaultScheme(dark);
+        window.resize(360, 560);
+        QQmlComponent component(&engine);
+        // Inputs placed a fifth of a point further down each, as a form's texts place them.
+        component.setData(R"(
+            import QtQuick
+            import mobileSDK_UI
+            Rectangle {
+                readonly property color outline: Theme.inputBorder
+                readonly property color fill: Theme.inputBackground
+                width: 360; height: 560; color: Theme.sheetBackground
+                Repeater {
+                    model: 8
+                    CustomTextField {
+                        required property int index
+                        objectName: "input" + index
+                        x: 16.1 + index * 0.15
+                        y: 8 + index * (Theme.textFieldHeight + 12.2)
+                        width: 328
+                        field: FieldInput { kind: FieldInput.CardHolder }
+                    }
+                }
+            })",
+                          QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_QML_DIR "/InputOutlineScaleSample.qml")));
+        QQuickItem* sample = showSample(component);
+        ASSERT_TRUE(sample);
+
+        const double scale = window.effectiveDevicePixelRatio();
+        const QImage shown = window.grabWindow();
+        const QString scaleName = QString::number(scale).replace(QLatin1Char('.'), QLatin1Char('_'));
+        shown.save(QDir(zelvo::test::snapshotDirectory())
+                       .filePath(QStringLiteral("input-outlines-scale-%1-%2.png").arg(scaleName, dark ? "dark" : "light")));
+        const QRgb outline = sample->property("outline").value<QColor>().rgb();
+        const QRgb fill = sample->property("fill").value<QColor>().rgb();
+        const QRgb under = sample->property("color").value<QColor>().rgb();
+        // Nearer the outline's colour than either side of it.
+        const auto isOutline = [&](QRgb pixel) {
+            const int distance = colourDistance(pixel, outline);
+            return distance < colourDistance(pixel, fill) && distance < colourDistance(pixel, under) &&
+                   distance <= colourDistance(fill, outline) / 2;
+        };
+        int inputs = 0;
+        for (QQuickItem* input : sample->childItems()) {
+            if (!input->objectName().startsWith(QLatin1String("input"))) continue;
+            const int index = inputs++;
+            auto* box = input->findChild<QQuickItem*>(QStringLiteral("box"));
+            const QRectF area = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+            const QRect device(int(std::floor(area.left() * scale)), int(std::floor(area.top() * scale)),
+                               int(std::ceil(area.width() * scale)), int(std::ceil(area.height() * scale)));
+            // Each edge, crossed at three places away from the rounded corners.
+            for (const double along : {0.3, 0.5, 0.7}) {
+                const int x = device.left() + int(device.width() * along);
+                const int y = device.top() + int(device.height() * along);
+                const auto crossed = [&](int fromX, int fromY, int stepX, int stepY) {
+                    for (int step = -3; step <= 3; ++step) {
+                        if (isOutline(shown.pixel(fromX + step * stepX, fromY + step * stepY))) return true;
+                    }
+                    return false;
+                };
+                const std::string where = "input " + std::to_string(index) + " at " + std::to_string(along) + ", scale " +
+                                          std::to_string(scale);
+                EXPECT_TRUE(crossed(x, device.top(), 0, 1)) << "top edge of " << where;
+                EXPECT_TRUE(crossed(x, device.bottom(), 0, 1)) << "bottom edge of " << where;
+                EXPECT_TRUE(crossed(device.left(), y, 1, 0)) << "left edge of " << where;
+                EXPECT_TRUE(crossed(device.right(), y, 1, 0)) << "right edge of " << where;
+            }
+        }
+        EXPECT_EQ(inputs, 8);
+    }
+}
+
 // Items share the pictures they read; a tint is each item's own.
 TEST_F(HiDpiImages, OnePictureDrawnByManyItemsKeepsEachTint) {
     window.resize(200, 60);

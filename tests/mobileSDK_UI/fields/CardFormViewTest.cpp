@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -395,6 +396,46 @@ TEST_F(CardFormView, InfoButtonOpensTheAboutCvvAlertAndItsButtonClosesIt) {
     ASSERT_NE(ok, nullptr);
     QMetaObject::invokeMethod(ok, "clicked");
     EXPECT_FALSE(cvvField->property("showAbout").toBool());
+}
+
+// The label of an empty input rises while the input has the focus and settles back as it leaves;
+// however quickly the focus passes through, it ends in one of those two states, never between.
+TEST_F(CardFormView, AFloatingLabelEndsRaisedOrRestingWhateverTheTimingOfTheFocus) {
+    TestAnimationClock clock;
+    show();
+    auto* holder = form->findChild<QQuickItem*>(QStringLiteral("holder"));
+    auto* label = holder->findChild<QQuickItem*>(QStringLiteral("label"));
+    ASSERT_NE(label, nullptr);
+    auto* box = holder->findChild<QQuickItem*>(QStringLiteral("box"));
+    const auto expectSettled = [&](bool raised, const std::string& what) {
+        const qreal fontSize = label->property("font").value<QFont>().pixelSize();
+        const qreal y = label->parentItem()->y();
+        if (raised) {
+            EXPECT_EQ(fontSize, 12) << what << ": the raised label is small";
+            EXPECT_NEAR(y, 9, 0.01) << what << ": the raised label sits at the top";
+        } else {
+            EXPECT_EQ(fontSize, 16) << what << ": the resting label is full size";
+            EXPECT_NEAR(y, (box->height() - label->parentItem()->height()) / 2, 0.01)
+                << what << ": the resting label is centred";
+        }
+    };
+    for (const qint64 gap : {0, 5, 12, 40, 60, 100, 250}) {
+        const std::string what = "focus through the empty input in " + std::to_string(gap) + " ms";
+        focus("cardNumber");
+        clock.advanceBy(300);
+        focus("holder");
+        clock.advanceBy(gap);
+        focus("cardNumber");
+        clock.advanceBy(300);
+        expectSettled(false, what);
+        focus("holder");
+        clock.advanceBy(gap);
+        focus("cardNumber");
+        clock.advanceBy(gap);
+        focus("holder");
+        clock.advanceBy(300);
+        expectSettled(true, what + ", and back");
+    }
 }
 
 TEST_F(CardFormView, ErrorShowsOnlyOnceEditingEnds) {
