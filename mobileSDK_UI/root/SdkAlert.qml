@@ -140,13 +140,15 @@ T.Dialog {
             Accessible.name: text
         }
     }
-    // Side by side while every button's words fit its share (shrunk a little at most); else one
-    // above the other, each as wide as the alert, so no button's words are cut.
+    // Side by side while every button's words fit its share (shrunk a little at most) with room
+    // to spare at both ends; else one above the other, each as wide as the alert, so no button's
+    // words are cut or crowd its edge.
     readonly property real buttonShare: (alert.width - 2 * Theme.middleSpacing
                                          - (alert.buttons.length - 1) * Theme.smallSpacing) / Math.max(alert.buttons.length, 1)
+    readonly property real buttonTextInset: Theme.smallSpacing
     readonly property bool stacksButtons: {
         for (let i = 0; i < alert.buttons.length; ++i) {
-            if (buttonFont.advanceWidth(alert.buttons[i].text) > alert.buttonShare)
+            if (buttonFont.advanceWidth(alert.buttons[i].text) + 2 * alert.buttonTextInset > alert.buttonShare)
                 return true;
         }
         return false;
@@ -195,6 +197,8 @@ T.Dialog {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    leftPadding: alert.buttonTextInset
+                    rightPadding: alert.buttonTextInset
                     // A button's words shrink a little before the buttons stack; words wider than
                     // even a whole row go on more lines.
                     fontSizeMode: Text.HorizontalFit

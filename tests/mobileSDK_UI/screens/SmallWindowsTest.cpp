@@ -203,10 +203,12 @@ TEST_F(SmallWindowsOnATallScreen, Decline) {
     checkScreen(state, SDKScreen::DeclineResult, QStringLiteral("small-decline"));
 }
 
-// The methods screen over the whole root, and the close warning over it.
+// The methods screen over the whole root, and the close warning over it, also at a phone's size.
 TEST_F(SmallWindowsOnATallScreen, MethodsAndTheCloseWarning) {
+    std::vector<QSize> sizes = kSmallWindows;
+    sizes.emplace_back(390, 844);
     for (const bool warning : {false, true}) {
-        for (const QSize size : kSmallWindows) {
+        for (const QSize size : sizes) {
             for (const bool dark : {false, true}) {
                 const QString name = warning ? QStringLiteral("small-close-warning") : QStringLiteral("small-methods");
                 const std::string where = name.toStdString() + " " + std::to_string(size.width()) + "x" +
@@ -240,7 +242,8 @@ TEST_F(SmallWindowsOnATallScreen, MethodsAndTheCloseWarning) {
                 expectOpenAtTopWithItsAction(window, *sheet, where);
                 expectWholeTexts(window, where);
                 if (warning) {
-                    // The warning's buttons each show their whole words, inside the alert.
+                    // The warning's buttons each show their whole words, inside the alert, and
+                    // clear of the button's edges.
                     auto* buttons = rootView->findChild<QQuickItem*>(QStringLiteral("alertButtons"));
                     if (buttons == nullptr) {
                         forEachShown(window.contentItem(), [&](QQuickItem& item) {
@@ -252,6 +255,10 @@ TEST_F(SmallWindowsOnATallScreen, MethodsAndTheCloseWarning) {
                         if (!button->isVisible() || button->property("text").isNull()) continue;
                         const QRectF box = sceneBox(*button);
                         EXPECT_TRUE(box.left() >= -0.5 && box.right() <= size.width() + 0.5) << where;
+                        auto* words = button->property("contentItem").value<QQuickItem*>();
+                        ASSERT_NE(words, nullptr);
+                        const qreal room = (button->width() - words->property("contentWidth").toReal()) / 2;
+                        EXPECT_GE(room, 8.0) << where << ": " << button->objectName().toStdString();
                     }
                 }
                 save(window, name, size, dark);
