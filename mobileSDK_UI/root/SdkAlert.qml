@@ -13,7 +13,8 @@ import mobileSDK_UI
 // When another alert's content takes its place while it is open (`contentReplaced()`), it
 // ignores presses for a moment, since they were meant for the alert before: meanwhile its buttons
 // look unavailable and say so to assistive technology. It focuses its new default button and
-// tells its title and message, which a screen reader says of an alert only as it opens.
+// shows a notice of its title: a screen reader says an alert's title and message as it opens,
+// and with a notice in it, but not as the focus moves within it.
 // On the template rather than a style's dialog: a style's dialog makes its own title, button box,
 // background and dims for every alert, though each of them is replaced here.
 T.Dialog {

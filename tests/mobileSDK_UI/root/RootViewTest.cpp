@@ -277,6 +277,8 @@ TEST_F(RootView, AnAlertThatTakesAnOpenAlertsPlaceIsToldAndShowsItsButtonsAreNot
     EXPECT_TRUE(ok->hasActiveFocus());
     EXPECT_EQ(descriptionOf(*ok), QStringLiteral("Not available yet"));
     EXPECT_NE(textColourOf(*ok), readyColour) << "drawn as unavailable";
+    EXPECT_TRUE(shown.window.grabWindow().save(
+        QDir(zelvo::test::snapshotDirectory()).filePath(QStringLiteral("root-alert-replacing-held-light.png"))));
 
     shown.clock.advanceBy(500);
     EXPECT_EQ(descriptionOf(*ok), QString());
