@@ -138,6 +138,14 @@ bool KeyboardFocus::focusFirstToCorrect(QQuickItem* item) const {
     return item && item->window() && focusFirstToCorrectIn(scopeOf(item));
 }
 
+bool KeyboardFocus::pressMainAction(QQuickItem* screen) const {
+    std::vector<QQuickItem*> actions;
+    collectShown(screen, isMainAction, actions);
+    if (actions.empty()) return false;
+    press(*actions.front());
+    return true;
+}
+
 bool KeyboardFocus::pressCloseControl(QQuickItem* screen) const {
     std::vector<QQuickItem*> controls;
     collectShown(screen, [](const QQuickItem& item) { return closesScreen(item) && item.isEnabled(); }, controls);

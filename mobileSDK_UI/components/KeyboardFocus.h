@@ -32,6 +32,9 @@ public:
     // The form of `item`'s part of the window cannot go on: its first input to correct shows
     // why and takes the focus. False when no input needs correcting.
     Q_INVOKABLE bool focusFirstToCorrect(QQuickItem* item) const;
+    // Presses `screen`'s first shown main action (a disabled one leads to what must be corrected).
+    // False when it has none.
+    Q_INVOKABLE bool pressMainAction(QQuickItem* screen) const;
     // Escape on `screen`: presses its first shown, enabled control that closes it. False when
     // it has none.
     Q_INVOKABLE bool pressCloseControl(QQuickItem* screen) const;

@@ -23,6 +23,8 @@ AbstractButton {
     // but it is shown beside the button rather than in it, so it is not read as a part of the
     // button (with the state the button had).
     property AccessibleNotice expansionNotice: null
+    // The name a screen reader last heard for the control: a new name does not reach it either.
+    property string heardName
     property color focusRingColor: Theme.inputBorderFocused
     // How far the ring lies outside the control's edge; negative draws it inside.
     property real focusRingMargin: 3
@@ -61,9 +63,23 @@ AbstractButton {
         if (!control.expandable)
             return;
         ExpandableAccessible.expansionChanged(control);
-        // Qt 6.4 does not pass the new state on to a screen reader: the pressed control says it.
+        // Qt 6.4 does not pass the new state on to a screen reader: the pressed control says it,
+        // once its own bindings have followed.
         if (control.activeFocus && control.expansionNotice)
-            control.expansionNotice.tell(control.expanded ? qsTr("Expanded") : qsTr("Collapsed"));
+            Qt.callLater(control.tellExpansion);
+    }
+    onActiveFocusChanged: {
+        if (control.activeFocus)
+            control.heardName = control.Accessible.name;
+    }
+    // The new state, and the new name when it changed with it ("Hide Details").
+    function tellExpansion() {
+        if (!control.expansionNotice)
+            return;
+        const name = control.Accessible.name;
+        const state = control.expanded ? qsTr("Expanded") : qsTr("Collapsed");
+        control.expansionNotice.tell(name !== control.heardName ? name + ". " + state : state);
+        control.heardName = name;
     }
 
     Keys.onReturnPressed: control.press()

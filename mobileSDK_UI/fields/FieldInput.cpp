@@ -174,7 +174,7 @@ bool FieldInput::revealError() {
 }
 
 void FieldInput::tellNewError() {
-    if (fieldValid() || hint().isEmpty()) {
+    if (fieldValid() || hint().isEmpty() || text_.isEmpty()) {
         toldError_.clear();
         return;
     }

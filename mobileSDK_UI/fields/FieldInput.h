@@ -105,8 +105,10 @@ Q_SIGNALS:
     void verdictChanged();
     void editingChanged();
     void accessibleDescriptionChanged();
-    // Editing ended on a message that the customer has not been told of for this text: the view
-    // has it spoken (focus has moved on, so the field's own description is not read then).
+    // Editing ended on a message that the customer has not been told of for the text they typed:
+    // the view has it spoken (focus has moved on, so the field's own description is not read
+    // then). A field left empty only shows its message: the customer hears it with the field when
+    // they come back to it, or when the form asks for what is missing.
     void errorAppeared(const QString& message);
 
 private:

@@ -2,9 +2,11 @@
 
 #include <QFont>
 #include <QMetaObject>
+#include <QQuickWindow>
 #include <algorithm>
 #include <utility>
 
+#include "Platform/qt/ItemTree.h"
 #include "mobileSDK_UI/fields/TextInputAccessible.h"
 
 namespace mobileSDK_UI {
@@ -185,6 +187,22 @@ void TextFieldBridge::onActiveFocusChanged() {
         if (configuration_.clearsOnBeginEditing.value_or(false)) setText(QString());
         configuration_.onBeganEditingHandler(*this);
     } else {
+        // An alert that takes the focus gives it back as it closes: the customer has not left the
+        // field, so it is not checked (and marked) behind the alert. Decided once the focus has
+        // left the alert and the alert's own close has settled.
+        QQuickWindow* window = input_ ? input_->window() : nullptr;
+        QQuickItem* alert = window ? platform::popupOf(window->activeFocusItem()) : nullptr;
+        if (alert && alert != platform::popupOf(input_)) {
+            wasFocused_ = true;
+            if (!awaitingFocusBack_) {
+                awaitingFocusBack_ = connect(window, &QQuickWindow::activeFocusItemChanged, this, [this, window] {
+                    if (platform::popupOf(window->activeFocusItem())) return;
+                    disconnect(awaitingFocusBack_);
+                    QMetaObject::invokeMethod(this, &TextFieldBridge::onActiveFocusChanged, Qt::QueuedConnection);
+                });
+            }
+            return;
+        }
         // Qt cannot refuse to lose focus; the question is still asked so handlers see it.
         configuration_.shouldEndEditingHandler(*this);
         if (configuration_.focusState && configuration_.focusState->isSet()) configuration_.focusState->unset();

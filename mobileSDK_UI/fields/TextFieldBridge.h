@@ -97,6 +97,8 @@ private:
     std::optional<QString> pendingText_;
     int pendingCaret_ = 0;
     bool wasFocused_ = false;
+    // Set while the focus is in an alert opened from this input: it comes back when the alert closes.
+    QMetaObject::Connection awaitingFocusBack_;
     QString accessibilityActionName_;
 };
 

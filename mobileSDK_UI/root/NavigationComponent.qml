@@ -3,7 +3,12 @@ import mobileSDK_UI
 
 // Shows the screen of the root state in the bottom card. A tap on the dimmed backdrop asks to
 // close the flow; a tap on the card ends text editing. Escape presses the screen's close
-// control, or asks to close the flow as the backdrop does when the screen has none.
+// control, or asks to close the flow as the backdrop does when the screen has none. Return that
+// no control of the screen took presses the screen's main action when the screen asks for it
+// (`returnPressesMainAction`: a result screen, whose focus rests on its title).
+// A screen that takes another's place ignores Escape, Return and the backdrop for a moment, as
+// an alert that replaces another does: a key meant for the screen before (the processing screen
+// as its result arrives) must not act on the new one.
 Item {
     id: navigation
 
@@ -15,9 +20,30 @@ Item {
     readonly property alias card: card
     readonly property alias screen: screenLoader
 
+    // False for a moment after a screen took another's place.
+    readonly property bool takesPresses: !arrivalHold.running
+
     Keys.onEscapePressed: {
+        if (!navigation.takesPresses)
+            return;
         if (!KeyboardFocus.pressCloseControl(screenLoader.item))
             navigationModel.close();
+    }
+    Keys.onReturnPressed: event => navigation.returnPressed(event)
+    Keys.onEnterPressed: event => navigation.returnPressed(event)
+
+    function returnPressed(event) {
+        const screen = screenLoader.item;
+        event.accepted = screen !== null && screen.returnPressesMainAction === true;
+        if (event.accepted && navigation.takesPresses)
+            KeyboardFocus.pressMainAction(screen);
+    }
+
+    // On Qt's animation clock, which tests drive; as long as an alert's hold.
+    PauseAnimation {
+        id: arrivalHold
+
+        duration: 500
     }
 
     NavigationComponentViewModel {
@@ -32,7 +58,10 @@ Item {
         anchors.fill: parent
         cardShown: navigation.cardShown
         screenProportion: 0.9
-        onDismissRequested: navigationModel.close()
+        onDismissRequested: {
+            if (navigation.takesPresses)
+                navigationModel.close();
+        }
         onSheetTapped: navigation.endEditing()
 
         Loader {
@@ -57,6 +86,8 @@ Item {
     function showCurrentScreen() {
         if (screenLoader.shownScreen === navigationModel.currentScreen && screenLoader.item)
             return;
+        if (screenLoader.item)
+            arrivalHold.restart();
         screenLoader.shownScreen = navigationModel.currentScreen;
         const source = navigationModel.screenSource;
         if (source.toString() === "")

@@ -5,7 +5,9 @@ import mobileSDK_UI
 // The root of one payment flow: the navigation component in its bottom card, and the state's
 // alert as a modal dialog. While the alert is up only its buttons act; each removes the alert
 // from the state before its own action runs. An alert that takes the place of an open one
-// ignores presses for a moment: they were meant for the one before.
+// ignores presses for a moment: they were meant for the one before. When another screen took
+// the place of the one under the alert, the focus goes where the new screen puts it as the alert
+// closes (however it is answered), as if the screen had just shown; else back where it was.
 Item {
     id: root
 
@@ -15,6 +17,8 @@ Item {
 
     readonly property alias navigation: navigation
     readonly property alias alert: alertDialog
+    // The screen the alert opened over.
+    property Item screenUnderAlert: null
 
     // The dialog follows the state's alert. A popup opens only inside a window, and only once
     // it knows that window, so the change is applied after the current one has settled.
@@ -54,5 +58,16 @@ Item {
                  ? root.viewModel.alertMessage : ""
         buttons: root.viewModel ? root.viewModel.alertButtons : []
         onButtonPressed: index => root.viewModel.pressAlertButton(index)
+        onAboutToShow: root.screenUnderAlert = navigation.screen.item
+        // What had the focus went with the screen it was on: the focus is not given back there.
+        onAboutToHide: {
+            if (navigation.screen.item !== root.screenUnderAlert)
+                alertDialog.focusBefore = null;
+        }
+        onClosed: {
+            if (navigation.screen.item !== root.screenUnderAlert)
+                ScreenAnnouncer.screenChanged(navigation.screen.item);
+            root.screenUnderAlert = null;
+        }
     }
 }

@@ -11,8 +11,10 @@ import mobileSDK_UI
 // among its buttons, Escape presses its cancel button (with none, it closes the alert when the
 // close policy allows), and focus goes back where it was when it closes.
 // When another alert's content takes its place while it is open (`contentReplaced()`), it
-// ignores presses for a moment, since they were meant for the alert before, and focuses its new
-// default button.
+// ignores presses for a moment, since they were meant for the alert before: meanwhile its buttons
+// look unavailable and say so to assistive technology. It focuses its new default button and
+// shows a notice of its title: a screen reader says an alert's title and message as it opens,
+// and with a notice in it, but not as the focus moves within it.
 // On the template rather than a style's dialog: a style's dialog makes its own title, button box,
 // background and dims for every alert, though each of them is replaced here.
 T.Dialog {
@@ -55,8 +57,11 @@ T.Dialog {
 
     function contentReplaced() {
         pressHold.restart();
-        // Once the new buttons are made.
+        // Once the new buttons are made; the notice is told after the button has been spoken. A
+        // screen reader says the alert's title and message as the notice's context, so the notice
+        // itself says the title alone.
         Qt.callLater(() => KeyboardFocus.focusDefaultButton(buttonRow, alert.defaultButtonIndex));
+        replacementNotice.tell(alert.title);
     }
 
     function press(index) {
@@ -126,6 +131,11 @@ T.Dialog {
     }
     // A column takes no room while the alert has no message.
     contentItem: Column {
+        AccessibleNotice {
+            id: replacementNotice
+
+            objectName: alert.objectName + "Notice"
+        }
         Text {
             objectName: alert.objectName + "Message"
             width: parent.width
@@ -188,6 +198,7 @@ T.Dialog {
                 objectName: alert.objectName + "Button" + index
                 // The text is drawn by the content item; the button itself carries it for screen readers.
                 Accessible.name: modelData.text
+                Accessible.description: alert.takesPresses ? "" : qsTr("Not available yet")
                 width: alert.stacksButtons ? alert.width - 2 * Theme.middleSpacing : alert.buttonShare
                 height: Math.max(Theme.textFieldHeight, buttonText.implicitHeight + 2 * Theme.smallSpacing)
                 contentItem: Text {
@@ -206,11 +217,12 @@ T.Dialog {
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.middleFont
                     font.bold: !modelData.isCancel
-                    color: modelData.isDestructive ? Theme.errorTitle : Theme.primaryText
+                    color: !alert.takesPresses ? Theme.inputDisabledText
+                         : modelData.isDestructive ? Theme.errorTitle : Theme.primaryText
                 }
                 background: Rectangle {
-                    color: parent && parent.down ? Theme.methodCellBackground : "transparent"
-                    border.color: Theme.methodCellBorder
+                    color: parent && parent.down && alert.takesPresses ? Theme.methodCellBackground : "transparent"
+                    border.color: alert.takesPresses ? Theme.methodCellBorder : Theme.inputBorderDisabled
                     border.width: Theme.borderWidth
                     radius: Theme.buttonCornerRadius
                 }

@@ -124,6 +124,19 @@ protected:
         }
         return false;
     }
+    // A screen that took another's place ignores Escape and Return for a moment.
+    bool screenTakesKeys() const {
+        std::function<QQuickItem*(QQuickItem*)> navigationBelow = [&](QQuickItem* item) -> QQuickItem* {
+            if (item == nullptr) return nullptr;
+            if (auto* navigation = item->property("navigation").value<QQuickItem*>()) return navigation;
+            for (QQuickItem* child : item->childItems()) {
+                if (QQuickItem* found = navigationBelow(child)) return found;
+            }
+            return nullptr;
+        };
+        QQuickItem* navigation = navigationBelow(container());
+        return navigation != nullptr && navigation->property("takesPresses").toBool();
+    }
     bool focusIsInTheFlow() const {
         QQuickItem* item = focused();
         for (; item; item = item->parentItem()) {
@@ -361,7 +374,8 @@ TEST_F(KeyboardFlow, EscapeFromTheMethodsScreenClosesTheFlowAndGivesTheFocusBack
         Results results;
         const std::unique_ptr<QQuickItem> view(flow.start(sdk, results));
         ASSERT_TRUE(waitFor([&] {
-            return screen() == SDKScreen::PaymentMethods && !rootViewModel()->state().isLoading && focusedField();
+            return screen() == SDKScreen::PaymentMethods && !rootViewModel()->state().isLoading && focusedField() &&
+                   screenTakesKeys();
         })) << describeShown();
         QQuickItem* focusedOnTheScreen = focused();
         // Typing, Space and Tab go to the flow.
@@ -424,7 +438,8 @@ TEST_F(KeyboardFlow, TheCloseWarningNeverOutlivesItsQuestionAndFocusLandsOnTheNe
             }
             ASSERT_TRUE(driveUntil(SDKScreen::Loading)) << describeShown();
             ASSERT_EQ(screen(), SDKScreen::Loading);
-            ASSERT_TRUE(waitFor([&] { return focusIsOnTheShownScreen(); })) << focusedName().toStdString();
+            ASSERT_TRUE(waitFor([&] { return focusIsOnTheShownScreen() && screenTakesKeys(); }))
+                << focusedName().toStdString();
 
             if (byPointer) {
                 QQuickItem* close = nullptr;

@@ -160,6 +160,19 @@ TestCase {
         verify(!rows.visible);
     }
 
+    // Pressed by key, the details button tells its new state, and the name it now shows when that
+    // changed with it: a screen reader keeps the name it heard.
+    function test_theDetailsButtonIsToldByTheNameItShows() {
+        const view = createTemporaryObject(detailsComponent, testCase);
+        const button = findChild(view, "detailsButton");
+        button.forceActiveFocus();
+        verify(button.expansionNotice !== null);
+        keyClick(Qt.Key_Space);
+        tryCompare(button.expansionNotice, "message", Texts.getString("button_hide_details") + ". Expanded");
+        keyClick(Qt.Key_Space);
+        tryCompare(button.expansionNotice, "message", Texts.getString("title_payment_information_screen") + ". Collapsed");
+    }
+
     function test_cellTogglesOnlyWhenCollapsible() {
         const cell = createTemporaryObject(cellComponent, testCase, { "isCollapsible": false });
         const header = findChild(cell, "cellHeader");

@@ -9,6 +9,9 @@ Item {
     id: screen
 
     required property RootViewModelProtocol parentViewModel
+    // The focus rests on the title, so the title is read first; Return then presses the main
+    // button, as it would on a focused one.
+    readonly property bool returnPressesMainAction: true
     // Tests drive the entrance themselves.
     property bool startsAppearance: true
 

@@ -510,6 +510,43 @@ TEST_F(CardFormView, AnErrorIsToldOnceAndStaysWhileItIsCorrected) {
     EXPECT_EQ(told.count(), 2);
 }
 
+// An empty field the customer passes shows its message, which is heard with the field when they
+// come back to it; it is not announced then, as a typed text that is wrong is. Opening an alert
+// from a field is not leaving it: no message shows behind the alert, nor once it gave the focus back.
+TEST_F(CardFormView, AnEmptyFieldIsMarkedSilentlyAndAnAlertIsNotLeavingTheField) {
+    show();
+    FieldInput* holder = input("holderInput");
+    auto* holderField = form->findChild<QQuickItem*>(QStringLiteral("holder"));
+    auto* notice = findItem(holderField, QStringLiteral("errorNotice"));
+    ASSERT_NE(notice, nullptr);
+    QSignalSpy told(holder, &FieldInput::errorAppeared);
+    QSignalSpy toggled(notice, &QQuickItem::visibleChanged);
+    QQuickItem* holderInput = focus("holder");
+
+    auto* cvvField = form->findChild<QQuickItem*>(QStringLiteral("cvv"));
+    auto* about = cvvField->findChild<QObject*>(QStringLiteral("aboutCvv"));
+    ASSERT_NE(about, nullptr);
+    cvvField->setProperty("showAbout", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about->property("opened").toBool(); }));
+    EXPECT_NE(window.activeFocusItem(), holderInput) << "the alert has the focus";
+    EXPECT_TRUE(holder->fieldValid()) << "no message behind the alert";
+    cvvField->setProperty("showAbout", false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !about->property("visible").toBool(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.activeFocusItem(), holderInput);
+    EXPECT_TRUE(holder->fieldValid()) << "none once the focus came back";
+    EXPECT_TRUE(holder->editing());
+
+    focus("cardNumber");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(holder->fieldValid()) << "passed empty, it shows its message";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(holderInput)->text(QAccessible::Description),
+              QString::fromStdString(localizedText(L::MessageRequiredField)));
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_EQ(toggled.count(), 0) << "nothing announced";
+}
+
 // The form asks for its verdicts: an untouched empty field shows its message too.
 TEST_F(CardFormView, ARevealedErrorShowsTheMessageOfAnUntouchedField) {
     show();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -14,6 +16,7 @@
 #include "mobileSDK_UI/theme/DefaultLight.h"
 #include "mobileSDK_UI/theme/UIScheme.h"
 #include "tests/mobileSDK_UI/fields/DefaultScheme.h"
+#include "tests/mobileSDK_UI/fields/FindItem.h"
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 #include "tests/support/qt/Snapshot.h"
 #include "tests/support/qt/TestAnimationClock.h"
@@ -61,6 +64,52 @@ protected:
     void TearDown() override { UIScheme::setColorScheme(std::make_shared<DefaultLight>()); }
 
     QQmlEngine engine;
+};
+
+// A root view over a flow in a window of its own, on the test's animation clock.
+class ShownRoot {
+public:
+    ShownRoot(QQmlEngine& engine, RootHarness& flow) {
+        window.resize(390, 720);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/mobileSDK_UI/root/RootView.qml")));
+        made.reset(component.createWithInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&flow.viewModel()))}}));
+        root = qobject_cast<QQuickItem*>(made.get());
+        if (!root) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
+        root->setParentItem(window.contentItem());
+        root->setSize(QSizeF(390, 720));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        alert = root->property("alert").value<QObject*>();
+    }
+
+    QQuickItem* screen() const {
+        auto* navigation = root->property("navigation").value<QQuickItem*>();
+        auto* loader = navigation ? navigation->property("screen").value<QQuickItem*>() : nullptr;
+        return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    }
+    QQuickItem* focused() const { return window.activeFocusItem(); }
+    // The focused item, when a screen reader can meet it: what it then speaks.
+    QAccessibleInterface* focusedNode() const {
+        QAccessibleInterface* node = focused() ? QAccessible::queryAccessibleInterface(focused()) : nullptr;
+        return node && node->isValid() && !node->state().invisible ? node : nullptr;
+    }
+    bool focusIsOn(const QQuickItem* item) const {
+        for (QQuickItem* at = focused(); at; at = at->parentItem()) {
+            if (at == item) return true;
+        }
+        return false;
+    }
+    void key(Qt::Key key) { QTest::keyClick(&window, key); }
+
+    zelvo::test::TestAnimationClock clock;
+    QQuickWindow window;
+    std::unique_ptr<QObject> made;
+    QQuickItem* root = nullptr;
+    QObject* alert = nullptr;
 };
 
 TEST_F(RootView, AssemblyInstallsTheFlowsSchemeAndTextsAndSubscribesAtOnce) {
@@ -117,6 +166,167 @@ QQuickItem* alertButton(QObject& alert, const QString& name) {
 }
 
 QPoint centreOf(const QQuickItem& item) { return item.mapToScene(item.boundingRect().center()).toPoint(); }
+
+void payWithANewCard(RootHarness& flow) {
+    flow.initWith({cardMethod("c1")});
+    flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"1", "4111", 30, 1, "A B", false, {}});
+}
+
+QString textColourOf(QQuickItem& button) {
+    auto* content = button.property("contentItem").value<QQuickItem*>();
+    return content ? content->property("color").value<QColor>().name() : QString();
+}
+
+QString descriptionOf(QQuickItem& item) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&item);
+    return node ? node->text(QAccessible::Description) : QStringLiteral("(not exposed)");
+}
+
+// "Cancel this payment?" asked on the processing screen. When the provider asked for more under
+// it, the focus lands on the new screen's first input however the customer answers "Continue
+// payment" (where a screen reader speaks it); when nothing changed, it goes back where it was.
+TEST_F(RootView, AnsweringTheCloseWarningFocusesTheScreenThatCameUnderIt) {
+    enum class Answer { Escape, Return, Pointer, AssistivePress };
+    const std::pair<Answer, const char*> answers[] = {
+        {Answer::Escape, "Escape"}, {Answer::Return, "Return"}, {Answer::Pointer, "pointer"},
+        {Answer::AssistivePress, "assistive press"}};
+    for (const bool screenChanged : {true, false}) {
+        for (const auto& [answer, answerName] : answers) {
+            SCOPED_TRACE(std::string(answerName) + (screenChanged ? ", a new screen under it" : ", the same screen"));
+            RootHarness flow;
+            payWithANewCard(flow);
+            ShownRoot shown(engine, flow);
+            ASSERT_NE(shown.root, nullptr);
+            shown.clock.advanceBy(600);
+            QQuickItem* focusedBefore = shown.focused();
+            ASSERT_NE(shown.focusedNode(), nullptr) << "the processing screen's title has the focus";
+
+            shown.key(Qt::Key_Escape);
+            shown.clock.advanceBy(300);
+            ASSERT_TRUE(shown.alert->property("opened").toBool());
+            if (screenChanged) {
+                flow.payEvent(PayEvent::OnCustomerFields{fields(2)});
+                shown.clock.advanceBy(300);
+                ASSERT_EQ(flow.screen(), SDKScreen::CustomerFields);
+                ASSERT_TRUE(flow.viewModel().alertShown());
+            }
+            QQuickItem* keepPaying = alertButton(*shown.alert, QStringLiteral("alertButton0"));
+            ASSERT_NE(keepPaying, nullptr);
+            switch (answer) {
+                case Answer::Escape:
+                    shown.key(Qt::Key_Escape);
+                    break;
+                case Answer::Return:
+                    shown.key(Qt::Key_Return);
+                    break;
+                case Answer::Pointer:
+                    QTest::mouseClick(&shown.window, Qt::LeftButton, {}, centreOf(*keepPaying));
+                    break;
+                case Answer::AssistivePress:
+                    QAccessible::queryAccessibleInterface(keepPaying)->actionInterface()->doAction(
+                        QAccessibleActionInterface::pressAction());
+                    break;
+            }
+            shown.clock.advanceBy(300);
+            ASSERT_FALSE(shown.alert->property("visible").toBool());
+            EXPECT_TRUE(flow.finishes.empty());
+            QAccessibleInterface* spoken = shown.focusedNode();
+            ASSERT_NE(spoken, nullptr) << "nothing a screen reader can speak has the focus";
+            if (screenChanged) {
+                EXPECT_TRUE(shown.focusIsOn(shown.screen()));
+                EXPECT_EQ(spoken->role(), QAccessible::EditableText) << spoken->text(QAccessible::Name).toStdString();
+                EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("visible0"));
+            } else {
+                EXPECT_EQ(shown.focused(), focusedBefore);
+            }
+        }
+    }
+}
+
+// A network error takes the place of the open close warning: it is told as an alert that opens
+// is (a notice in the alert, which a screen reader says with the alert's title and message), and
+// until its buttons take presses they look unavailable and say so.
+TEST_F(RootView, AnAlertThatTakesAnOpenAlertsPlaceIsToldAndShowsItsButtonsAreNotReady) {
+    RootHarness flow;
+    payWithANewCard(flow);
+    ShownRoot shown(engine, flow);
+    ASSERT_NE(shown.root, nullptr);
+    shown.clock.advanceBy(600);
+    flow.dispatch(RootIntent::LoadingScreenIntent{LoadingScreenIntent::Close});
+    shown.clock.advanceBy(500);
+    ASSERT_TRUE(shown.alert->property("opened").toBool());
+    QQuickItem* keepPaying = alertButton(*shown.alert, QStringLiteral("alertButton0"));
+    ASSERT_NE(keepPaying, nullptr);
+    const QString readyColour = textColourOf(*keepPaying);
+    EXPECT_EQ(descriptionOf(*keepPaying), QString());
+    auto* notice = findItem(shown.window.contentItem(), QStringLiteral("alertNotice"));
+    ASSERT_NE(notice, nullptr) << "the alert has a notice";
+    QSignalSpy toggled(notice, &QQuickItem::visibleChanged);
+
+    flow.interactor->streams.back()->fail(CoreError(CoreErrorCode::NetworkTimeout, "slow"));
+    shown.clock.advanceBy(10);
+    ASSERT_EQ(flow.viewModel().alertButtons().size(), 1);
+    const QString told = flow.viewModel().alertTitle();
+    EXPECT_EQ(toggled.count(), 2) << "shown for a moment, after the focus moved";
+    QAccessibleInterface* noticeNode = QAccessible::queryAccessibleInterface(notice);
+    ASSERT_NE(noticeNode, nullptr);
+    EXPECT_EQ(noticeNode->role(), QAccessible::Notification);
+    EXPECT_EQ(noticeNode->text(QAccessible::Name), told);
+    QQuickItem* ok = alertButton(*shown.alert, QStringLiteral("alertButton0"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->hasActiveFocus());
+    EXPECT_EQ(descriptionOf(*ok), QStringLiteral("Not available yet"));
+    EXPECT_NE(textColourOf(*ok), readyColour) << "drawn as unavailable";
+    EXPECT_TRUE(shown.window.grabWindow().save(
+        QDir(zelvo::test::snapshotDirectory()).filePath(QStringLiteral("root-alert-replacing-held-light.png"))));
+
+    shown.clock.advanceBy(500);
+    EXPECT_EQ(descriptionOf(*ok), QString());
+    EXPECT_EQ(textColourOf(*ok), readyColour);
+    EXPECT_EQ(toggled.count(), 2) << "told once";
+}
+
+// A key meant for the processing screen that lands as the result takes its place does nothing
+// there, so the customer sees the result. After that moment Return presses the result's main
+// button while its title keeps the focus (and was spoken), and Escape closes it.
+TEST_F(RootView, AResultIgnoresKeysForAMomentThenReturnPressesItsMainButton) {
+    const auto paid = std::make_shared<FakePayment>("c1");
+    struct Row {
+        const char* name;
+        PayEvent::Case result;
+        Qt::Key key;
+        std::string finish;
+    };
+    const Row rows[] = {
+        {"success, Return", PayEvent::OnCompleteWithSuccess{paid}, Qt::Key_Return, "success(c1)"},
+        {"success, Escape", PayEvent::OnCompleteWithSuccess{paid}, Qt::Key_Escape, "success(c1)"},
+        {"decline, Return", PayEvent::OnCompleteWithDecline{false, std::nullopt, paid}, Qt::Key_Return, "decline(c1)"},
+        {"decline, Escape", PayEvent::OnCompleteWithDecline{false, std::nullopt, paid}, Qt::Key_Escape, "decline(c1)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RootHarness flow;
+        payWithANewCard(flow);
+        ShownRoot shown(engine, flow);
+        ASSERT_NE(shown.root, nullptr);
+        shown.clock.advanceBy(600);
+        flow.payEvent(row.result);
+        shown.clock.advanceBy(20);
+        ASSERT_NE(flow.screen(), SDKScreen::Loading);
+        ASSERT_TRUE(shown.focusIsOn(shown.screen()));
+        for (const Qt::Key early : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) shown.key(early);
+        QTest::mouseClick(&shown.window, Qt::LeftButton, {}, QPoint(195, 20));
+        shown.clock.advanceBy(20);
+        EXPECT_TRUE(flow.finishes.empty());
+        EXPECT_FALSE(flow.viewModel().alertShown()) << "the backdrop's tap asked nothing either";
+
+        shown.clock.advanceBy(500);
+        ASSERT_NE(shown.focusedNode(), nullptr);
+        EXPECT_EQ(shown.focusedNode()->role(), QAccessible::Heading) << "the title keeps the focus";
+        shown.key(row.key);
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{row.finish});
+    }
+}
 
 // "Cancel this payment?" is open when the payment fails: the error alert takes its place, and a
 // press on its way to "Continue payment" lands on the new alert's only button. For a moment the
