@@ -25,10 +25,11 @@ class SDKInteractor;
 // When the window that shows a flow is closed or hidden, the flow ends as the customer's own
 // "Cancel payment" ends it: status 0 or 100 with the payment when the payment already has that
 // result, 500 with the error when the flow was already showing a failure that ends it, else 200
-// (closedByUser). The completion runs inside that close, while the window hides, so it comes
-// before the application quits on the last window's close; do not delete the window from inside
-// it (deleteLater() is fine). The flow's requests and web pages stop, and the next flow starts
-// normally. A window destroyed while it shows a flow ends it with status 500 and illegalState.
+// (closedByUser). The completion comes from the event loop once Qt has returned from the close,
+// and before the application quits on the last window's close. In any completion the host may do
+// what it may do in a slot: delete the window or the view, start the next flow, quit. The flow's
+// requests and web pages stop, and the next flow starts normally. A window destroyed while it
+// shows a flow ends it with status 500 and illegalState.
 //
 // The host calls QtWebEngineQuick::initialize() before it creates its application object, so
 // that 3-D Secure pages can be shown.
@@ -50,8 +51,11 @@ public:
 
     // Shows the flow over the whole of `presenter` (a window, or any item in one) and calls
     // `completion` when it ends. While another flow is shown this flow does not start: its
-    // completion gets status 500 with illegalState. Options the SDK refuses end the flow at once
-    // with status 500 and illegalArguments, before any request.
+    // completion gets status 500 with illegalState. A window not shown yet may be shown right
+    // after this call, in the same turn of the event loop; one still not shown when the loop turns
+    // gets status 500 with illegalState ("The window to show the payment flow in is not shown").
+    // Options the SDK refuses end the flow at once with status 500 and illegalArguments, before
+    // any request.
     void presentPayment(QQuickWindow* presenter, std::shared_ptr<PaymentOptions> paymentOptions,
                         Completion completion = {});
     void presentPayment(QQuickItem* presenter, std::shared_ptr<PaymentOptions> paymentOptions,

@@ -4,8 +4,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <QTimer>
@@ -48,7 +51,7 @@ void expectANewFlowStartsNormally(ZelvoSDK& sdk) {
     EXPECT_EQ(results.got[0].status(), PaymentStatus::ClosedByUser);
 }
 
-TEST(ClosedWindow, ClosingOrHidingTheWindowEndsTheFlowInsideTheCloseAsCancelled) {
+TEST(ClosedWindow, ClosingOrHidingTheWindowEndsTheFlowAsCancelled) {
     struct Row {
         const char* name;
         SDKScreen closedOn;
@@ -78,7 +81,9 @@ TEST(ClosedWindow, ClosingOrHidingTheWindowEndsTheFlowInsideTheCloseAsCancelled)
         ASSERT_FALSE(session.expired());
 
         row.close(*window);
-        // Inside the close itself, before the event loop turns (when the application may quit).
+        // Not inside Qt's own close: the host may delete the window in its completion.
+        EXPECT_TRUE(results.got.empty());
+        ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
         ASSERT_EQ(results.got.size(), 1U);
         EXPECT_EQ(results.got[0].status(), PaymentStatus::ClosedByUser);
         EXPECT_FALSE(results.got[0].error());
@@ -109,6 +114,7 @@ TEST(ClosedWindow, AFlowWithAResultOrAFailureEndsWithItWhenItsWindowCloses) {
         ASSERT_TRUE(driveFlowUntil(*window, row.result));
         ASSERT_EQ(flowScreen(*window), row.result);
         window->close();
+        ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
         ASSERT_EQ(results.got.size(), 1U);
         EXPECT_EQ(results.got[0].status(), row.status);
         ASSERT_TRUE(results.got[0].payment());
@@ -125,6 +131,7 @@ TEST(ClosedWindow, AFlowWithAResultOrAFailureEndsWithItWhenItsWindowCloses) {
         sdk.presentPayment(window.get(), sampleOptions(MockModeType::Off), results.completion());
         ASSERT_TRUE(waitFor([&] { return flowRootViewModel(*window) && flowRootViewModel(*window)->alertShown(); }));
         window->close();
+        ASSERT_TRUE(waitFor([&] { return !results.got.empty(); }));
         ASSERT_EQ(results.got.size(), 1U);
         EXPECT_EQ(results.got[0].status(), PaymentStatus::Error);
         ASSERT_TRUE(results.got[0].error());
@@ -168,6 +175,175 @@ TEST(ClosedWindow, TheCompletionComesBeforeTheApplicationQuitsOnTheLastWindowsCl
     expectANewFlowStartsNormally(sdk);
 }
 
+// A host may do in the completion of a close whatever it may do in a slot. The completion comes
+// once, after Qt has returned from the close and, with Qt's default of quitting on the last
+// window's close, before the event loop returns.
+TEST(ClosedWindow, TheHostMayDoAnythingInTheCompletionOfAClose) {
+    enum class Then { DeleteTheWindow, DeleteTheView, PresentAgain, Quit };
+    struct Row {
+        const char* name;
+        Then then;
+    };
+    const Row rows[] = {
+        {"deletes the window", Then::DeleteTheWindow},
+        {"deletes the embedded view", Then::DeleteTheView},
+        {"shows the window again and presents a new flow", Then::PresentAgain},
+        {"quits", Then::Quit},
+    };
+    const bool qtDefault = QGuiApplication::quitOnLastWindowClosed();
+    for (const bool quitOnLastWindowClosed : {true, false}) {
+        QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (quitOnLastWindowClosed ? ", quits on the last window's close" : ""));
+            ZelvoSDK sdk(makeInteractor());
+            auto window = shownPhoneWindow();
+            QPointer<QQuickItem> view;
+            std::vector<PaymentResult> results;
+            Results again;
+            bool closing = false;
+            bool calledInsideTheClose = false;
+            auto completion = [&](const PaymentResult& result) {
+                results.push_back(result);
+                calledInsideTheClose = closing;
+                switch (row.then) {
+                    case Then::DeleteTheWindow:
+                        window.reset();
+                        break;
+                    case Then::DeleteTheView:
+                        delete view.data();
+                        break;
+                    case Then::PresentAgain:
+                        window->show();
+                        sdk.presentPayment(window.get(), sampleOptions(MockModeType::FullSuccessFlow), again.completion());
+                        break;
+                    case Then::Quit:
+                        QCoreApplication::quit();
+                        return;
+                }
+                // A host whose application goes on ends its loop itself here.
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            };
+            if (row.then == Then::DeleteTheView) {
+                view = sdk.getPaymentView(sampleOptions(MockModeType::FullSuccessFlow), completion,
+                                          window->contentItem());
+            } else {
+                sdk.presentPayment(window.get(), sampleOptions(MockModeType::FullSuccessFlow), completion);
+            }
+            QTimer customer;
+            QObject::connect(&customer, &QTimer::timeout, [&] {
+                if (flowScreen(*window) != SDKScreen::PaymentMethods) return;
+                customer.stop();
+                closing = true;
+                window->close();
+                closing = false;
+            });
+            customer.start(5);
+            QTimer limit;
+            limit.setSingleShot(true);
+            QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+            limit.start(30'000);
+            EXPECT_EQ(QGuiApplication::exec(), 0) << "the application did not end as the host expects";
+            ASSERT_EQ(results.size(), 1U);
+            EXPECT_EQ(results[0].status(), PaymentStatus::ClosedByUser);
+            EXPECT_FALSE(calledInsideTheClose);
+            QTest::qWait(20);
+            EXPECT_EQ(results.size(), 1U);
+            switch (row.then) {
+                case Then::DeleteTheWindow:
+                    EXPECT_FALSE(window);
+                    break;
+                case Then::DeleteTheView:
+                    EXPECT_FALSE(view);
+                    ASSERT_TRUE(waitFor([&] { return !flowContainer(*window); }));
+                    break;
+                case Then::PresentAgain:
+                    ASSERT_TRUE(waitFor([&] { return flowScreen(*window) == SDKScreen::PaymentMethods; }))
+                        << "the new flow did not start";
+                    EXPECT_TRUE(again.got.empty());
+                    closeAndConfirm(*window);
+                    ASSERT_TRUE(waitFor([&] { return again.got.size() == 1 && !flowContainer(*window); }));
+                    EXPECT_EQ(again.got[0].status(), PaymentStatus::ClosedByUser);
+                    break;
+                case Then::Quit:
+                    ASSERT_TRUE(waitFor([&] { return !flowContainer(*window); }));
+                    break;
+            }
+        }
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(qtDefault);
+    ZelvoSDK sdk(makeInteractor());
+    expectANewFlowStartsNormally(sdk);
+}
+
+// A flow the customer cannot see holds no place: a window that is still not shown when the event
+// loop turns after the call is refused, and flows in shown windows start all the same.
+TEST(ClosedWindow, AWindowThatIsNotShownIsRefusedAndHoldsNoPlace) {
+    ZelvoSDK sdk(makeInteractor());
+    auto shown = shownPhoneWindow();
+    const auto expectAFlowStartsAndEnds = [](QQuickWindow& window, Results& results) {
+        ASSERT_TRUE(waitFor([&] { return flowScreen(window) == SDKScreen::PaymentMethods; })) << "no flow started";
+        EXPECT_TRUE(results.got.empty());
+        closeAndConfirm(window);
+        ASSERT_TRUE(waitFor([&] { return results.got.size() == 1 && !flowContainer(window); }));
+        EXPECT_EQ(results.got[0].status(), PaymentStatus::ClosedByUser);
+    };
+    {
+        SCOPED_TRACE("a window never shown");
+        QQuickWindow hidden;
+        Results inHidden;
+        Results inShown;
+        sdk.presentPayment(&hidden, sampleOptions(MockModeType::FullSuccessFlow), inHidden.completion());
+        sdk.presentPayment(shown.get(), sampleOptions(MockModeType::FullSuccessFlow), inShown.completion());
+        expectOneIllegalState(inHidden, kWindowNotShown);
+        EXPECT_FALSE(flowContainer(hidden));
+        expectAFlowStartsAndEnds(*shown, inShown);
+    }
+    {
+        SCOPED_TRACE("a window shown right after the call, in the same turn");
+        QQuickWindow later;
+        later.resize(390, 844);
+        Results results;
+        sdk.presentPayment(&later, sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+        later.show();
+        expectAFlowStartsAndEnds(later, results);
+    }
+    {
+        SCOPED_TRACE("the window just closed, asked for in that close's completion");
+        Results again;
+        std::vector<PaymentResult> first;
+        sdk.presentPayment(shown.get(), sampleOptions(MockModeType::FullSuccessFlow), [&](const PaymentResult& result) {
+            first.push_back(result);
+            sdk.presentPayment(shown.get(), sampleOptions(MockModeType::FullSuccessFlow), again.completion());
+        });
+        ASSERT_TRUE(waitFor([&] { return flowScreen(*shown) == SDKScreen::PaymentMethods; }));
+        shown->close();
+        expectOneIllegalState(again, kWindowNotShown);
+        ASSERT_EQ(first.size(), 1U);
+        EXPECT_EQ(first[0].status(), PaymentStatus::ClosedByUser);
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+        Results next;
+        sdk.presentPayment(shown.get(), sampleOptions(MockModeType::FullSuccessFlow), next.completion());
+        expectAFlowStartsAndEnds(*shown, next);
+    }
+    {
+        SCOPED_TRACE("an embedded view waits for its window without holding the place");
+        QQuickWindow later;
+        later.resize(390, 844);
+        Results embedded;
+        auto* view = sdk.getPaymentView(sampleOptions(MockModeType::FullSuccessFlow), embedded.completion(),
+                                        later.contentItem());
+        QTest::qWait(20);
+        Results presented;
+        sdk.presentPayment(shown.get(), sampleOptions(MockModeType::FullSuccessFlow), presented.completion());
+        expectAFlowStartsAndEnds(*shown, presented);
+        EXPECT_TRUE(embedded.got.empty());
+        later.show();
+        expectAFlowStartsAndEnds(later, embedded);
+        delete view;
+    }
+}
+
 TEST(ClosedWindow, TheEmbeddedViewsWindowClosedEndsItsFlowAndShowingItAgainStartsANewOne) {
     ZelvoSDK sdk(makeInteractor());
     Results results;
@@ -176,9 +352,9 @@ TEST(ClosedWindow, TheEmbeddedViewsWindowClosedEndsItsFlowAndShowingItAgainStart
                                     window->contentItem());
     ASSERT_TRUE(waitFor([&] { return flowScreen(*window) == SDKScreen::PaymentMethods; }));
     window->close();
+    ASSERT_TRUE(waitFor([&] { return !results.got.empty() && !flowContainer(*window); }));
     ASSERT_EQ(results.got.size(), 1U);
     EXPECT_EQ(results.got[0].status(), PaymentStatus::ClosedByUser);
-    ASSERT_TRUE(waitFor([&] { return !flowContainer(*window); }));
 
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

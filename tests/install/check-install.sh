@@ -2,6 +2,7 @@
 # Installs the SDK of a build tree into a temporary prefix, builds a small host application
 # against the installed package with find_package(zelvoSDK), and runs it.
 #   check-install.sh <build dir> <source dir> <sanitize ON|OFF>
+# Each host must end by itself: one that does not end within its bound has hung.
 set -euo pipefail
 build=$1 source=$2 sanitize=$3
 work=$(mktemp -d)
@@ -19,4 +20,15 @@ if nm -D --defined-only "$work/prefix/lib/libzelvoSDK.so" | grep -q ' T .*mobile
   echo "the library exports internal symbols" >&2
   exit 1
 fi
-"$work/host/payment_host"
+failed=0
+for host in "" delete hidden; do
+  echo "== payment_host ${host:-(flows)}"
+  status=0
+  timeout -k 5 30 "$work/host/payment_host" $host || status=$?
+  if [[ $status -ne 0 ]]; then
+    if [[ $status -eq 124 ]]; then why="did not end within 30 s"; else why="ended with status $status"; fi
+    echo "payment_host ${host:-(flows)} $why" >&2
+    failed=1
+  fi
+done
+exit $failed

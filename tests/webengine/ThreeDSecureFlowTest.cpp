@@ -68,9 +68,9 @@ bool showsAWebPage(QQuickItem* root) {
     return false;
 }
 
-// The customer closes the window while the issuer's page shows: the flow ends inside the close
-// as the customer's own "Cancel payment" ends it, the page and the status polling stop, and the
-// next flow in a new window starts.
+// The customer closes the window while the issuer's page shows: the flow ends as the customer's
+// own "Cancel payment" ends it, the page and the status polling stop, and the next flow in a new
+// window starts.
 TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsThePage) {
     tazu::test::ScriptedProvider provider;
     ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
@@ -86,7 +86,8 @@ TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsTh
     ASSERT_TRUE(zelvo::test::waitFor([&] { return showsAWebPage(zelvo::test::flowContainer(*window)); }));
 
     window->close();
-    ASSERT_EQ(results.size(), 1U) << "the completion comes inside the close";
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty(); }));
+    ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].status(), PaymentStatus::ClosedByUser);
     EXPECT_FALSE(results[0].error());
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !zelvo::test::flowContainer(*window); }));
@@ -105,6 +106,7 @@ TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsTh
     ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::flowScreen(*next) == SDKScreen::PaymentMethods; }))
         << "the next flow did not start";
     next->close();
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !later.empty(); }));
     ASSERT_EQ(later.size(), 1U);
     EXPECT_EQ(later[0].status(), PaymentStatus::ClosedByUser);
 }

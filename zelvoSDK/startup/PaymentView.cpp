@@ -55,7 +55,7 @@ void PaymentView::appearanceMayHaveChanged() {
     if (shown == appeared_) return;
     appeared_ = shown;
     if (!shown) return;
-    if (auto flow = ownFlow_.lock(); flow && flow->running()) return;
+    if (auto flow = ownFlow_.lock(); flow && flow->onScreen()) return;
     auto interactor = interactor_.lock();
     if (!interactor) return;
     askedForAFlow_ = true;

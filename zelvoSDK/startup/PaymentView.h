@@ -9,7 +9,7 @@
 namespace zelvoSDK {
 
 // The view a host places in its own scene instead of asking for the flow to be presented. Each
-// time it appears (visible in a shown window) with no flow of its own running, it starts one
+// time it appears (visible in a shown window) with no flow of its own on screen, it starts one
 // presented over its window, with the options and completion it was made with. It keeps its
 // SDK weakly: once the host has let the SDK go, it starts nothing.
 class PaymentView final : public QQuickItem {

@@ -1,5 +1,8 @@
 #include "zelvoSDK/startup/QtHost.h"
 
+#include <utility>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
@@ -21,25 +24,46 @@ public:
         : QObject(application),
           runtime(std::make_shared<const tazu::core::Runtime>(tazu::core::Runtime::production(context.executor()))) {}
 
-    QQmlEngine& ownEngine() {
-        if (!engine_) {
-            engine_ = new QQmlEngine(this);
-            engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        }
-        return *engine_;
-    }
-
     platform::QtMainContext context;
     const std::shared_ptr<const tazu::core::Runtime> runtime;
-
-private:
-    QQmlEngine* engine_ = nullptr;
 };
 
 QtHostObjects& hostObjects() {
     static QPointer<QtHostObjects> objects;
     if (!objects) objects = new QtHostObjects(QCoreApplication::instance());
     return *objects;
+}
+
+// The SDK's own QML engine, for windows made in C++, and the views it built that are still
+// there. An engine stops Qt Quick's image-reading thread by an event; the application object's
+// children go after Qt has stopped delivering events, so an engine among them would wait for that
+// thread forever. Qt calls its post routines first in the application's destructor, while events
+// are still delivered: the views and the engine go there.
+struct OwnEngine {
+    QQmlEngine* engine = nullptr;
+    std::vector<QPointer<QObject>> views;
+};
+
+OwnEngine& ownEngine() {
+    static OwnEngine own;
+    return own;
+}
+
+void destroyOwnEngine() {
+    auto& own = ownEngine();
+    for (const auto& view : std::exchange(own.views, {})) delete view.data();
+    delete std::exchange(own.engine, nullptr);
+}
+
+QQmlEngine& makeOwnEngine() {
+    auto& own = ownEngine();
+    if (!own.engine) {
+        own.engine = new QQmlEngine;
+        own.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The list is emptied as the application goes; a later application adds it again.
+        qAddPostRoutine(destroyOwnEngine);
+    }
+    return *own.engine;
 }
 
 QQmlEngine* engineOf(QObject* object) { return object ? qmlEngine(object) : nullptr; }
@@ -59,12 +83,19 @@ QQmlEngine& engineFor(QQuickItem* presenter) {
             engine = engineOf(child);
         }
     }
-    if (!engine) return hostObjects().ownEngine();
+    if (!engine) return makeOwnEngine();
     // The SDK's QML module is compiled in and found under this resource folder.
     if (!engine->importPathList().contains(QStringLiteral("qrc:/qt/qml"))) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
     return *engine;
+}
+
+void goesBeforeItsEngine(QObject& view, const QQmlEngine& engine) {
+    auto& own = ownEngine();
+    if (&engine != own.engine) return;
+    std::erase_if(own.views, [](const QPointer<QObject>& gone) { return gone.isNull(); });
+    own.views.emplace_back(&view);
 }
 
 }  // namespace zelvoSDK

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class QObject;
 class QQmlEngine;
 class QQuickItem;
 
@@ -17,7 +18,12 @@ namespace zelvoSDK {
 std::shared_ptr<const tazu::core::Runtime> qtRuntime();
 
 // The QML engine that builds the flow's views: the one behind the presenter when it has one
-// (so the views share the host's engine), else one of the SDK's own, made once.
+// (so the views share the host's engine), else one of the SDK's own. The SDK's own engine is
+// made on first use and destroyed as the application object goes, before anything of Qt stops.
 QQmlEngine& engineFor(QQuickItem* presenter);
+
+// Makes `view`, built by `engine`, go before that engine when it is the SDK's own and the view is
+// still there as the application goes (in a window the host never destroyed, say).
+void goesBeforeItsEngine(QObject& view, const QQmlEngine& engine);
 
 }  // namespace zelvoSDK

@@ -117,21 +117,25 @@ void PaymentFlow::complete(const PaymentResult& result) {
     if (auto completion = std::exchange(completion_, nullptr)) completion(result);
 }
 
+void PaymentFlow::completeLater(const PaymentResult& result) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [self = shared_from_this(), result] { self->complete(result); },
+        Qt::QueuedConnection);
+}
+
 void PaymentFlow::end(const PaymentResult& result) {
     if (ending_) return;
     ending_ = true;
     pending_ = result;
-    auto self = shared_from_this();
     if (hidden_) {
         if (container_) container_->removeAtOnce();
-        complete(result);
+        completeLater(result);
         return;
     }
     if (container_) {
-        container_->dismiss([self, result] { self->complete(result); });
+        container_->dismiss([self = shared_from_this(), result] { self->complete(result); });
     } else {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [self, result] { self->complete(result); }, Qt::QueuedConnection);
+        completeLater(result);
     }
 }
 
@@ -142,17 +146,17 @@ void PaymentFlow::abandon(const std::string& message) {
 void PaymentFlow::windowHidden() {
     if (!running_ || hidden_) return;
     hidden_ = true;
-    // Keeps this flow alive through the host's completion, which may let everything go.
+    // Keeps this flow alive while its screens let go of it.
     auto self = shared_from_this();
     if (ending_) {
         // It was already fading out with its result.
         if (container_) container_->removeAtOnce();
-        if (pending_) complete(*pending_);
+        if (pending_) completeLater(*pending_);
         return;
     }
     if (auto leave = std::exchange(leave_, nullptr)) leave();
     // The screens could not say how the flow ends: the customer left before any result.
-    if (running_) end(makePaymentResultRecord(PaymentStatus::ClosedByUser, std::nullopt, nullptr));
+    end(makePaymentResultRecord(PaymentStatus::ClosedByUser, std::nullopt, nullptr));
 }
 
 void PaymentFlow::containerDestroyed() {
@@ -163,14 +167,12 @@ void PaymentFlow::containerDestroyed() {
                                                      PaymentError(PaymentErrorCode::IllegalState, kWindowDestroyed),
                                                      nullptr);
     ending_ = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [self = shared_from_this(), result] { self->complete(result); },
-        Qt::QueuedConnection);
+    completeLater(result);
 }
 
 std::shared_ptr<PaymentFlow> PaymentFlow::shown() {
     auto flow = shownFlow().lock();
-    if (flow && flow->running()) return flow;
+    if (flow && flow->onScreen()) return flow;
     return nullptr;
 }
 
@@ -232,11 +234,12 @@ PaymentResult SDKInteractor::makePaymentResult(const mobileSDK_UI::PaymentFlowFi
 std::shared_ptr<PaymentFlow> SDKInteractor::startPaymentFlow(QQuickItem* presenter,
                                                              std::shared_ptr<const PaymentOptions> options,
                                                              PaymentCompletion completion) {
+    return start(presenter, std::move(options), std::move(completion), HiddenWindow::WaitATurn);
+}
+
+std::shared_ptr<PaymentFlow> SDKInteractor::start(QQuickItem* presenter, std::shared_ptr<const PaymentOptions> options,
+                                                  PaymentCompletion completion, HiddenWindow hidden) {
     if (refusedOffGuiThread(completion)) return nullptr;
-    if (PaymentFlow::shown()) {
-        refuse(std::move(completion), PaymentError(PaymentErrorCode::IllegalState, kFlowAlreadyShown));
-        return nullptr;
-    }
     if (!options) {
         refuse(std::move(completion), PaymentError::illegalArgument("paymentOptions", "is missing"));
         return nullptr;
@@ -248,6 +251,26 @@ std::shared_ptr<PaymentFlow> SDKInteractor::startPaymentFlow(QQuickItem* present
     QQuickWindow* window = presenter ? presenter->window() : nullptr;
     if (!window) {
         refuse(std::move(completion), PaymentError(PaymentErrorCode::IllegalState, kPresenterNotInWindow));
+        return nullptr;
+    }
+    // A flow the customer cannot see must not hold the place of the one shown. A host may still
+    // show the window right after its call, in the same turn.
+    if (!window->isVisible() && hidden == HiddenWindow::WaitATurn) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self = shared_from_this(), presenter = QPointer<QQuickItem>(presenter), options = std::move(options),
+             completion = std::move(completion)]() mutable {
+                self->start(presenter.data(), std::move(options), std::move(completion), HiddenWindow::Refuse);
+            },
+            Qt::QueuedConnection);
+        return nullptr;
+    }
+    if (!window->isVisible()) {
+        refuse(std::move(completion), PaymentError(PaymentErrorCode::IllegalState, kWindowNotShown));
+        return nullptr;
+    }
+    if (PaymentFlow::shown()) {
+        refuse(std::move(completion), PaymentError(PaymentErrorCode::IllegalState, kFlowAlreadyShown));
         return nullptr;
     }
 
@@ -274,8 +297,9 @@ std::shared_ptr<PaymentFlow> SDKInteractor::startPaymentFlow(QQuickItem* present
     };
 
     // The root view model subscribes to the init stream while it is made: the session opens now.
+    QQmlEngine& engine = engineFor(presenter);
     auto rootView = mobileSDK_UI::ViewFactory::assembleRootView(
-        engineFor(presenter), std::make_shared<const PaymentOptionsWrapper>(options),
+        engine, std::make_shared<const PaymentOptionsWrapper>(options),
         makeInitPublisher(session, options), std::move(onDismiss));
     if (!rootView) {
         flow->ending_ = true;
@@ -290,11 +314,12 @@ std::shared_ptr<PaymentFlow> SDKInteractor::startPaymentFlow(QQuickItem* present
     };
     auto* container = new ContainerView(*window, std::move(rootView), settings.transition);
     flow->container_ = container;
+    goesBeforeItsEngine(*container, engine);
     // The container lives in the host's window: when the window goes, so do the screens and
     // everything the flow's end depended on. The connection holds the flow until then.
     QObject::connect(container, &QObject::destroyed, [flow] { flow->containerDestroyed(); });
     // A closed window is hidden, not destroyed, and with Qt's default the application quits
-    // right after its last window closed: the flow ends inside the close, while the window hides.
+    // right after its last window closed: the flow ends as the window hides.
     QObject::connect(window, &QWindow::visibleChanged, container, [weakFlow](bool visible) {
         if (auto live = weakFlow.lock(); live && !visible) live->windowHidden();
     });

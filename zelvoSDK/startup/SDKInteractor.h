@@ -32,6 +32,9 @@ using PaymentCompletion = std::function<void(const PaymentResult&)>;
 inline constexpr const char* kFlowAlreadyShown = "A payment flow is already shown";
 // The message of the refusal of a presenter that is in no window.
 inline constexpr const char* kPresenterNotInWindow = "The presenter is not shown in a window";
+// The message of the refusal of a window that is still not shown when the event loop turns after
+// the call.
+inline constexpr const char* kWindowNotShown = "The window to show the payment flow in is not shown";
 // The message of the refusal of a flow asked for from a thread other than Qt's GUI thread.
 inline constexpr const char* kNotOnGuiThread = "The payment flow must be started on the GUI thread";
 // The messages of a flow that ends because what showed it went away.
@@ -57,7 +60,10 @@ class PaymentFlow final : public std::enable_shared_from_this<PaymentFlow> {
 public:
     explicit PaymentFlow(PaymentCompletion completion) : completion_(std::move(completion)) {}
 
+    // Until its completion is called.
     bool running() const { return running_; }
+    // Running, and its screens are still seen: its window has not hidden.
+    bool onScreen() const { return running_ && !hidden_; }
     // Ends the flow with `result`; later calls do nothing.
     void complete(const PaymentResult& result);
     // Ends the flow because what showed it went away: its screens go, and the completion hears
@@ -65,11 +71,12 @@ public:
     void abandon(const std::string& message);
     // The window that shows the flow was closed or hidden: the flow ends as the customer's own
     // confirmed "Cancel payment" ends it (the payment's result when it has one, else closed by
-    // the user), and the completion is called before this returns, so that it comes before the
-    // application can quit on that close.
+    // the user). Qt is still hiding the window when it says so, and the host may delete the
+    // window in its completion: the completion is posted, and so comes after Qt has returned
+    // from the hiding and ahead of the quit Qt posts when that was the last window.
     void windowHidden();
 
-    // The flow shown now, if any: only one flow is shown at a time in a process.
+    // The flow on screen now, if any: only one flow is shown at a time in a process.
     static std::shared_ptr<PaymentFlow> shown();
 
 private:
@@ -77,6 +84,9 @@ private:
 
     // Takes the screens away, then completes with `result`. Only the first end counts.
     void end(const PaymentResult& result);
+    // Completes with `result` from the event loop, where the host's completion may do anything
+    // it may do in a slot.
+    void completeLater(const PaymentResult& result);
     // The container went without being dismissed: its window was destroyed.
     void containerDestroyed();
 
@@ -100,7 +110,9 @@ public:
 
     // Starts a flow presented over `presenter`'s window. Returns the flow, or null when it could
     // not start; its completion then hears why from the event loop (on the GUI thread, also when
-    // the call came from another thread).
+    // the call came from another thread). A window that is not shown yet is looked at again when
+    // the event loop turns (the host may show it right after this call): shown then, the flow
+    // starts there; else it is refused.
     std::shared_ptr<PaymentFlow> startPaymentFlow(QQuickItem* presenter, std::shared_ptr<const PaymentOptions> options,
                                                   PaymentCompletion completion);
 
@@ -118,6 +130,9 @@ public:
     const FlowSettings settings;
 
 private:
+    enum class HiddenWindow { WaitATurn, Refuse };
+    std::shared_ptr<PaymentFlow> start(QQuickItem* presenter, std::shared_ptr<const PaymentOptions> options,
+                                       PaymentCompletion completion, HiddenWindow hidden);
     static void registerServices(const std::shared_ptr<tazu::core::TAZUCoreSession>& session);
 };
 

@@ -1,0 +1,41 @@
+// A host's process ends when the host returns from main, whatever its flow showed: here a
+// window made in C++ (so the SDK built the screens with a QML engine of its own) showed the
+// merchant's logo, which Qt Quick reads on a thread of that engine.
+#include <string>
+
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HostProcess, EndsAfterAFlowThatShowedTheLogoHoweverTheHostStops) {
+    struct Row {
+        const char* name;
+        const char* host;
+    };
+    const Row rows[] = {
+        {"the application quits on the window's close", "quit"},
+        {"the application goes while the flow is shown", "destroyed"},
+        {"exec() was never called", "noexec"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QProcess host;
+        host.setProcessChannelMode(QProcess::MergedChannels);
+        host.start(QStringLiteral(ZELVO_EXITING_HOST), QStringList{QString::fromLatin1(row.host)});
+        ASSERT_TRUE(host.waitForStarted());
+        const bool ended = host.waitForFinished(30'000);
+        if (!ended) {
+            host.kill();
+            host.waitForFinished();
+        }
+        const std::string output = host.readAll().toStdString();
+        EXPECT_TRUE(ended) << "the process did not end within 30 s; it wrote:\n" << output;
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output;
+        EXPECT_EQ(host.exitCode(), 0) << output;
+    }
+}
+
+}  // namespace
