@@ -12,6 +12,13 @@ import mobileSDK_UI
 // or base is not https is refused before the engine sees it, and fails. The owner may stop the
 // page at an address of its own (`interceptNavigation(url)` answering true): that address is not
 // loaded but reported (`intercepted`). A certificate error is never accepted.
+//
+// Whatever else a page asks of the engine the view decides itself, so no system's installed
+// dialog files decide it: a page's alert is handed to the owner (`pageMessage`) and held until
+// `answerPageMessage()`; a confirm, prompt, HTTP authentication, file or colour picker, context
+// menu, tooltip, full screen, permission (camera, microphone, location, notifications, screen),
+// client certificate, protocol handler or file-system access is refused; a page never keeps the
+// customer from leaving it.
 WebEngineView {
     id: webView
 
@@ -23,9 +30,22 @@ WebEngineView {
     signal failed(string url, string message)
     signal refused(string url)
     signal intercepted(string url)
+    // The page's own alert: its host and text, as the page gave them.
+    signal pageMessage(url origin, string text)
+
+    // The alert the page waits on, if any.
+    property var pendingMessage: null
+
+    function answerPageMessage() {
+        const message = webView.pendingMessage;
+        webView.pendingMessage = null;
+        if (message)
+            message.dialogAccept();
+    }
 
     function loadTask() {
         timeout.stop();
+        webView.answerPageMessage();
         loadHtml("", "about:blank");
         if (!task)
             return;
@@ -91,6 +111,53 @@ WebEngineView {
     }
 
     onCertificateError: error => error.rejectCertificate()
+
+    settings.javascriptCanAccessClipboard: false
+    settings.javascriptCanPaste: false
+    settings.screenCaptureEnabled: false
+    settings.fullScreenSupportEnabled: false
+    // Touch selection draws no handle of the engine's own.
+    touchHandleDelegate: Item {}
+
+    onJavaScriptDialogRequested: request => {
+        request.accepted = true;
+        switch (request.type) {
+        case JavaScriptDialogRequest.DialogTypeBeforeUnload:
+            request.dialogAccept();
+            return;
+        case JavaScriptDialogRequest.DialogTypeAlert:
+            // One at a time: a frame of another site may ask while the first waits.
+            if (webView.pendingMessage === null) {
+                webView.pendingMessage = request;
+                webView.pageMessage(request.securityOrigin, request.message);
+                return;
+            }
+            request.dialogAccept();
+            return;
+        default:
+            request.dialogReject();
+        }
+    }
+    onAuthenticationDialogRequested: request => {
+        request.accepted = true;
+        request.dialogReject();
+    }
+    onFileDialogRequested: request => {
+        request.accepted = true;
+        request.dialogReject();
+    }
+    onColorDialogRequested: request => {
+        request.accepted = true;
+        request.dialogReject();
+    }
+    onContextMenuRequested: request => request.accepted = true
+    onTooltipRequested: request => request.accepted = true
+    onTouchSelectionMenuRequested: request => request.accepted = true
+    onFullScreenRequested: request => request.reject()
+    onFeaturePermissionRequested: (securityOrigin, feature) => webView.grantFeaturePermission(securityOrigin, feature, false)
+    onSelectClientCertificate: selection => selection.selectNone()
+    onRegisterProtocolHandlerRequested: request => request.reject()
+    onFileSystemAccessRequested: request => request.reject()
 
     Timer {
         id: timeout

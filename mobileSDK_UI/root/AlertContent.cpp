@@ -31,6 +31,35 @@ AlertContent errorContent(const CoreError& error, const std::function<void()>& o
 
 }  // namespace
 
+QString pageMessageText(const QString& text) {
+    QString shown;
+    qsizetype lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n')) {
+            if (++lines > kPageMessageLines) break;
+            shown += c;
+        } else if (c == QLatin1Char('\t')) {
+            shown += QLatin1Char(' ');
+        } else if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format) {
+            shown += c;
+        }
+    }
+    shown = shown.trimmed();
+    const bool cut = lines > kPageMessageLines || shown.size() > kPageMessageLength;
+    if (shown.size() > kPageMessageLength) {
+        qsizetype end = kPageMessageLength;
+        if (shown.at(end - 1).isHighSurrogate()) --end;
+        shown.truncate(end);
+    }
+    return cut ? shown.trimmed() + QChar(0x2026) : shown;
+}
+
+QString pageMessageHost(const QUrl& origin) {
+    const QString host = origin.host();
+    return host.isEmpty() ? origin.toDisplayString() : host;
+}
+
 std::string errorTitleKey(CoreErrorCode code) { return "alert_title_" + snakeCased(rawValue(code)); }
 std::string errorMessageKey(CoreErrorCode code) { return "alert_message_" + snakeCased(rawValue(code)); }
 
@@ -45,6 +74,14 @@ AlertContent alertContent(const std::optional<AlertModel>& model, const std::opt
                 return AlertContent{getOverriddenString("payment_dismiss_confirm_message", languageCode),
                                     std::nullopt,
                                     {AlertButton{getOverriddenString("cancel_label", languageCode), true, nullptr},
+                                     AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
+                                                 alert.confirmClose, true}}};
+            } else if constexpr (std::is_same_v<Alert, AlertModel::PageMessage>) {
+                std::string title = getOverriddenString("page_message_title", languageCode);
+                if (const auto at = title.find("%1"); at != std::string::npos) title.replace(at, 2, alert.host);
+                return AlertContent{std::move(title),
+                                    alert.text.empty() ? std::nullopt : std::optional<std::string>(alert.text),
+                                    {AlertButton{okLabel(), true, alert.onClose},
                                      AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
                                                  alert.confirmClose, true}}};
             } else {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+#include <QUrl>
+
 #include "mobileSDK_UI/root/AlertModel.h"
 
 namespace mobileSDK_UI {
@@ -30,6 +33,15 @@ struct AlertContent {
 // text. The error's own message is for the host and the log, never for the screen. The close
 // warning's texts follow the payment's language code.
 AlertContent alertContent(const std::optional<AlertModel>& model, const std::optional<std::string>& languageCode);
+
+// What a page's alert shows of the page's text: plain text without control characters, at most
+// kPageMessageLines lines and kPageMessageLength UTF-16 units, ended with "…" when cut (never
+// inside a surrogate pair). A bank says "the code was wrong" in far less.
+inline constexpr qsizetype kPageMessageLength = 300;
+inline constexpr qsizetype kPageMessageLines = 6;
+QString pageMessageText(const QString& text);
+// The host that a page's alert names: the page origin's host, else its whole address.
+QString pageMessageHost(const QUrl& origin);
 
 // The text keys of an error code's alert: "alert_title_network_error", "alert_message_network_error".
 std::string errorTitleKey(CoreErrorCode code);

@@ -8,7 +8,7 @@
 
 namespace mobileSDK_UI {
 
-// The one alert shown over the screens. Cases in tag order 0 to 3; a closure may be empty.
+// The one alert shown over the screens. Cases in tag order 0 to 4; a closure may be empty.
 struct AlertModel {
     // An error after which the flow ends; onClose ends it.
     struct FinalError {
@@ -30,7 +30,16 @@ struct AlertModel {
         std::function<void()> onClose;
     };
 
-    using Case = std::variant<FinalError, InfoError, CloseWarning, TokenizeResult>;
+    // A web page's own alert, which the page waits on: `host` is the page's, `text` is already
+    // cut to what is shown. onClose answers the page; confirmClose leaves the payment.
+    struct PageMessage {
+        std::string host;
+        std::string text;
+        std::function<void()> onClose;
+        std::function<void()> confirmClose;
+    };
+
+    using Case = std::variant<FinalError, InfoError, CloseWarning, TokenizeResult, PageMessage>;
 
     Case value;
 };

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <variant>
 
 #include "mobileSDK_UI/root/ScreenIntents.h"
 
 namespace mobileSDK_UI {
 
-// The one intent type the root view model acts on. Cases in tag order 0 to 10.
+// The one intent type the root view model acts on. Cases in tag order 0 to 11.
 struct RootIntent {
     struct PaymentMethodsScreenIntent {
         PaymentMethodsIntent intent;
@@ -41,11 +43,17 @@ struct RootIntent {
     struct NavigationIntent {
         NavigationComponentIntent intent;
     };
+    // A web page's own alert (host and text as shown); `answer` lets the page go on.
+    struct PageMessage {
+        std::string host;
+        std::string text;
+        std::function<void()> answer;
+    };
 
     using Case = std::variant<PaymentMethodsScreenIntent, CustomerFieldsScreenIntent, ClarificationFieldsScreenIntent,
                               DeclineScreenIntent, ThreeDSecureScreenIntent, ApsScreenIntent,
                               InitialLoadingScreenIntent, LoadingScreenIntent, AlertClosed, SuccessScreenIntent,
-                              NavigationIntent>;
+                              NavigationIntent, PageMessage>;
 
     Case value;
 

@@ -25,10 +25,18 @@ constexpr std::int32_t kYearBase = 2000;
 
 // "Cancel this payment?" asks about a payment still under way: once the payment has its result
 // there is nothing left to cancel, and the result screen shows instead.
+// A page's alert goes with its page.
+void dropPageMessage(RootState& state) {
+    if (state.alertModel && std::holds_alternative<AlertModel::PageMessage>(state.alertModel->value)) {
+        state.alertModel.reset();
+    }
+}
+
 void dropCloseWarning(RootState& state) {
     if (state.alertModel && std::holds_alternative<AlertModel::CloseWarning>(state.alertModel->value)) {
         state.alertModel.reset();
     }
+    dropPageMessage(state);
 }
 
 }  // namespace
@@ -262,6 +270,7 @@ void RootViewModel::handlePayEvent(const PayEvent& event, const std::shared_ptr<
                 write([](RootState& state) {
                     state.isLoading = true;
                     state.threeDSecurePageState.reset();
+                    dropPageMessage(state);
                 });
             },
         },
@@ -302,6 +311,7 @@ void RootViewModel::dispatch(const RootIntent& intent) {
                        finish({PaymentFlowFinishedReason::Success{state_.payment}});
                    },
                    [&](const RootIntent::NavigationIntent&) { showCloseWarning(); },
+                   [&](const RootIntent::PageMessage& message) { showPageMessage(message); },
                },
                intent.value);
 }
@@ -483,6 +493,24 @@ void RootViewModel::showCloseWarning() {
         if (const auto self = weak.lock()) self->finishFlow();
     };
     write([&](RootState& state) { state.alertModel = AlertModel{AlertModel::CloseWarning{std::move(confirmClose)}}; });
+}
+
+// A page never takes the place of another alert, so it can neither hide an error nor keep the
+// customer from a close warning; nor does it speak once the payment has its result. Its alert
+// always offers to leave the payment, so a page that raises one alert after another cannot
+// hold the customer.
+void RootViewModel::showPageMessage(const RootIntent::PageMessage& message) {
+    if (state_.alertModel || state_.finalPaymentState) {
+        if (message.answer) message.answer();
+        return;
+    }
+    auto confirmClose = [weak = std::weak_ptr<RootViewModel>(self_)] {
+        if (const auto self = weak.lock()) self->finishFlow();
+    };
+    write([&](RootState& state) {
+        state.alertModel =
+            AlertModel{AlertModel::PageMessage{message.host, message.text, message.answer, std::move(confirmClose)}};
+    });
 }
 
 // The wallet.

@@ -1,5 +1,6 @@
 #include "mobileSDK_UI/root/RootViewModelProtocol.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
 #include "mobileSDK_UI/root/AlertContent.h"
@@ -46,6 +47,14 @@ void RootViewModelProtocol::pressAlertButton(int index) {
     const auto action = content.buttons[static_cast<std::size_t>(index)].action;
     dispatch(RootIntent{RootIntent::AlertClosed{}});
     if (action) action();
+}
+
+void RootViewModelProtocol::showPageMessage(const QUrl& origin, const QString& text) {
+    auto answer = [self = QPointer<RootViewModelProtocol>(this)] {
+        if (self) Q_EMIT self->pageMessageAnswered();
+    };
+    dispatch(RootIntent{RootIntent::PageMessage{pageMessageHost(origin).toStdString(),
+                                                pageMessageText(text).toStdString(), std::move(answer)}});
 }
 
 }  // namespace mobileSDK_UI

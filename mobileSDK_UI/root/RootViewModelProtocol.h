@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -40,7 +41,13 @@ public:
     // while no alert is shown or for an index the alert does not have.
     Q_INVOKABLE void pressAlertButton(int index);
 
+    // A web page's own alert (`text` from the page at `origin`): shown as the flow's alert with
+    // the page's host and its text as plain text of bounded length; `pageMessageAnswered` follows
+    // once the customer has answered it, or at once when it is not shown.
+    Q_INVOKABLE void showPageMessage(const QUrl& origin, const QString& text);
+
 Q_SIGNALS:
+    void pageMessageAnswered();
     // Sent once per write of the whole state.
     void stateChanged();
 };

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -96,6 +97,10 @@ protected:
         window.resize(400, 400);
         view->setParentItem(window.contentItem());
         window.show();
+        // Clicks and keys reach the page only in an active window, through the focused view.
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        view->forceActiveFocus();
     }
 
     // The engine's first page starts its renderer, which takes a while under the sanitizers.
@@ -255,6 +260,133 @@ TEST_F(RealWebView, ACertificateTheSystemDoesNotTrustIsNeverAccepted) {
     ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }));
     EXPECT_TRUE(finished.isEmpty());
     EXPECT_EQ(server.requestCount("/acs"), 0U) << "no request goes over a connection that failed verification";
+}
+
+
+// The objects the engine's own dialog files make, where they are installed: none may appear.
+QStringList engineDialogsUnder(QObject* root) {
+    static const QStringList names{"alertDialog", "confirmDialog", "promptDialog", "authenticationDialog", "colorDialog",
+                                   "fileDialog", "menu", "toolTip"};
+    QStringList shown;
+    for (auto* object : root->findChildren<QObject*>()) {
+        if (names.contains(object->objectName())) shown.append(object->objectName());
+    }
+    return shown;
+}
+
+// Which engine the run has: with the engine's dialog files a stock view shows the engine's own
+// prompt over the page, without them the engine refuses it. The web tests run both ways.
+TEST(EngineDialogFiles, AreWhatTheRunSays) {
+    const QByteArray expected = qgetenv("ZELVO_ENGINE_DIALOG_FILES");
+    if (expected.isEmpty()) GTEST_SKIP() << "the run does not say";
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtWebEngine
+        WebEngineView { width: 400; height: 400 })",
+                      QUrl());
+    std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(view, nullptr) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(400, 400);
+    view->setParentItem(window.contentItem());
+    window.show();
+    QMetaObject::invokeMethod(view.get(), "loadHtml", Q_ARG(QString, QStringLiteral(
+        "<html><body><script>document.title = 'asked'; document.title = 'prompt:' + prompt('PIN');</script></body></html>")),
+                              Q_ARG(QUrl, QUrl(QStringLiteral("https://acs.example.test/"))));
+    if (expected == "installed") {
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return engineDialogsUnder(view.get()).contains("promptDialog"); }, 30'000))
+            << "no engine prompt: " << view->property("title").toString().toStdString();
+    } else {
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return view->property("title").toString() == "prompt:null"; }, 30'000))
+            << view->property("title").toString().toStdString();
+        EXPECT_EQ(engineDialogsUnder(view.get()), QStringList());
+    }
+}
+
+// What a page asks of the engine besides navigating is decided by the view, the same whether
+// the engine's dialog files are installed or not: each request below is refused at once, and
+// the page goes on (it writes the answer it got into its title).
+TEST_F(RealWebView, APageIsRefusedWhatAPaymentPageHasNoBusinessAsking) {
+    tazu::test::TestHttpsServer server;
+    tazu::test::ScriptedReply unauthorised = tazu::test::ScriptedReply::html(
+        "<html><head><title>auth:refused</title></head><body>Your bank: sign in</body></html>", 401);
+    unauthorised.headers.push_back({"WWW-Authenticate", "Basic realm=\"Your bank: enter your card PIN\""});
+    server.on("/auth", unauthorised);
+    struct Row {
+        const char* what;
+        QString script;
+        QString title;
+    };
+    const std::vector<Row> rows{
+        {"prompt", QStringLiteral("document.title = 'prompt:' + prompt('Your bank: enter your card PIN', '');"),
+         QStringLiteral("prompt:null")},
+        {"confirm", QStringLiteral("document.title = 'confirm:' + confirm('Pay twice?');"), QStringLiteral("confirm:false")},
+        {"notifications", QStringLiteral("Notification.requestPermission().then(p => document.title = 'notify:' + p);"),
+         QStringLiteral("notify:denied")},
+        {"location",
+         QStringLiteral("navigator.geolocation.getCurrentPosition(() => document.title = 'geo:granted',"
+                        " e => document.title = 'geo:' + e.code);"),
+         QStringLiteral("geo:1")},
+        {"camera",
+         QStringLiteral("navigator.mediaDevices.getUserMedia({video: true}).then(() => document.title = 'camera:granted',"
+                        " () => document.title = 'camera:refused');"),
+         QStringLiteral("camera:refused")},
+        {"microphone",
+         QStringLiteral("navigator.mediaDevices.getUserMedia({audio: true}).then(() => document.title = 'mic:granted',"
+                        " () => document.title = 'mic:refused');"),
+         QStringLiteral("mic:refused")},
+        {"clipboard",
+         QStringLiteral("navigator.clipboard.readText().then(() => document.title = 'clipboard:read',"
+                        " () => document.title = 'clipboard:refused');"),
+         QStringLiteral("clipboard:refused")},
+        {"full screen",
+         QStringLiteral("document.documentElement.requestFullscreen().then(() => document.title = 'full:granted',"
+                        " () => document.title = 'full:refused');"),
+         QStringLiteral("full:refused")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QVariantMap task;
+        task.insert(QStringLiteral("html"),
+                    QStringLiteral("<html><body><p>Enter the code</p><script>%1</script></body></html>").arg(row.script));
+        task.insert(QStringLiteral("baseUrl"), QUrl(QStringLiteral("https://acs.example.test/challenge")));
+        view->setProperty("task", task);
+        EXPECT_TRUE(waitFor([&] { return view->property("title").toString() == row.title; }))
+            << "the page got no answer: " << view->property("title").toString().toStdString();
+        EXPECT_EQ(engineDialogsUnder(view.get()), QStringList());
+    }
+
+    // HTTP authentication: the server's own page for the refusal shows; no credentials go back.
+    QVariantMap task;
+    task.insert(QStringLiteral("url"), QUrl(QStringLiteral("https://acs.example.test:%1/auth").arg(server.port())));
+    view->setProperty("task", task);
+    EXPECT_TRUE(waitFor([&] { return view->property("title").toString() == QStringLiteral("auth:refused"); }))
+        << view->property("title").toString().toStdString();
+    EXPECT_EQ(engineDialogsUnder(view.get()), QStringList());
+    EXPECT_EQ(server.requestCount("/auth"), 1U);
+}
+
+// A page's alert is handed to the owner with the page's origin and text, and the page waits
+// until the owner answers it.
+TEST_F(RealWebView, APagesAlertWaitsForTheOwnersAnswer) {
+    QSignalSpy messages(view.get(), SIGNAL(pageMessage(QUrl, QString)));
+    QVariantMap task;
+    task.insert(QStringLiteral("html"),
+                QStringLiteral("<html><body><script>document.title = 'before';"
+                               "alert('The code you entered is wrong');"
+                               "document.title = 'after';</script></body></html>"));
+    task.insert(QStringLiteral("baseUrl"), QUrl(QStringLiteral("https://acs.example.test/challenge")));
+    view->setProperty("task", task);
+    ASSERT_TRUE(waitFor([&] { return !messages.isEmpty(); }));
+    EXPECT_EQ(messages.first().at(0).toUrl().host(), QStringLiteral("acs.example.test"));
+    EXPECT_EQ(messages.first().at(1).toString(), QStringLiteral("The code you entered is wrong"));
+    QTest::qWait(200);
+    EXPECT_NE(view->property("title").toString(), QStringLiteral("after")) << "the page did not wait";
+    EXPECT_EQ(engineDialogsUnder(view.get()), QStringList());
+    QMetaObject::invokeMethod(view.get(), "answerPageMessage");
+    EXPECT_TRUE(waitFor([&] { return view->property("title").toString() == QStringLiteral("after"); }));
 }
 
 }  // namespace

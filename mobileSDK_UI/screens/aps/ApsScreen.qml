@@ -55,6 +55,7 @@ Item {
                 id: webView
 
                 objectName: "pageView"
+                rootViewModel: screen.parentViewModel
                 anchors.fill: parent
                 visible: !screen.loadFailed
                 opacity: screenModel.isLoading ? 0 : 1

@@ -3,9 +3,11 @@ import mobileSDK_UI
 
 // The web view of a page screen, made only once there is a page to show (the engine's page is
 // costly). `source` names the view's file; tests give a stand-in with the same signals.
+// The page's own alert shows as the flow's alert; the page waits until the customer answers it.
 Loader {
     id: holder
 
+    property RootViewModelProtocol rootViewModel: null
     property var task: null
     property var interceptNavigation: null
     property url viewSource: "qrc:/qt/qml/mobileSDK_UI/components/WebView.qml"
@@ -30,5 +32,18 @@ Loader {
         function onFailed(url, message) { holder.failed(url, message); }
         function onRefused(url) { holder.refused(url); }
         function onIntercepted(url) { holder.intercepted(url); }
+        function onPageMessage(origin, text) {
+            if (holder.rootViewModel)
+                holder.rootViewModel.showPageMessage(origin, text);
+            else
+                holder.item.answerPageMessage();
+        }
+    }
+    Connections {
+        target: holder.rootViewModel
+        function onPageMessageAnswered() {
+            if (holder.item && holder.item.answerPageMessage)
+                holder.item.answerPageMessage();
+        }
     }
 }

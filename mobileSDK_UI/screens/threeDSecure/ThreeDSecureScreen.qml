@@ -53,6 +53,7 @@ Item {
                 id: webView
 
                 objectName: "pageView"
+                rootViewModel: screen.parentViewModel
                 anchors.fill: parent
                 visible: !screen.loadFailed
                 opacity: screen.isLoading ? 0 : 1
