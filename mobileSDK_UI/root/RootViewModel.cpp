@@ -311,7 +311,7 @@ void RootViewModel::dispatch(const RootIntent& intent) {
                        finish({PaymentFlowFinishedReason::Success{state_.payment}});
                    },
                    [&](const RootIntent::NavigationIntent&) { showCloseWarning(); },
-                   [&](const RootIntent::PageMessage& message) { showPageMessage(message); },
+                   [&](const RootIntent::PageMessage& message) { handlePageMessage(message); },
                },
                intent.value);
 }
@@ -499,7 +499,7 @@ void RootViewModel::showCloseWarning() {
 // customer from a close warning; nor does it speak once the payment has its result. Its alert
 // always offers to leave the payment, so a page that raises one alert after another cannot
 // hold the customer.
-void RootViewModel::showPageMessage(const RootIntent::PageMessage& message) {
+void RootViewModel::handlePageMessage(const RootIntent::PageMessage& message) {
     if (state_.alertModel || state_.finalPaymentState) {
         if (message.answer) message.answer();
         return;

@@ -94,7 +94,7 @@ private:
     void handleCardRemoved(const std::shared_ptr<const SavedAccount>& account);
     void tryAgain();
     void showCloseWarning();
-    void showPageMessage(const RootIntent::PageMessage& message);
+    void handlePageMessage(const RootIntent::PageMessage& message);
 
     // Cancels every subscription of the flow.
     void cancelAll();

@@ -60,6 +60,45 @@ TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) 
     EXPECT_EQ(results[0].payment()->id, "test_payment");
 }
 
+// The issuer's page says the code was wrong: the flow's own alert shows it, naming the page's
+// host; the page waits until the customer answers, then goes on to the return address.
+TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheAnswer) {
+    const std::string alertingPage = R"html(<!DOCTYPE html>
+<html><body>
+<form method="post" action="https://api.example.test/3ds/return?payment=test_payment">
+<input type="hidden" name="PaRes" value="bW9jay1wYXJlcw=="></form>
+<script>alert("The code you entered is wrong"); document.forms[0].submit();</script>
+</body></html>
+)html";
+    tazu::test::ScriptedProvider provider(alertingPage);
+    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    QQuickWindow window;
+    window.resize(390, 844);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    std::vector<PaymentResult> results;
+    sdk.presentPayment(&window, zelvo::test::providerOptions(), [&](const PaymentResult& result) { results.push_back(result); });
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+    ASSERT_TRUE(zelvo::test::waitFor(
+        [&] {
+            auto* root = zelvo::test::flowRootViewModel(window);
+            return root && root->alertShown();
+        },
+        60'000))
+        << "the page's alert never showed";
+    auto* root = zelvo::test::flowRootViewModel(window);
+    EXPECT_EQ(root->alertTitle(), QStringLiteral("Message from acs.example.test"));
+    EXPECT_EQ(root->alertMessage().toString(), QStringLiteral("The code you entered is wrong"));
+    QTest::qWait(300);
+    EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage) << "the page did not wait";
+    root->pressAlertButton(0);
+    ASSERT_TRUE(zelvo::test::waitFor(
+        [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }, 60'000))
+        << "the page did not go on after the answer";
+    window.close();
+    EXPECT_EQ(results.size(), 1U);
+}
+
 bool showsAWebPage(QQuickItem* root) {
     if (!root) return false;
     for (auto* child : root->childItems()) {
