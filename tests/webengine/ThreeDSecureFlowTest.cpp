@@ -96,6 +96,9 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
         [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }, 60'000))
         << "the page did not go on after the answer";
     window.close();
+    // The completion comes from the event loop once the close has returned.
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty(); }));
+    QTest::qWait(20);
     EXPECT_EQ(results.size(), 1U);
 }
 
