@@ -6,6 +6,9 @@ import mobileSDK_UI
 SdkButton {
     id: checkBox
 
+    // The widest it may be: its label wraps within that. Without it, the label takes one line.
+    property real maximumWidth: Infinity
+
     checkable: true
     focusRingRadius: 4
     Accessible.role: Accessible.CheckBox
@@ -42,7 +45,10 @@ SdkButton {
             }
         }
         SdkText {
+            objectName: "checkBoxLabel"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, Math.max(0, checkBox.maximumWidth - 20 - parent.spacing))
+            wrapMode: Text.Wrap
             text: checkBox.text
             color: Theme.primaryText
             font.pixelSize: Theme.middleFont

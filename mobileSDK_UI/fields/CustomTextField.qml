@@ -29,6 +29,8 @@ Column {
         width: root.width
         height: Theme.textFieldHeight
         radius: Theme.buttonCornerRadius
+        // Not clipped: at a fractional scale a clip falls on whole device pixels and can cut off an
+        // edge of the box's own outline. The input clips its own text, and the label keeps inside.
         color: root.field.disabled ? "transparent"
              : root.field.editing ? Theme.inputBackgroundFocused
              : !root.field.fieldValid ? Theme.inputBackgroundError
@@ -54,10 +56,6 @@ Column {
             anchors.right: accessoryLoader.left
             anchors.rightMargin: accessoryLoader.width > 0 ? Theme.smallSpacing : 0
             height: parent.height
-            // What the input holds stays inside the box. The box itself is not clipped: at a
-            // fractional scale its clip falls on whole device pixels and can cut off an edge of
-            // its own outline.
-            clip: true
 
             TapHandler {
                 onTapped: root.field.requestFocus()
@@ -124,6 +122,9 @@ Column {
 
                 Text {
                     objectName: "label"
+                    // A long label ends with an ellipsis inside the box rather than past its edge.
+                    width: Math.min(implicitWidth, Math.max(0, box.width - label.x - requiredMark.width - 2))
+                    elide: Text.ElideRight
                     text: root.field.placeholder
                     textFormat: Text.PlainText
                     font.pixelSize: Math.round(Theme.middleFont + (Theme.tinyFont - Theme.middleFont) * label.rise)
@@ -134,6 +135,8 @@ Column {
                          : Theme.inputLabel
                 }
                 Text {
+                    id: requiredMark
+
                     visible: root.field.required
                     text: "*"
                     font.pixelSize: Math.round(Theme.middleFont + (Theme.tinyFont - Theme.middleFont) * label.rise)

@@ -249,6 +249,14 @@ TEST(HostileProvider, LongTitlesLeaveTheFormAndItsMainButtonInReach) {
             << headerBottom();
         window.grabWindow().save(QDir(zelvo::test::snapshotDirectory())
                                      .filePath(QStringLiteral("long-title-methods-%1x%2.png").arg(size.width()).arg(size.height())));
+        // The check box under the card's fields keeps its words inside the form.
+        if (auto* saveCard = zelvo::test::findShownItem(window.contentItem(), QStringLiteral("saveCardBox"))) {
+            auto* words = zelvo::test::findShownItem(saveCard, QStringLiteral("checkBoxLabel"));
+            ASSERT_NE(words, nullptr);
+            const QRectF form = saveCard->parentItem()->mapRectToScene(saveCard->parentItem()->boundingRect());
+            const qreal end = words->mapToScene(QPointF(words->property("contentWidth").toReal(), 0)).x();
+            EXPECT_LE(end, form.right() + 0.5) << "the check box's words run past the form";
+        }
 
         auto* viewModel = zelvo::test::flowRootViewModel(window);
         ASSERT_NE(viewModel, nullptr);

@@ -74,6 +74,7 @@ Item {
 
                 CheckBox {
                     objectName: "saveCardBox"
+                    maximumWidth: parent.width
                     text: form.saveCardTitle
                     checked: form.saveCardChecked
                     onCheckedChanged: form.saveCardChecked = checked

@@ -62,6 +62,16 @@ void expectWholeTexts(QQuickWindow& window, const std::string& where) {
         const qreal drawn = std::min(item.width(), item.property("contentWidth").toReal());
         EXPECT_TRUE(box.left() >= -0.5 && box.left() + drawn <= width + 0.5)
             << where << ": '" << text << "' runs off the side (" << box.left() << " + " << drawn << ")";
+        // Nor is it cut by the part that holds it (a card clips what lies beyond its edge).
+        for (const QQuickItem* holder = item.parentItem(); holder != nullptr; holder = holder->parentItem()) {
+            if (!holder->clip()) continue;
+            const QRectF room = sceneBox(*holder);
+            EXPECT_TRUE(box.left() >= room.left() - 0.5 && box.left() + drawn <= room.right() + 0.5)
+                << where << ": '" << text << "' is cut by " << holder->metaObject()->className() << " '"
+                << holder->objectName().toStdString() << "' (" << box.left() << " + " << drawn << " beyond "
+                << room.right() << ")";
+            break;
+        }
     });
     EXPECT_GE(texts, 3) << where;
 }
