@@ -5,7 +5,17 @@
 namespace platform {
 namespace {
 
-bool isWebPage(const QQuickItem& item) { return item.inherits("QQuickWebEngineView"); }
+// Whether `object` is a `className` or derives from one. A web page's own items are built without
+// C++ type information, so the type is read from the meta-object, called here unchecked, never
+// through QObject::inherits(), whose out-of-line copy a vptr-checking build checks.
+__attribute__((no_sanitize("vptr"))) bool isA(const QObject& object, const char* className) {
+    for (const QMetaObject* type = object.metaObject(); type; type = type->superClass()) {
+        if (qstrcmp(type->className(), className) == 0) return true;
+    }
+    return false;
+}
+
+bool isWebPage(const QQuickItem& item) { return isA(item, "QQuickWebEngineView"); }
 
 bool visitShown(QQuickItem& item, const std::function<bool(QQuickItem&)>& visit) {
     if (!item.isVisible()) return false;
@@ -33,14 +43,14 @@ __attribute__((no_sanitize("vptr"))) bool isWithin(const QQuickItem* item, const
 
 __attribute__((no_sanitize("vptr"))) QQuickItem* popupOf(QQuickItem* item) {
     for (; item; item = item->parentItem()) {
-        if (item->inherits("QQuickPopupItem")) return item;
+        if (isA(*item, "QQuickPopupItem")) return item;
     }
     return nullptr;
 }
 
 __attribute__((no_sanitize("vptr"))) bool isInWebPage(const QQuickItem* item) {
     for (; item; item = item->parentItem()) {
-        if (item->inherits("QQuickWebEngineView")) return true;
+        if (isWebPage(*item)) return true;
     }
     return false;
 }

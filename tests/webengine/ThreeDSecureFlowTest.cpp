@@ -3,6 +3,8 @@
 // catches it there and goes on to its end.
 #include <memory>
 
+#include <QGuiApplication>
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -102,13 +104,16 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
     EXPECT_EQ(results.size(), 1U);
 }
 
-bool showsAWebPage(QQuickItem* root) {
-    if (!root) return false;
+QQuickItem* webPageIn(QQuickItem* root) {
+    if (!root) return nullptr;
     for (auto* child : root->childItems()) {
-        if (child->inherits("QQuickWebEngineView") || showsAWebPage(child)) return true;
+        if (child->inherits("QQuickWebEngineView")) return child;
+        if (auto* page = webPageIn(child)) return page;
     }
-    return false;
+    return nullptr;
 }
+
+bool showsAWebPage(QQuickItem* root) { return webPageIn(root) != nullptr; }
 
 // The customer closes the window while the issuer's page shows: the flow ends as the customer's
 // own "Cancel payment" ends it, the page and the status polling stop, and the next flow in a new
@@ -151,6 +156,109 @@ TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsTh
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !later.empty(); }));
     ASSERT_EQ(later.size(), 1U);
     EXPECT_EQ(later[0].status(), PaymentStatus::ClosedByUser);
+}
+
+// The issuer asks where to send the code, in a list of the page's own: the customer chooses by
+// mouse or by keys alone, and sends. Runs on a display: a list's choices open in a window of
+// their own, and only a display server gives the keyboard to the window a customer types into.
+const std::string kChoosingAcsPage = R"html(<!DOCTYPE html>
+<html><head><title>loading</title></head><body style="margin:0">
+<form method="post" action="https://api.example.test/3ds/return?payment=test_payment">
+<select name="channel" id="channel" style="position:absolute;left:20px;top:20px;width:240px;height:40px">
+<option value="sms">Text message</option><option value="email">E-mail</option><option value="call">Phone call</option>
+</select>
+<button type="submit" style="position:absolute;left:20px;top:100px;width:240px;height:40px">Send code</button>
+<input type="hidden" name="PaRes" value="bW9jay1wYXJlcw=="></form>
+<script>
+const channel = document.getElementById("channel");
+channel.onfocus = () => document.title = "focused:" + channel.value;
+channel.onchange = () => document.title = "chosen:" + channel.value;
+requestAnimationFrame(() => requestAnimationFrame(() => document.title = "ready"));
+</script></body></html>
+)html";
+
+TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
+    enum class Hand { Mouse, Keys };
+    for (const Hand hand : {Hand::Mouse, Hand::Keys}) {
+        SCOPED_TRACE(hand == Hand::Mouse ? "by mouse" : "by keys");
+        tazu::test::ScriptedProvider provider(kChoosingAcsPage);
+        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+        QQuickWindow window;
+        window.resize(390, 844);
+        window.show();
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        std::vector<PaymentResult> results;
+        sdk.presentPayment(&window, zelvo::test::providerOptions(),
+                           [&](const PaymentResult& result) { results.push_back(result); });
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+        QQuickItem* page = nullptr;
+        const auto title = [&] { return page ? page->property("title").toString() : QString(); };
+        ASSERT_TRUE(zelvo::test::waitFor(
+            [&] {
+                page = webPageIn(zelvo::test::flowContainer(window));
+                return title() == QStringLiteral("ready");
+            },
+            60'000))
+            << "the issuer's page never showed: " << title().toStdString();
+        // Keys go where a keyboard's go: to the window that has the keyboard.
+        const auto press = [&](Qt::Key key) {
+            QWindow* typedInto = QGuiApplication::focusWindow();
+            QTest::keyClick(typedInto ? typedInto : &window, key);
+        };
+        const auto pageMakes = [&](const QString& expected) {
+            return zelvo::test::waitFor([&] { return title() == expected; }, 30'000);
+        };
+        // The list's choices, once open: a window of the page's over the flow's window. The
+        // engine builds its windows without type information, so it is only looked at as a window.
+        const auto choices = [&]() -> QWindow* {
+            for (auto* shown : QGuiApplication::allWindows()) {
+                if (shown != &window && shown->isVisible()) return shown;
+            }
+            return nullptr;
+        };
+        const auto at = [&](QPointF pointInPage) { return page->mapToScene(pointInPage).toPoint(); };
+
+        if (hand == Hand::Mouse) {
+            QWindow* open = nullptr;
+            // The page's renderer takes its first input once it has drawn; a click before that
+            // is lost, so the customer clicks again.
+            for (int click = 0; click < 5 && !open; ++click) {
+                QTest::mouseClick(&window, Qt::LeftButton, {}, at({140, 40}));
+                zelvo::test::waitFor([&] { return (open = choices()) != nullptr; }, 5'000);
+            }
+            ASSERT_NE(open, nullptr) << "the list did not open: " << title().toStdString();
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return open->isExposed(); }));
+            // Three choices, one above the other.
+            QTest::mouseClick(open, Qt::LeftButton, {}, QPoint(open->width() / 2, open->height() / 2));
+            EXPECT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
+            EXPECT_TRUE(zelvo::test::waitFor([&] { return choices() == nullptr; })) << "the list stayed open";
+            QTest::mouseClick(&window, Qt::LeftButton, {}, at({140, 120}));
+        } else {
+            // Tab reaches the list; Down on the closed list takes the next choice; Space opens
+            // it, where Down and Return choose; Tab and Return send.
+            for (int tab = 0; tab < 8 && !title().startsWith(QStringLiteral("focused:")); ++tab) {
+                press(Qt::Key_Tab);
+                zelvo::test::waitFor([&] { return title().startsWith(QStringLiteral("focused:")); }, 3'000);
+            }
+            ASSERT_EQ(title(), QStringLiteral("focused:sms")) << "Tab never reached the list";
+            press(Qt::Key_Down);
+            EXPECT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
+            press(Qt::Key_Space);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() != nullptr; }, 10'000)) << "Space did not open the list";
+            press(Qt::Key_Down);
+            press(Qt::Key_Return);
+            EXPECT_TRUE(pageMakes(QStringLiteral("chosen:call"))) << title().toStdString();
+            EXPECT_TRUE(zelvo::test::waitFor([&] { return choices() == nullptr; })) << "the list stayed open";
+            press(Qt::Key_Tab);
+            press(Qt::Key_Return);
+        }
+        ASSERT_TRUE(zelvo::test::waitFor(
+            [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }, 60'000))
+            << "the page was not sent: " << title().toStdString();
+        window.close();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty(); }));
+    }
 }
 
 }  // namespace
