@@ -389,5 +389,86 @@ TEST_F(RealWebView, APagesAlertWaitsForTheOwnersAnswer) {
     EXPECT_TRUE(waitFor([&] { return view->property("title").toString() == QStringLiteral("after"); }));
 }
 
+// What a page asks of the engine when the customer clicks or points is refused too, and the page
+// goes on taking the customer's clicks. Runs on a display, where the engine's own menus and
+// tooltips would open windows of their own. Each page names the request in its title as the
+// customer's input reaches it, then a button below names the page going on.
+TEST_F(RealWebView, WhatAPageAsksOnTheCustomersClickIsRefusedAndThePageGoesOn) {
+    tazu::test::TestHttpsServer server;
+    server.on("/next", tazu::test::ScriptedReply::html("<html><head><title>next page</title></head></html>"));
+    const QString next = QStringLiteral("https://acs.example.test:%1/next").arg(server.port());
+    enum class Input { Click, RightClick, Point };
+    struct Row {
+        const char* what;
+        QString element;
+        Input input;
+        QString after;  // the title once the request is answered
+    };
+    const std::vector<Row> rows{
+        {"a file picker", QStringLiteral("<input type='file' onclick='document.title = \"asked\"'>"), Input::Click,
+         QStringLiteral("asked")},
+        {"the context menu", QStringLiteral("<p oncontextmenu='document.title = \"asked\"'>Your code</p>"), Input::RightClick,
+         QStringLiteral("asked")},
+        {"a tooltip", QStringLiteral("<p title='Your bank' onmouseover='document.title = \"asked\"'>Your code</p>"),
+         Input::Point, QStringLiteral("asked")},
+        // The click gives the page the customer's activation, without which the engine never
+        // asks whether to leave.
+        {"a page that asks to be stayed on",
+         QStringLiteral("<a href='%1' onclick='document.title = \"asked\"'>Resend code</a>"
+                        "<script>onbeforeunload = e => { e.preventDefault(); e.returnValue = 'Stay?'; };</script>")
+             .arg(next),
+         Input::Click, QStringLiteral("next page")},
+    };
+    const QPointF element(60, 30);
+    const QPointF below(60, 230);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QVariantMap task;
+        task.insert(QStringLiteral("html"),
+                    QStringLiteral("<html><head><style>* { margin: 0 }</style></head><body>"
+                                   "<div style='position:absolute;left:20px;top:15px;width:200px;height:30px'>%1</div>"
+                                   "<button style='position:absolute;left:20px;top:210px;width:200px;height:40px'"
+                                   " onclick='document.title = \"goes on\"'>Send</button>"
+                                   "<script>requestAnimationFrame(() => requestAnimationFrame(() =>"
+                                   " document.title = 'ready'));</script></body></html>")
+                        .arg(row.element));
+        task.insert(QStringLiteral("baseUrl"), QUrl(QStringLiteral("https://acs.example.test/challenge")));
+        view->setProperty("task", task);
+        const auto title = [&] { return view->property("title").toString(); };
+        ASSERT_TRUE(waitFor([&] { return title() == QStringLiteral("ready"); }));
+        const QPoint target = view->mapToScene(element).toPoint();
+        // The renderer takes its first input once it has drawn; input before that is lost.
+        for (int attempt = 0; attempt < 5 && title() == QStringLiteral("ready"); ++attempt) {
+            switch (row.input) {
+            case Input::Click:
+                QTest::mouseClick(&window, Qt::LeftButton, {}, target);
+                break;
+            case Input::RightClick:
+                QTest::mouseClick(&window, Qt::RightButton, {}, target);
+                break;
+            case Input::Point:
+                QTest::mouseMove(&window, target - QPoint(40, 20));
+                QTest::mouseMove(&window, target);
+                break;
+            }
+            zelvo::test::waitFor([&] { return title() != QStringLiteral("ready"); }, 5'000);
+        }
+        ASSERT_TRUE(waitFor([&] { return title() == row.after; })) << title().toStdString();
+        if (row.after == QStringLiteral("next page")) {
+            EXPECT_EQ(view->property("url").toUrl(), QUrl(next));
+            EXPECT_EQ(engineDialogsUnder(view.get()).join(' ').toStdString(), "");
+        } else {
+            // A tooltip shows once the pointer has rested a while: give it the time it would take.
+            QTest::qWait(row.input == Input::Point ? 3000 : 500);
+            EXPECT_EQ(engineDialogsUnder(view.get()).join(' ').toStdString(), "");
+            QTest::mouseClick(&window, Qt::LeftButton, {}, view->mapToScene(below).toPoint());
+            EXPECT_TRUE(waitFor([&] { return title() == QStringLiteral("goes on"); })) << title().toStdString();
+        }
+        for (auto* shown : QGuiApplication::allWindows()) {
+            EXPECT_TRUE(shown == &window || !shown->isVisible()) << "a window of the engine's showed";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mobileSDK_UI
