@@ -16,18 +16,18 @@
 
 namespace tazu::test {
 
-// Listens on 127.0.0.1 with an ephemeral port on a thread of its own; each accepted connection
+// Listens on 127.0.0.1 (on an ephemeral port unless given one) on a thread of its own; each accepted connection
 // runs `serve` there until the listener goes. Declare it last in its owner: connections still
 // open at the end are dropped before the owner's other members.
 class LocalTlsListener {
 public:
     using Serve = std::function<boost::asio::awaitable<void>(boost::asio::ip::tcp::socket)>;
 
-    LocalTlsListener(const TestCertificates& certificates, Serve serve)
+    LocalTlsListener(const TestCertificates& certificates, Serve serve, std::uint16_t port = 0)
         : tls_(boost::asio::ssl::context::tls_server), acceptor_(io_), serve_(std::move(serve)) {
         tls_.use_certificate_chain(boost::asio::buffer(certificates.serverCertificatePem));
         tls_.use_private_key(boost::asio::buffer(certificates.serverKeyPem), boost::asio::ssl::context::pem);
-        boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), 0);
+        boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
         acceptor_.open(endpoint.protocol());
         acceptor_.bind(endpoint);
         acceptor_.listen();

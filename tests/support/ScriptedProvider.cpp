@@ -99,7 +99,8 @@ std::string api(const std::string& path) { return "POST " + kApiHost + " " + pat
 
 using namespace scripted;
 
-ScriptedProvider::ScriptedProvider(std::string acsPage) {
+ScriptedProvider::ScriptedProvider(std::string acsPage, std::uint16_t port)
+    : server(TestCertificates::shared(), port) {
     server.on(kInit, ScriptedReply::json(initAnswer(kSid)));
     server.on(kSale, ScriptedReply::json(kSaleAnswer));
     server.on(kStatus, [this](const RecordedRequest&) {

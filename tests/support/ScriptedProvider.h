@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,9 +44,9 @@ std::string api(const std::string& path);
 }  // namespace scripted
 
 // "/v2/status" answers by how far the customer has got, so that the flow reads: processing,
-// 3-D Secure, clarification, success.
+// 3-D Secure, clarification, success. Its server listens on `port`, or on an ephemeral one.
 struct ScriptedProvider {
-    explicit ScriptedProvider(std::string acsPage = scripted::kAcsPage);
+    explicit ScriptedProvider(std::string acsPage = scripted::kAcsPage, std::uint16_t port = 0);
 
     // Where every request went, in order: "method host path".
     std::vector<std::string> route() const;

@@ -87,8 +87,8 @@ ScriptedReply ScriptedReply::headersThenHold() {
 ScriptedReply ScriptedReply::close() { return ofMode(Mode::Close); }
 
 struct TestHttpsServer::Impl {
-    explicit Impl(const TestCertificates& certificates)
-        : listener(certificates, [this](tcp::socket socket) { return serve(std::move(socket)); }) {}
+    Impl(const TestCertificates& certificates, std::uint16_t port)
+        : listener(certificates, [this](tcp::socket socket) { return serve(std::move(socket)); }, port) {}
 
     ScriptedReply replyTo(const RecordedRequest& request) {
         Handler handler;
@@ -192,7 +192,8 @@ struct TestHttpsServer::Impl {
     LocalTlsListener listener;  // last: stops before what its connections use
 };
 
-TestHttpsServer::TestHttpsServer(const TestCertificates& certificates) : impl_(std::make_unique<Impl>(certificates)) {}
+TestHttpsServer::TestHttpsServer(const TestCertificates& certificates, std::uint16_t port)
+    : impl_(std::make_unique<Impl>(certificates, port)) {}
 TestHttpsServer::~TestHttpsServer() = default;
 
 std::uint16_t TestHttpsServer::port() const { return impl_->listener.port(); }

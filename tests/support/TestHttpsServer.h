@@ -48,15 +48,15 @@ struct ScriptedReply {
     static ScriptedReply close();
 };
 
-// A real HTTP/1.1 server over TLS on 127.0.0.1 with an ephemeral port, for the whole life of the
-// object. Answers are scripted per path; every request is recorded. Its certificate is signed by
+// A real HTTP/1.1 server over TLS on 127.0.0.1 with an ephemeral port (or the one given), for the
+// whole life of the object. Answers are scripted per path; every request is recorded. Its certificate is signed by
 // the test authority and names the production-like test hosts, so clients reach it through
 // `transportOptions()` with verification on.
 class TestHttpsServer {
 public:
     using Handler = std::function<ScriptedReply(const RecordedRequest&)>;
 
-    explicit TestHttpsServer(const TestCertificates& certificates = TestCertificates::shared());
+    explicit TestHttpsServer(const TestCertificates& certificates = TestCertificates::shared(), std::uint16_t port = 0);
     ~TestHttpsServer();
     TestHttpsServer(const TestHttpsServer&) = delete;
     TestHttpsServer& operator=(const TestHttpsServer&) = delete;

@@ -1,0 +1,64 @@
+// The scripted provider of the flow tests as a process of its own, for a host that reaches it by
+// its production host names (a test gives those names 127.0.0.1 and trusts the test authority).
+// Writes the authority's certificate to the file given, prints "ready" once it listens, prints
+// every request it gets, and serves until its standard input closes or it is killed.
+// Usage: scripted_provider_server <authority PEM file> [port, default 443]
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "tests/support/ScriptedProvider.h"
+#include "tests/support/TestCertificates.h"
+
+namespace {
+
+constexpr std::uint16_t kHttpsPort = 443;
+
+bool parsePort(std::string_view text, std::uint16_t& port) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return error == std::errc() && end == text.data() + text.size() && port != 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint16_t port = kHttpsPort;
+    if (argc < 2 || argc > 3 || (argc == 3 && !parsePort(argv[2], port))) {
+        std::cerr << "usage: scripted_provider_server <authority PEM file> [port, default 443]" << std::endl;
+        return 2;
+    }
+    try {
+        {
+            std::ofstream authority(argv[1], std::ios::binary | std::ios::trunc);
+            authority << tazu::test::TestCertificates::shared().caPem;
+            if (!authority.flush()) {
+                std::cerr << "cannot write the authority's certificate to " << argv[1] << std::endl;
+                return 1;
+            }
+        }
+        tazu::test::ScriptedProvider provider(tazu::test::scripted::kAcsPage, port);
+        // The host's customer types a card into the real form, which takes only the brands the
+        // provider says are connected; the flow tests pay by intent and need none.
+        std::string init = tazu::test::scripted::initAnswer(tazu::test::scripted::kSid);
+        const std::string none = R"("cardTypes": {})";
+        init.replace(init.find(none), none.size(), R"("cardTypes": {"visa": "Visa", "mastercard": "Mastercard"})");
+        provider.server.on(tazu::test::scripted::kInit, tazu::test::ScriptedReply::json(std::move(init)));
+        provider.server.onRequestReceived([](const tazu::test::RecordedRequest& request) {
+            std::cout << "request: " << request.method << " " << request.header("Host").value_or("?") << " "
+                      << request.path << std::endl;
+        });
+        std::cout << "ready on 127.0.0.1:" << provider.server.port() << std::endl;
+        for (std::string line; std::getline(std::cin, line);) {
+        }
+    } catch (const std::exception& error) {
+        // Binding a port below 1024 needs the right to, for one.
+        std::cerr << "the provider cannot start: " << error.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}
