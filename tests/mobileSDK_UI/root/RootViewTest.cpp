@@ -146,6 +146,18 @@ TEST_F(RootView, APictureOfTheRootWithAnAlert) {
     EXPECT_TRUE(renderRoot(engine, flow.viewModel(), QStringLiteral("root-alert")));
 }
 
+// A page's alert at its longest: six lines of the page's text, then the cut.
+TEST_F(RootView, APictureOfAPagesMessage) {
+    RootHarness flow;
+    flow.initWith({cardMethod()});
+    flow.viewModel().showPageMessage(
+        QUrl(QStringLiteral("https://acs.secure-verification.bank.example/challenge")),
+        QStringLiteral("The code you entered is wrong.\nYou have 2 attempts left.\nA new code was sent to +44 ••• ••• 0421.\n"
+                       "Codes expire after 5 minutes.\nDo not share this code with anyone.\nCall us on the number on your card.\n"
+                       "This line is past the sixth."));
+    EXPECT_TRUE(renderRoot(engine, flow.viewModel(), QStringLiteral("root-page-message")));
+}
+
 TEST_F(RootView, APictureOfTheCloseWarning) {
     auto options = std::make_shared<Options>();
     options->language = "en";
