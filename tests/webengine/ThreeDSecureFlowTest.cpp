@@ -30,13 +30,18 @@ const std::string kSubmittingAcsPage = R"html(<!DOCTYPE html>
 </body></html>
 )html";
 
+// A window the size of a phone's screen, shown.
+bool shownAsAPhone(QQuickWindow& window) {
+    window.resize(390, 844);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) {
     tazu::test::ScriptedProvider provider(kSubmittingAcsPage);
     ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
     QQuickWindow window;
-    window.resize(390, 844);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(shownAsAPhone(window));
 
     auto options = zelvo::test::providerOptions();
     std::vector<PaymentResult> results;
@@ -75,9 +80,7 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
     tazu::test::ScriptedProvider provider(alertingPage);
     ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
     QQuickWindow window;
-    window.resize(390, 844);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(shownAsAPhone(window));
     std::vector<PaymentResult> results;
     sdk.presentPayment(&window, zelvo::test::providerOptions(), [&](const PaymentResult& result) { results.push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
@@ -124,9 +127,7 @@ TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsTh
     auto options = zelvo::test::providerOptions();
     std::vector<PaymentResult> results;
     auto window = std::make_unique<QQuickWindow>();
-    window->resize(390, 844);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(shownAsAPhone(*window));
     sdk.presentPayment(window.get(), options, [&](const PaymentResult& result) { results.push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(*window, SDKScreen::ThreeDSecurePage));
     ASSERT_EQ(zelvo::test::flowScreen(*window), SDKScreen::ThreeDSecurePage);
@@ -145,9 +146,7 @@ TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsTh
     EXPECT_EQ(results.size(), 1U);
 
     auto next = std::make_unique<QQuickWindow>();
-    next->resize(390, 844);
-    next->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(next.get()));
+    ASSERT_TRUE(shownAsAPhone(*next));
     std::vector<PaymentResult> later;
     sdk.presentPayment(next.get(), options, [&](const PaymentResult& result) { later.push_back(result); });
     ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::flowScreen(*next) == SDKScreen::PaymentMethods; }))
@@ -184,8 +183,7 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
         tazu::test::ScriptedProvider provider(kChoosingAcsPage);
         ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
         QQuickWindow window;
-        window.resize(390, 844);
-        window.show();
+        ASSERT_TRUE(shownAsAPhone(window));
         window.requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         std::vector<PaymentResult> results;
