@@ -32,13 +32,15 @@ endif()
 # Unity builds: a target's sources are compiled in batches, one translation unit each, so the
 # inline code they share (the standard library, the JSON codecs, GoogleTest's assertions) is
 # generated once per batch instead of once per source. A name in a source's anonymous namespace
-# is then seen by the other sources of its batch: give such names to one file only. Sixteen
-# sources a batch compile in about two thirds of the time of two batches of eight; larger batches
-# gain little more and rebuild more after an edit.
+# is then seen by the other sources of its batch: give such names to one file only. At -O0 with
+# the sanitizers most of a batch's time goes to generating the code of the templates its sources
+# instantiate, and sources of one area instantiate the same ones: thirty-two core tests a batch
+# compiled in 82 % of the CPU time of two batches of sixteen. Larger batches rebuild more after
+# an edit: ZELVO_UNITY_BUILD=OFF is for editing.
 option(ZELVO_UNITY_BUILD "Compile the libraries and the tests in batches of sources" ON)
 function(zelvo_unity_build target)
   if(ZELVO_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       # g++ takes a source included into a batch for a header: its types in anonymous namespaces
       # and coroutine frames then draw a linkage warning that does not apply to a source. Batched,

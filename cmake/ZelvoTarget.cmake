@@ -1,6 +1,10 @@
 # Compile options shared by every target of the project.
 add_library(zelvo_options INTERFACE)
 target_compile_options(zelvo_options INTERFACE -Wall -Wextra -Wpedantic -ffunction-sections -fdata-sections)
+# Asio's own (non-template) functions are compiled once, in Platform/AsioLibrary.cpp and, for TLS,
+# TazuCore/network/AsioTlsLibrary.cpp, instead of again in every source that includes Asio. Every
+# source sees the same Asio settings, so the precompiled headers built with them fit every target.
+target_compile_definitions(zelvo_options INTERFACE BOOST_ASIO_NO_DEPRECATED BOOST_ASIO_SEPARATE_COMPILATION)
 if(ZELVO_WERROR)
   target_compile_options(zelvo_options INTERFACE -Werror)
 endif()

@@ -11,7 +11,7 @@ constexpr EnumTable<ThreeDSecurePageType, int, 3> kThreeDSecurePageTypeRawValues
     {ThreeDSecurePageType::ThreeDs2Challenge, 3},
 }}};
 
-constexpr EnumTable<ThreeDSecurePageType, std::string_view, 3> kNames{{{
+constexpr EnumTable<ThreeDSecurePageType, std::string_view, 3> kPageTypeNames{{{
     {ThreeDSecurePageType::ThreeDs1, "THREE_DS_1"},
     {ThreeDSecurePageType::ThreeDs2Frictionless, "THREE_DS_2_FRICTIONLESS"},
     {ThreeDSecurePageType::ThreeDs2Challenge, "THREE_DS_2_CHALLENGE"},
@@ -23,6 +23,6 @@ int rawValue(ThreeDSecurePageType type) { return kThreeDSecurePageTypeRawValues.
 std::optional<ThreeDSecurePageType> threeDSecurePageTypeFromRawValue(int raw) {
     return kThreeDSecurePageTypeRawValues.fromRawValue(raw);
 }
-std::string_view name(ThreeDSecurePageType type) { return kNames.rawValue(type); }
+std::string_view name(ThreeDSecurePageType type) { return kPageTypeNames.rawValue(type); }
 
 }  // namespace mobileSDK_UI

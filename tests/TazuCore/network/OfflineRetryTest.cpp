@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 using test::FakePathMonitor;
 
 // One attempt: the path verdict delivered just before it ends (if any), then its result.
-struct Step {
+struct Attempt {
     std::optional<PathStatus> report;
     HttpResult result;
 };
@@ -51,7 +51,7 @@ TEST_F(OfflineRetryTest, RetriesOnlyWhileTheNetworkIsNotAvailable) {
     const HttpResult answer = test::jsonResponse("{}");
     struct Row {
         std::string name;
-        std::vector<Step> steps;
+        std::vector<Attempt> steps;
         FailureRules rules;
         RetryPolicy policy;
         std::size_t expectedAttempts;

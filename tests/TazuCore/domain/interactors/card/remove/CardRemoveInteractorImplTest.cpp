@@ -36,7 +36,7 @@ public:
     Ids calls;
 };
 
-class RecordingDelegate : public CardRemoveDelegate {
+class RecordingRemoveDelegate : public CardRemoveDelegate {
 public:
     void onStartingRemove() override { add("starting"); }
     void onSuccess(bool result) override { add(result ? "success true" : "success false"); }
@@ -63,7 +63,7 @@ struct CardRemoveInteractorImplTest : ::testing::Test {
         std::make_shared<SessionRepositoryImpl>(std::make_shared<InMemorySessionStorageImpl>());
     std::shared_ptr<CardRemoveInteractorImpl> interactor =
         std::make_shared<CardRemoveInteractorImpl>(rt.runtime.background, rt.runtime.main, repository, store);
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<RecordingRemoveDelegate> delegate = std::make_shared<RecordingRemoveDelegate>();
 
     void storeAccounts(const Ids& ids) {
         SessionValues::SavedAccounts accounts;
