@@ -116,7 +116,8 @@ T.Dialog {
     }
     header: Text {
         objectName: alert.objectName + "Title"
-        text: alert.title
+        // A page's host in the title breaks only at its dots, never inside a name.
+        text: Texts.breakingOnlyAtDots(alert.title)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
@@ -127,7 +128,7 @@ T.Dialog {
         leftPadding: Theme.middleSpacing
         rightPadding: Theme.middleSpacing
         Accessible.role: Accessible.Heading
-        Accessible.name: text
+        Accessible.name: alert.title
     }
     // A column takes no room while the alert has no message.
     contentItem: Column {
@@ -150,9 +151,9 @@ T.Dialog {
             Accessible.name: text
         }
     }
-    // Side by side while every button's words fit its share (shrunk a little at most) with room
-    // to spare at both ends; else one above the other, each as wide as the alert, so no button's
-    // words are cut or crowd its edge.
+    // Side by side while every button's words fit its share with room to spare at both ends;
+    // else one above the other, each as wide as the alert, so no button's words are cut or crowd
+    // its edge. The buttons of one alert are drawn in one type size: none shrinks beside another.
     readonly property real buttonShare: (alert.width - 2 * Theme.middleSpacing
                                          - (alert.buttons.length - 1) * Theme.smallSpacing) / Math.max(alert.buttons.length, 1)
     readonly property real buttonTextInset: Theme.smallSpacing
@@ -167,7 +168,7 @@ T.Dialog {
     FontMetrics {
         id: buttonFont
 
-        font.pixelSize: Theme.smallFont
+        font.pixelSize: Theme.middleFont
         font.bold: true
     }
 
@@ -210,10 +211,7 @@ T.Dialog {
                     verticalAlignment: Text.AlignVCenter
                     leftPadding: alert.buttonTextInset
                     rightPadding: alert.buttonTextInset
-                    // A button's words shrink a little before the buttons stack; words wider than
-                    // even a whole row go on more lines.
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.smallFont
+                    // Words wider than even a whole row go on more lines.
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.middleFont
                     font.bold: !modelData.isCancel

@@ -86,6 +86,10 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                // The provider's words, of any length: three lines at most, so Cancel Payment
+                // stays in view; a screen reader hears them whole.
+                maximumLineCount: 3
+                elide: Text.ElideRight
                 text: Texts.getString("title_loading_screen")
                 // Takes the focus when the screen shows (no Tab stop).
                 Accessible.focusable: true
@@ -106,6 +110,8 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
                 text: Texts.getString("sub_title_loading_screen")
                 color: Theme.primaryText
                 font.pixelSize: Theme.smallFont

@@ -83,6 +83,8 @@ Item {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
                         text: screenModel.title
                         color: Theme.primaryText
                         font.pixelSize: Theme.biggerFont

@@ -59,6 +59,10 @@ Item {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    // Three lines at most, so the amount, the card and Done follow at once; a
+                    // screen reader hears the whole title.
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
                     text: screenModel.title
                     color: Theme.primaryText
                     font.pixelSize: Theme.biggerFont

@@ -60,7 +60,12 @@ Rectangle {
             wrapMode: Text.Wrap
             text: line.value
             color: Theme.primaryText
-            font.pixelSize: Theme.smallFont
+            // A token wider than the whole line (an id on a narrow phone) is drawn a little
+            // smaller rather than broken inside, where a reader could take its first line for the
+            // whole of it; only one too long even at the smallest size breaks.
+            font.pixelSize: line.stacked && wordMetrics.advanceWidth > column.width
+                            ? Math.max(Theme.tinyFont, Math.floor(Theme.smallFont * (column.width - 1) / wordMetrics.advanceWidth))
+                            : Theme.smallFont
         }
     }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFont>
 #include <QQmlComponent>
+#include <QTextLayout>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "mobileSDK_UI/root/ViewFactory.h"
+#include "mobileSDK_UI/screens/results/ResultScreenData.h"
+#include "mobileSDK_UI/services/L.h"
 #include "tests/mobileSDK_UI/fields/FieldFakes.h"
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 #include "tests/mobileSDK_UI/screens/ScreenPictures.h"
@@ -45,15 +49,17 @@ QQuickItem* firstShown(QQuickItem* root, const std::function<bool(const QQuickIt
 
 QRectF sceneBox(const QQuickItem& item) { return item.mapRectToScene(QRectF(0, 0, item.width(), item.height())); }
 
-// The texts of the window as the customer reads them.
-void expectWholeTexts(QQuickWindow& window, const std::string& where) {
+// The texts of the window as the customer reads them. A screen's title and subtitle may be cut
+// where `titlesMayBeCut` says so (the provider's own words, of any length).
+void expectWholeTexts(QQuickWindow& window, const std::string& where, bool titlesMayBeCut = false) {
     const qreal width = window.width();
     int texts = 0;
     forEachShown(window.contentItem(), [&](QQuickItem& item) {
         if (!item.inherits("QQuickText") || item.property("text").toString().isEmpty()) return;
         ++texts;
         const std::string text = item.property("text").toString().toStdString();
-        EXPECT_FALSE(item.property("truncated").toBool()) << where << ": '" << text << "' is cut";
+        const bool isTitle = item.objectName() == QLatin1String("title") || item.objectName() == QLatin1String("subtitle");
+        EXPECT_TRUE(!item.property("truncated").toBool() || (titlesMayBeCut && isTitle)) << where << ": '" << text << "' is cut";
         const QFont font = item.property("font").value<QFont>();
         const bool fits = item.property("fontSizeMode").toInt() != 0;
         const int smallest = fits ? item.property("minimumPixelSize").toInt() : font.pixelSize();
@@ -108,13 +114,34 @@ void save(QQuickWindow& window, const QString& name, QSize size, bool dark) {
     EXPECT_TRUE(window.grabWindow().save(QDir(zelvo::test::snapshotDirectory()).filePath(file))) << file.toStdString();
 }
 
+// The whole root over `viewModel`, shown in `window` at `size`; null (with the failure added)
+// when it cannot be made.
+std::unique_ptr<QObject> showRootView(QQmlEngine& engine, QQuickWindow& window, RootViewModelProtocol& viewModel, QSize size) {
+    window.resize(size);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/mobileSDK_UI/root/RootView.qml")));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&viewModel)}}));
+    auto* rootView = qobject_cast<QQuickItem*>(made.get());
+    if (rootView == nullptr) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    rootView->setParentItem(window.contentItem());
+    rootView->setSize(size);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) ADD_FAILURE() << "the window was not shown";
+    return made;
+}
+
 class SmallWindowsOnATallScreen : public ScreenPictures {
 protected:
+    std::vector<QSize> windows = kSmallWindows;
+    bool titlesMayBeCut = false;
+
     // One screen in the sheet of each small window, light and dark.
     void checkScreen(RootState state, SDKScreen screen, const QString& name,
                      const std::function<void(QQuickItem& sheet)>& alsoCheck = {}) {
         FakeRoot root(std::move(state));
-        for (const QSize size : kSmallWindows) {
+        for (const QSize size : windows) {
             for (const bool dark : {false, true}) {
                 const std::string where = name.toStdString() + " " + std::to_string(size.width()) + "x" +
                                           std::to_string(size.height()) + (dark ? " dark" : " light");
@@ -153,7 +180,7 @@ protected:
                 ASSERT_NE(sheet, nullptr);
                 EXPECT_NEAR(sheet->y(), 0.1 * size.height(), 0.5);
                 expectOpenAtTopWithItsAction(window, *sheet, where);
-                expectWholeTexts(window, where);
+                expectWholeTexts(window, where, titlesMayBeCut);
                 if (alsoCheck) alsoCheck(*sheet);
                 save(window, name, size, dark);
             }
@@ -213,6 +240,124 @@ TEST_F(SmallWindowsOnATallScreen, Decline) {
     checkScreen(state, SDKScreen::DeclineResult, QStringLiteral("small-decline"));
 }
 
+// The provider's titles, of any length, take three lines at most on the processing and result
+// screens and are heard whole; the screen's own controls stay in reach in a small window and a
+// phone's. A payment id is one token: on one line, never broken inside.
+TEST_F(SmallWindowsOnATallScreen, LongProviderTitlesLeaveEveryScreensControlsInReach) {
+    std::string title;
+    while (title.size() < 500) title += "Your payment is being looked at by the bank ";
+    title.resize(500);
+    for (const std::string& key : {std::string("title_loading_screen"), std::string("sub_title_loading_screen"),
+                                  std::string(rawValue(successTitleKey(ActionType::Sale))),
+                                  std::string(rawValue(declineTitleKey(ActionType::Sale)))}) {
+        strings->plain[key] = title;
+    }
+    windows = {QSize(320, 480), QSize(390, 844)};
+    titlesMayBeCut = true;
+    const auto boundedAndHeardWhole = [&](QQuickItem& sheet) {
+        int titles = 0;
+        forEachShown(&sheet, [&](QQuickItem& item) {
+            if (item.objectName() != QLatin1String("title") && item.objectName() != QLatin1String("subtitle")) return;
+            ++titles;
+            EXPECT_LE(item.property("lineCount").toInt(), 3) << item.objectName().toStdString();
+            EXPECT_TRUE(item.property("truncated").toBool()) << item.objectName().toStdString();
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&item);
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_NE(spoken->text(QAccessible::Name).toStdString().find(title), std::string::npos)
+                << "a screen reader hears the whole " << item.objectName().toStdString();
+        });
+        EXPECT_GE(titles, 1);
+    };
+
+    RootState processing;
+    processing.paymentOptions = std::make_shared<ScreenOptions>();
+    checkScreen(processing, SDKScreen::Loading, QStringLiteral("long-title-processing"), boundedAndHeardWhole);
+
+    RootState success = paidWithCard();
+    auto payment = std::make_shared<ScreenPayment>(dynamic_cast<const ScreenPayment&>(*success.payment));
+    payment->paymentId = "demo_payment_1797374279";
+    success.payment = payment;
+    success.finalPaymentState = FinalPaymentState{FinalPaymentState::Success{}};
+    checkScreen(success, SDKScreen::SuccessResult, QStringLiteral("long-title-success"), [&](QQuickItem& sheet) {
+        boundedAndHeardWhole(sheet);
+        QQuickItem* id = firstShown(&sheet, [](const QQuickItem& item) {
+            return item.inherits("QQuickText") && item.property("text").toString() == QLatin1String("demo_payment_1797374279");
+        });
+        ASSERT_NE(id, nullptr);
+        EXPECT_EQ(id->property("lineCount").toInt(), 1) << "the payment id is broken inside";
+    });
+
+    RootState decline = paidWithCard();
+    decline.finalPaymentState = FinalPaymentState{FinalPaymentState::Decline{std::nullopt, true}};
+    checkScreen(decline, SDKScreen::DeclineResult, QStringLiteral("long-title-decline"), boundedAndHeardWhole);
+}
+
+// A page's alert names the page's host: the host breaks only at its dots, and the alert's buttons
+// are drawn in one type size, side by side or stacked, in a small window and a phone's.
+TEST_F(SmallWindowsOnATallScreen, APagesAlertKeepsItsHostWholeAndItsButtonsInOneSize) {
+    for (const QSize size : {QSize(320, 480), QSize(390, 844)}) {
+        for (const bool dark : {false, true}) {
+            const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                                      (dark ? " dark" : " light");
+            SCOPED_TRACE(where);
+            installDefaultScheme(dark);
+            auto options = std::make_shared<Options>();
+            options->language = "en";
+            RootHarness flow(options);
+            flow.initWith({cardMethod()});
+            flow.viewModel().showPageMessage(QUrl(QStringLiteral("https://api-look.test/challenge")),
+                                             QStringLiteral("Your code was sent again."));
+            QQuickWindow window;
+            const std::unique_ptr<QObject> rootView = showRootView(engine, window, flow.viewModel(), size);
+            ASSERT_TRUE(rootView);
+            auto* alert = rootView->property("alert").value<QObject*>();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0; }));
+            QQuickTest::qWaitForPolish(&window);
+
+            // Every place where the title's lines break follows a space or a dot.
+            auto* title = alert->property("header").value<QQuickItem*>();
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name),
+                      QStringLiteral("Message from api-look.test"));
+            const QString shown = title->property("text").toString();
+            QTextLayout layout(shown, title->property("font").value<QFont>());
+            QTextOption wrapping;
+            wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(wrapping);
+            const qreal room = title->width() - title->property("leftPadding").toReal() - title->property("rightPadding").toReal();
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(room);
+                if (line.textStart() == 0) continue;
+                const QChar before = shown[line.textStart() - 1];
+                EXPECT_TRUE(before == u' ' || before == QChar(0x200B))
+                    << "the title breaks after '" << shown.left(line.textStart()).toStdString() << "'";
+            }
+            layout.endLayout();
+            EXPECT_EQ(title->property("lineCount").toInt(), layout.lineCount());
+
+            QQuickItem* buttons = nullptr;
+            forEachShown(window.contentItem(), [&](QQuickItem& item) {
+                if (item.objectName() == QLatin1String("alertButtons")) buttons = &item;
+            });
+            ASSERT_NE(buttons, nullptr);
+            std::vector<int> sizes;
+            for (QQuickItem* button : buttons->childItems()) {
+                if (!button->isVisible() || button->property("text").isNull()) continue;
+                auto* words = button->property("contentItem").value<QQuickItem*>();
+                ASSERT_NE(words, nullptr);
+                EXPECT_FALSE(words->property("truncated").toBool());
+                EXPECT_LE(words->property("contentWidth").toReal(), button->width() + 0.5);
+                sizes.push_back(words->property("fontInfo").value<QVariantMap>().value(QStringLiteral("pixelSize")).toInt());
+            }
+            ASSERT_EQ(sizes.size(), 2U);
+            EXPECT_EQ(sizes[0], sizes[1]) << "the alert's buttons are drawn in two type sizes";
+            save(window, QStringLiteral("small-page-message"), size, dark);
+        }
+    }
+}
+
 // The methods screen over the whole root, and the close warning over it, also at a phone's size.
 TEST_F(SmallWindowsOnATallScreen, MethodsAndTheCloseWarning) {
     std::vector<QSize> sizes = kSmallWindows;
@@ -231,16 +376,8 @@ TEST_F(SmallWindowsOnATallScreen, MethodsAndTheCloseWarning) {
                 flow.initWith({cardMethod()});
                 if (warning) flow.dispatch(RootIntent::NavigationIntent{NavigationComponentIntent::Close});
                 QQuickWindow window;
-                window.resize(size);
-                QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/mobileSDK_UI/root/RootView.qml")));
-                std::unique_ptr<QObject> made(component.createWithInitialProperties(
-                    {{QStringLiteral("viewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&flow.viewModel()))}}));
-                auto* rootView = qobject_cast<QQuickItem*>(made.get());
-                ASSERT_TRUE(rootView) << component.errorString().toStdString();
-                rootView->setParentItem(window.contentItem());
-                rootView->setSize(size);
-                window.show();
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                const std::unique_ptr<QObject> rootView = showRootView(engine, window, flow.viewModel(), size);
+                ASSERT_TRUE(rootView);
                 auto* navigation = rootView->property("navigation").value<QQuickItem*>();
                 auto* sheet = navigation->findChild<QQuickItem*>(QStringLiteral("sheet"));
                 auto* alert = rootView->property("alert").value<QObject*>();

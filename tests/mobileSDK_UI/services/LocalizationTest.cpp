@@ -10,6 +10,7 @@
 
 #include "mobileSDK_UI/services/LazyServiceLocator.h"
 #include "mobileSDK_UI/services/Localization.h"
+#include "mobileSDK_UI/services/Texts.h"
 #include "mobileSDK_UI/services/TranslationsManager.h"
 #include "tests/mobileSDK_UI/root/RootFakes.h"
 #include "tests/mobileSDK_UI/fakes/FakeStringResourceManager.h"
@@ -191,6 +192,24 @@ TEST(L, RawValuesRoundTripAndAreUnique) {
     EXPECT_EQ(rawValue(L::SubTitleLoadingScreen), "sub_title_loading_screen");
     EXPECT_FALSE(lFromRawValue("Button_ok"));
     EXPECT_FALSE(lFromRawValue("cancel_label"));
+}
+
+TEST(ShownTexts, AHostBreaksOnlyAfterItsDots) {
+    const QString nbHyphen(QChar(0x2011));
+    const QString zwsp(QChar(0x200B));
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("Message from api-look.test"), "Message from api" + nbHyphen + "look." + zwsp + "test"},
+        {QStringLiteral("acs.secure-verification.bank.example"),
+         "acs." + zwsp + "secure" + nbHyphen + "verification." + zwsp + "bank." + zwsp + "example"},
+        // A lone dash and a sentence's full stop stay as they are.
+        {QStringLiteral("Wait - then press OK. Then go on."), QStringLiteral("Wait - then press OK. Then go on.")},
+        {QStringLiteral("xn--bcher-kva.example"), "xn" + nbHyphen + nbHyphen + "bcher" + nbHyphen + "kva." + zwsp + "example"},
+        {QString(), QString()},
+    };
+    for (const auto& one : cases) EXPECT_EQ(breakingOnlyAtDots(one.text), one.shown) << one.text.toStdString();
 }
 
 }  // namespace
