@@ -79,7 +79,7 @@ std::string describe(const std::vector<AccessibleNode>& nodes) {
 // The nodes below the first web document, and the names of the dialogs around it (nearest first).
 struct PageInTree {
     std::vector<AccessibleNode> content;
-    std::vector<QString> dialogs;
+    std::vector<std::string> dialogs;
 };
 
 PageInTree pageIn(const std::vector<AccessibleNode>& nodes) {
@@ -93,7 +93,7 @@ PageInTree pageIn(const std::vector<AccessibleNode>& nodes) {
         for (std::size_t above = at; above-- > 0;) {
             if (nodes[above].depth >= depth) continue;
             depth = nodes[above].depth;
-            if (nodes[above].role == QStringLiteral("dialog")) page.dialogs.push_back(nodes[above].name);
+            if (nodes[above].role == QStringLiteral("dialog")) page.dialogs.push_back(nodes[above].name.toStdString());
         }
         break;
     }
@@ -162,7 +162,7 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
     auto nodes = treeOnce([](const auto& tree) { return readsTheChallenge(pageIn(tree)); });
     const PageInTree challenge = pageIn(nodes);
     EXPECT_TRUE(readsTheChallenge(challenge)) << "the challenge's controls are not read:\n" << describe(nodes);
-    EXPECT_EQ(challenge.dialogs, std::vector<QString>{QStringLiteral("Verification by your bank")}) << describe(nodes);
+    EXPECT_EQ(challenge.dialogs, std::vector<std::string>{"Verification by your bank"}) << describe(nodes);
     // What has the focus as the screen arrives is what is spoken first.
     EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const AccessibleNode& node) {
         return node.focused && node.name == QStringLiteral("Verification by your bank");
