@@ -6,6 +6,7 @@
 #include "TazuCore/TAZUCoreSession.h"
 #include "TazuCore/TAZUCoreSessionConfig.h"
 #include "zelvoSDK/startup/PaymentView.h"
+#include "zelvoSDK/startup/QtHost.h"
 #include "zelvoSDK/startup/SDKInteractor.h"
 
 // The screens' QML module is compiled into the SDK.
@@ -19,7 +20,10 @@ ZelvoSDK::ZelvoSDK(std::string apiHost, std::string wsHost)
 
 ZelvoSDK::ZelvoSDK() : ZelvoSDK(ZELVO_DEFAULT_API_HOST, ZELVO_DEFAULT_WS_HOST) {}
 
-ZelvoSDK::ZelvoSDK(std::shared_ptr<SDKInteractor> interactor) : interactor(std::move(interactor)) {}
+ZelvoSDK::ZelvoSDK(std::shared_ptr<SDKInteractor> interactor) : interactor(std::move(interactor)) {
+    // Before any flow's threads run, and before the host's first page unless it showed one already.
+    offerWebPagesToAssistiveTechnology();
+}
 
 ZelvoSDK::~ZelvoSDK() = default;
 

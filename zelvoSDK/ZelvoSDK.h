@@ -32,7 +32,9 @@ class SDKInteractor;
 // shows a flow ends it with status 500 and illegalState.
 //
 // The host calls QtWebEngineQuick::initialize() before it creates its application object, so
-// that 3-D Secure pages can be shown.
+// that 3-D Secure pages can be shown. Making a ZelvoSDK sets QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY
+// (unless the host has), so that screen readers read the pages: the engine reads it as the
+// process makes its first web page.
 class ZELVO_EXPORT ZelvoSDK {
 public:
     using Completion = std::function<void(const PaymentResult&)>;

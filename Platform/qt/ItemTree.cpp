@@ -48,11 +48,20 @@ __attribute__((no_sanitize("vptr"))) QQuickItem* popupOf(QQuickItem* item) {
     return nullptr;
 }
 
-__attribute__((no_sanitize("vptr"))) bool isInWebPage(const QQuickItem* item) {
+__attribute__((no_sanitize("vptr"))) QQuickItem* webPageOf(QQuickItem* item) {
     for (; item; item = item->parentItem()) {
-        if (isWebPage(*item)) return true;
+        if (isWebPage(*item)) return item;
     }
-    return false;
+    return nullptr;
+}
+
+QQuickItem* firstShownWebPage(QQuickItem* root) {
+    QQuickItem* page = nullptr;
+    forEachShownItem(root, [&](QQuickItem& item) {
+        if (isWebPage(item)) page = &item;
+        return page != nullptr;
+    });
+    return page;
 }
 
 }  // namespace platform

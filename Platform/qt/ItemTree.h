@@ -21,7 +21,10 @@ bool isWithin(const QQuickItem* item, const QQuickItem* ancestor);
 // The popup (an alert, a dialog) that `item` lies in, or null.
 QQuickItem* popupOf(QQuickItem* item);
 
-// Whether `item` is a web page or one of its own items.
-bool isInWebPage(const QQuickItem* item);
+// The web page that `item` is or lies in (one of the page's own items), or null.
+QQuickItem* webPageOf(QQuickItem* item);
+
+// The first shown web page below `root`, or null.
+QQuickItem* firstShownWebPage(QQuickItem* root);
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -91,7 +93,9 @@ bool KeyboardFocus::inSamePart(QQuickItem* item, QQuickItem* other) const {
     return item && other && item->window() && item->window() == other->window() && scopeOf(item) == scopeOf(other);
 }
 
-void KeyboardFocus::giveBack(QQuickItem* item) const {
+// The item may be one of a web page's own (an alert gives the focus back to the page), built
+// without C++ type information to check its calls by.
+__attribute__((no_sanitize("vptr"))) void KeyboardFocus::giveBack(QQuickItem* item) const {
     if (item && item->window() && item->isVisible()) item->forceActiveFocus(Qt::OtherFocusReason);
 }
 
@@ -152,6 +156,15 @@ bool KeyboardFocus::pressCloseControl(QQuickItem* screen) const {
     if (controls.empty()) return false;
     press(*controls.front());
     return true;
+}
+
+bool KeyboardFocus::passOnKey(QQuickItem* item, int key, int modifiers, const QString& text) const {
+    for (QQuickItem* ancestor = item ? item->parentItem() : nullptr; ancestor; ancestor = ancestor->parentItem()) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QCoreApplication::sendEvent(ancestor, &press);
+        if (press.isAccepted()) return true;
+    }
+    return false;
 }
 
 void KeyboardFocus::scrollIntoView(QQuickItem* flickable, QQuickItem* item) const {

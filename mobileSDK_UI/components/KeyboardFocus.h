@@ -38,6 +38,10 @@ public:
     // Escape on `screen`: presses its first shown, enabled control that closes it. False when
     // it has none.
     Q_INVOKABLE bool pressCloseControl(QQuickItem* screen) const;
+    // A key press that `item` was given and did not use (a web page hands back the keys its page
+    // left alone) goes on to `item`'s ancestors, nearest first, as Qt passes on a key that the
+    // focused item does not take. True when one of them took it.
+    Q_INVOKABLE bool passOnKey(QQuickItem* item, int key, int modifiers, const QString& text) const;
     // Scrolls `flickable` so that `item`, when it lies in its content, is in view; nothing while
     // the flickable has no height yet.
     Q_INVOKABLE void scrollIntoView(QQuickItem* flickable, QQuickItem* item) const;

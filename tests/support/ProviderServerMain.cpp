@@ -2,12 +2,13 @@
 // its production host names (a test gives those names 127.0.0.1 and trusts the test authority).
 // Writes the authority's certificate to the file given, prints "ready" once it listens, prints
 // every request it gets, and serves until its standard input closes or it is killed.
-// Usage: scripted_provider_server <authority PEM file> [port, default 443]
+// Usage: scripted_provider_server <authority PEM file> [port, default 443] [issuer's page file]
 #include <charconv>
 #include <cstdint>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,9 +29,22 @@ bool parsePort(std::string_view text, std::uint16_t& port) {
 
 int main(int argc, char** argv) {
     std::uint16_t port = kHttpsPort;
-    if (argc < 2 || argc > 3 || (argc == 3 && !parsePort(argv[2], port))) {
-        std::cerr << "usage: scripted_provider_server <authority PEM file> [port, default 443]" << std::endl;
+    if (argc < 2 || argc > 4 || (argc >= 3 && !parsePort(argv[2], port))) {
+        std::cerr << "usage: scripted_provider_server <authority PEM file> [port, default 443] [issuer's page file]"
+                  << std::endl;
         return 2;
+    }
+    // A page of the issuer's own instead of the plain one, to meet it as a customer would.
+    std::string acsPage = tazu::test::scripted::kAcsPage;
+    if (argc == 4) {
+        std::ifstream page(argv[3], std::ios::binary);
+        std::ostringstream text;
+        text << page.rdbuf();
+        if (!page) {
+            std::cerr << "cannot read the issuer's page from " << argv[3] << std::endl;
+            return 2;
+        }
+        acsPage = text.str();
     }
     try {
         {
@@ -41,7 +55,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        tazu::test::ScriptedProvider provider(tazu::test::scripted::kAcsPage, port);
+        tazu::test::ScriptedProvider provider(std::move(acsPage), port);
         // The host's customer types a card into the real form, which takes only the brands the
         // provider says are connected; the flow tests pay by intent and need none.
         std::string init = tazu::test::scripted::initAnswer(tazu::test::scripted::kSid);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/qt/ItemTree.h"
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
@@ -257,6 +258,114 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
         window.close();
         ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty(); }));
     }
+}
+
+// The issuer's page of a keyboard customer: a code field that uses Escape itself, a list, a
+// button and Submit. Each control names itself in the page's title as it takes the focus.
+const std::string kKeyboardAcsPage = R"html(<!DOCTYPE html>
+<html><head><title>loading</title></head><body style="margin:0">
+<form method="post" action="https://api.example.test/3ds/return?payment=test_payment">
+<input id="code" name="code" style="position:absolute;left:20px;top:20px;width:240px;height:30px">
+<select id="channel" style="position:absolute;left:20px;top:70px;width:240px;height:30px">
+<option>Text message</option><option>E-mail</option></select>
+<button type="button" id="resend" style="position:absolute;left:20px;top:120px;width:240px;height:30px">Resend code</button>
+<button type="submit" id="submit" style="position:absolute;left:20px;top:170px;width:240px;height:30px">Submit</button>
+<input type="hidden" name="PaRes" value="bW9jay1wYXJlcw=="></form>
+<script>
+for (const control of document.querySelectorAll("#code, #channel, #resend, #submit"))
+  control.onfocus = () => document.title = "focused:" + control.id;
+document.getElementById("code").onkeydown = event => {
+  if (event.key === "Escape") { event.preventDefault(); document.title = "the code field used Escape"; }
+};
+requestAnimationFrame(() => requestAnimationFrame(() => document.title = "ready"));
+</script></body></html>
+)html";
+
+// A keyboard customer leaves the issuer's page as any other screen: Escape that the page does not
+// use asks "Cancel this payment?", and "Continue payment" gives the page its focus back where it
+// was; Tab past the page's last control reaches the sheet's Close, and Shift+Tab from there goes
+// back to that control. The host's window has a Tab stop of its own, as a merchant's has.
+TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
+    tazu::test::ScriptedProvider provider(kKeyboardAcsPage);
+    // Held by the completion too: a flow still shown when the test stops early ends later.
+    auto results = std::make_shared<std::vector<PaymentResult>>();
+    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    QQuickWindow window;
+    QQuickItem hostField(window.contentItem());
+    hostField.setSize({200, 40});
+    hostField.setActiveFocusOnTab(true);
+    ASSERT_TRUE(shownAsAPhone(window));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    sdk.presentPayment(&window, zelvo::test::providerOptions(), [results](const PaymentResult& result) { results->push_back(result); });
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+    QQuickItem* page = nullptr;
+    const auto title = [&] { return page ? page->property("title").toString() : QString(); };
+    ASSERT_TRUE(zelvo::test::waitFor(
+        [&] {
+            page = webPageIn(zelvo::test::flowContainer(window));
+            return title() == QStringLiteral("ready");
+        },
+        60'000))
+        << "the issuer's page never showed: " << title().toStdString();
+    auto* close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+    auto* root = zelvo::test::flowRootViewModel(window);
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWindow* typedInto = QGuiApplication::focusWindow();
+        QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
+    };
+    const auto pageMakes = [&](const QString& expected) {
+        return zelvo::test::waitFor([&] { return title() == expected; }, 30'000);
+    };
+    const auto closeFocused = [&] { return zelvo::test::waitFor([&] { return close->hasActiveFocus(); }, 10'000); };
+
+    // Into the page: its first control, where Escape is the field's own.
+    for (int tab = 0; tab < 4 && title() != QStringLiteral("focused:code"); ++tab) {
+        press(Qt::Key_Tab);
+        pageMakes(QStringLiteral("focused:code"));
+    }
+    ASSERT_EQ(title(), QStringLiteral("focused:code")) << "Tab never reached the page";
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(pageMakes(QStringLiteral("the code field used Escape"))) << title().toStdString();
+    // The keys reach the page in order: once Tab has moved on, the Escape before it is settled.
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(pageMakes(QStringLiteral("focused:channel"))) << title().toStdString();
+    EXPECT_FALSE(root->alertShown()) << "Escape that the page used asked to close the flow";
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(pageMakes(QStringLiteral("focused:resend"))) << title().toStdString();
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(pageMakes(QStringLiteral("focused:submit"))) << title().toStdString();
+
+    // Past the page's end: the sheet's Close, and back.
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(closeFocused()) << "Tab from the page's last control did not reach Close; the focus is on "
+                                << (window.activeFocusItem() == page || platform::webPageOf(window.activeFocusItem())
+                                        ? "the page (" + title().toStdString() + ")"
+                                        : std::string(window.activeFocusItem() ? window.activeFocusItem()->metaObject()->className() : "nothing"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return platform::webPageOf(window.activeFocusItem()) == page; }))
+        << "Shift+Tab from Close did not go back into the page";
+    ASSERT_TRUE(pageMakes(QStringLiteral("focused:submit"))) << title().toStdString();
+
+    // Escape that the page does not use asks, as on every other screen.
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return root->alertShown(); })) << "Escape in the page did nothing";
+    // "Continue payment" takes the focus as the alert opens.
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return platform::popupOf(window.activeFocusItem()) != nullptr; }))
+        << "the alert did not take the focus";
+    press(Qt::Key_Return);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !root->alertShown(); })) << "Return did not answer the alert";
+    EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage);
+    // The focus is back on Submit: Shift+Tab goes to the control before it.
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return platform::webPageOf(window.activeFocusItem()) == page; }))
+        << "the page did not get the focus back";
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(pageMakes(QStringLiteral("focused:resend"))) << title().toStdString();
+
+    window.close();
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
+    EXPECT_EQ(results->front().status(), PaymentStatus::ClosedByUser);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QQuickWindow>
@@ -28,6 +29,10 @@ void collectTabStops(QQuickItem* root, const QQuickItem* from, std::vector<QQuic
 bool isTabKey(const QKeyEvent& key) {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
+bool isForwardTab(const QKeyEvent& key) {
+    return key.key() != Qt::Key_Backtab && !(key.modifiers() & Qt::ShiftModifier);
 }
 
 }  // namespace
@@ -96,12 +101,24 @@ void ContainerView::keepFocus() {
     }
     if (!isVisible()) return;
     // No focus at all: the window itself is not active; nothing can type into the host then.
-    if (!focused || holdsFocus(focused)) return;
+    if (!focused) return;
+    if (holdsFocus(focused)) {
+        focusWasInPage_ = platform::webPageOf(focused) != nullptr;
+        return;
+    }
+    // A web page passes the focus on when Tab leaves its last control (Shift+Tab its first), to
+    // the next item of Qt's Tab chain, which runs through the host's items: the flow's own next
+    // control takes it instead, as Tab does from any other control of the flow.
+    if (std::exchange(focusWasInPage_, false)) {
+        if (QQuickItem* page = platform::firstShownWebPage(this)) {
+            moveFocus(page, pageTabForward_);
+            return;
+        }
+    }
     forceActiveFocus(Qt::OtherFocusReason);
 }
 
-void ContainerView::moveFocus(bool forward) {
-    QQuickItem* from = window_ ? window_->activeFocusItem() : nullptr;
+void ContainerView::moveFocus(QQuickItem* from, bool forward) {
     if (!from) return;
     QQuickItem* part = platform::popupOf(from);
     if (!part) part = this;
@@ -142,12 +159,11 @@ bool ContainerView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             keepFocus();
             auto* key = static_cast<QKeyEvent*>(event);
-            if (isTabKey(*key) && !platform::isInWebPage(window_->activeFocusItem())) {
-                const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-                moveFocus(!backwards);
-                return true;
-            }
-            return false;
+            QQuickItem* focused = window_->activeFocusItem();
+            if (platform::webPageOf(focused)) return passToPage(*key);
+            if (!isTabKey(*key)) return false;
+            moveFocus(focused, isForwardTab(*key));
+            return true;
         }
         case QEvent::KeyRelease:
             keepFocus();
@@ -155,6 +171,22 @@ bool ContainerView::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+bool ContainerView::passToPage(const QKeyEvent& key) {
+    if (isTabKey(key)) {
+        // The page moves its own focus; at its end it passes the focus on (see keepFocus).
+        pageTabForward_ = isForwardTab(key);
+        return false;
+    }
+    if (key.key() != Qt::Key_Escape || key.text().isEmpty()) return false;
+    // The engine hands a key with text to the page as a character too, and Escape's character
+    // always counts as used there: the page would never give Escape back, even one it leaves
+    // alone. Without its text the page still sees Escape, and gives back only what it did not use.
+    QKeyEvent bare(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                   key.nativeModifiers(), QString(), key.isAutoRepeat(), key.count());
+    QCoreApplication::sendEvent(window_, &bare);
+    return true;
 }
 
 // Keys that no control of the flow took stop here, short of the host's items.

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+class QKeyEvent;
 class QPropertyAnimation;
 
 namespace platform {
@@ -21,7 +22,8 @@ namespace zelvoSDK {
 //
 // It is modal for the keyboard: while shown it holds the window's keyboard focus (or the flow's
 // own alert does), Tab and Shift+Tab go round its own controls only, and no key or shortcut
-// reaches the host's items. Dismissed, it gives the focus back to the item that had it before.
+// reaches the host's items. Inside a web page Tab is the page's; Tab past the page's last control
+// (Shift+Tab before its first) goes on to the flow's own next (previous) control. Dismissed, it gives the focus back to the item that had it before.
 // The same holds for assistive technology: while shown, the host's items are not offered to it.
 class ContainerView final : public QQuickItem {
 public:
@@ -52,14 +54,20 @@ private:
     void giveFocusBack();
     // Leaves the keyboard to the host again; true the first time.
     bool stopHoldingTheKeyboard();
-    // Moves focus to the next (or previous) Tab stop of the part that has it, round its end.
-    void moveFocus(bool forward);
+    // A key for a web page that has the focus: whether it was sent on in another form instead.
+    bool passToPage(const QKeyEvent& key);
+    // Moves focus from `from` to the next (or previous) Tab stop of its part, round its end.
+    void moveFocus(QQuickItem* from, bool forward);
 
     QPointer<QQuickItem> rootView_;
     std::chrono::milliseconds transition_;
     QPointer<QPropertyAnimation> fade_;
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> focusBefore_;
+    // Whether the focus was last in a web page of the flow, and the way the last Tab there went.
+    // (The page's own items are not held: they carry no type information to check them by.)
+    bool focusWasInPage_ = false;
+    bool pageTabForward_ = true;
     std::unique_ptr<platform::ModalForAssistiveTechnology> modal_;
     bool dismissing_ = false;
 };

@@ -72,6 +72,11 @@ QQmlEngine* engineOf(QObject* object) { return object ? qmlEngine(object) : null
 
 std::shared_ptr<const tazu::core::Runtime> qtRuntime() { return hostObjects().runtime; }
 
+void offerWebPagesToAssistiveTechnology() {
+    static constexpr char kVariable[] = "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY";
+    if (!qEnvironmentVariableIsSet(kVariable)) qputenv(kVariable, "1");
+}
+
 QQmlEngine& engineFor(QQuickItem* presenter) {
     QQmlEngine* engine = engineOf(presenter);
     if (!engine && presenter && presenter->window()) {

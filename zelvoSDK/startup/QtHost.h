@@ -17,6 +17,12 @@ namespace zelvoSDK {
 // thread; it lives until the application object goes.
 std::shared_ptr<const tazu::core::Runtime> qtRuntime();
 
+// Asks the web engine to offer its pages to assistive technology: on Linux it keeps a page's
+// content from screen readers unless QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY is set when it starts,
+// which is when the process shows its first web page. Without a screen reader running the engine
+// builds nothing for it. A value the host set stays.
+void offerWebPagesToAssistiveTechnology();
+
 // The QML engine that builds the flow's views: the one behind the presenter when it has one
 // (so the views share the host's engine), else one of the SDK's own. The SDK's own engine is
 // made on first use and destroyed as the application object goes, before anything of Qt stops.

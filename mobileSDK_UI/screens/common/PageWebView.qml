@@ -4,6 +4,8 @@ import mobileSDK_UI
 // The web view of a page screen, made only once there is a page to show (the engine's page is
 // costly). `source` names the view's file; tests give a stand-in with the same signals.
 // The page's own alert shows as the flow's alert; the page waits until the customer answers it.
+// A key the page leaves unused (Escape, say) goes on to the screen and the sheet around it, as a
+// key that no control takes does on every other screen.
 Loader {
     id: holder
 
@@ -19,6 +21,9 @@ Loader {
 
     active: task !== null
     source: viewSource
+
+    // The engine hands the keys its page did not use to the view's parent, and to no item above.
+    Keys.onPressed: event => event.accepted = KeyboardFocus.passOnKey(holder, event.key, event.modifiers, event.text)
 
     // The interception rule first, so that the first load already follows it.
     onLoaded: {

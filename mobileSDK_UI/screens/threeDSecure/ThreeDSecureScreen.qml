@@ -38,7 +38,14 @@ Item {
             Layout.margins: Theme.largeSpacing
             spacing: 0
 
-            Item { Layout.fillWidth: true }
+            // The screen's name for assistive technology, which speaks it as the screen arrives
+            // and names the sheet by it; the page below is the bank's own, with no title of ours.
+            Item {
+                objectName: "title"
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: qsTr("Verification by your bank")
+            }
             CloseButton {
                 objectName: "closeButton"
                 foregroundColor: Theme.closeButtonTint
