@@ -27,11 +27,11 @@ constexpr EnumTable<CoreErrorCode, std::string_view, kCoreErrorCodeCount> kCoreE
     {CoreErrorCode::Unknown, "unknown"},
 }}};
 
-constexpr auto kAllCases = kCoreErrorCodeRawValues.allCases();
+constexpr auto kAllCoreErrorCodes = kCoreErrorCodeRawValues.allCases();
 
 }  // namespace
 
-const std::array<CoreErrorCode, kCoreErrorCodeCount>& allCoreErrorCodes() { return kAllCases; }
+const std::array<CoreErrorCode, kCoreErrorCodeCount>& allCoreErrorCodes() { return kAllCoreErrorCodes; }
 std::string_view rawValue(CoreErrorCode code) { return kCoreErrorCodeRawValues.rawValue(code); }
 std::optional<CoreErrorCode> coreErrorCodeFromRawValue(std::string_view raw) { return kCoreErrorCodeRawValues.fromRawValue(raw); }
 

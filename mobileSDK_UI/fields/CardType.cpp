@@ -22,7 +22,7 @@ constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kCardTypeRawValu
     {CardType::Unknown, "unknown"},
 }}};
 
-constexpr auto kAllCases = kCardTypeRawValues.allCases();
+constexpr auto kAllCardTypes = kCardTypeRawValues.allCases();
 
 constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kBrandNames{{{
     {CardType::Forbrugsforeningen, "Forbrugsforeningen"},
@@ -43,7 +43,7 @@ constexpr EnumTable<CardType, std::string_view, kCardTypeCount> kBrandNames{{{
 
 }  // namespace
 
-const std::array<CardType, kCardTypeCount>& allCardTypes() { return kAllCases; }
+const std::array<CardType, kCardTypeCount>& allCardTypes() { return kAllCardTypes; }
 std::string_view rawValue(CardType type) { return kCardTypeRawValues.rawValue(type); }
 std::optional<CardType> cardTypeFromRawValue(std::string_view raw) { return kCardTypeRawValues.fromRawValue(raw); }
 std::string_view brandName(CardType type) { return kBrandNames.rawValue(type); }

@@ -83,11 +83,11 @@ constexpr EnumTable<L, std::string_view, kLCount> kLRawValues{{{
     {L::ButtonCameraPermission, "button_camera_permission"},
 }}};
 
-constexpr auto kAllCases = kLRawValues.allCases();
+constexpr auto kAllTextKeys = kLRawValues.allCases();
 
 }  // namespace
 
-const std::array<L, kLCount>& allLKeys() { return kAllCases; }
+const std::array<L, kLCount>& allLKeys() { return kAllTextKeys; }
 std::string_view rawValue(L key) { return kLRawValues.rawValue(key); }
 std::optional<L> lFromRawValue(std::string_view raw) { return kLRawValues.fromRawValue(raw); }
 

@@ -51,11 +51,11 @@ constexpr EnumTable<ColorRole, std::string_view, kColorRoleCount> kColorRoleName
     {ColorRole::CvvInfoTint, "cvvInfoTint"},
 }}};
 
-constexpr auto kAllCases = kColorRoleNames.allCases();
+constexpr auto kAllColorRoles = kColorRoleNames.allCases();
 
 }  // namespace
 
-const std::array<ColorRole, kColorRoleCount>& allColorRoles() { return kAllCases; }
+const std::array<ColorRole, kColorRoleCount>& allColorRoles() { return kAllColorRoles; }
 std::string_view name(ColorRole role) { return kColorRoleNames.rawValue(role); }
 
 }  // namespace mobileSDK_UI
