@@ -32,7 +32,9 @@ class SDKInteractor;
 // shows a flow ends it with status 500 and illegalState.
 //
 // The host calls QtWebEngineQuick::initialize() before it creates its application object, so
-// that 3-D Secure pages can be shown.
+// that 3-D Secure pages can be shown. Where the web engine cannot start its pages (an application
+// run as root with the engine's sandbox on), a flow that comes to one shows the customer an error
+// and ends with 500 and illegalState, whose message names the cause and the way out.
 class ZELVO_EXPORT ZelvoSDK {
 public:
     using Completion = std::function<void(const PaymentResult&)>;

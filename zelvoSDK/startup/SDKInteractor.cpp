@@ -22,6 +22,7 @@
 #include "TazuCore/domain/interactors/init/InitRequest.h"
 #include "TazuCore/utils/Duration.h"
 #include "TazuCore/utils/Log.h"
+#include "mobileSDK_UI/components/WebEngineStart.h"
 #include "mobileSDK_UI/root/RootViewModel.h"
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "mobileSDK_UI/services/ContractServices.h"
@@ -211,6 +212,7 @@ void SDKInteractor::registerServices(const std::shared_ptr<core::TAZUCoreSession
             .stringResourceManager = std::make_shared<StringResourceManagerAdapter>(session->getStringResourceManager()),
             .cardRemoveInteractor = std::make_shared<CardRemoveInteractorWrapper>(session),
         });
+    mobileSDK_UI::serviceLocator().add<mobileSDK_UI::PageEngine>(std::make_shared<mobileSDK_UI::WebEnginePages>());
 }
 
 PaymentResult SDKInteractor::makePaymentResult(const mobileSDK_UI::PaymentFlowFinishedReason& reason) {
