@@ -54,8 +54,8 @@ std::vector<std::weak_ptr<PaymentFlow>>& unfinishedFlows() {
 }
 
 // Posted calls do not run once the host's event loop has ended, and a quit in the same turn as
-// a close ends it before they do: each unfinished flow ends as the loop ends, so that its
-// completion still comes before exec() returns.
+// a close (or Qt's quit, which closes every window first) ends it before they do: a flow whose
+// end is under way then completes as the loop ends, still before exec() returns.
 void endFlowsAsTheApplicationQuits() {
     for (const auto& weak : std::vector(unfinishedFlows())) {
         if (auto flow = weak.lock()) flow->applicationQuits();
@@ -196,9 +196,8 @@ void PaymentFlow::windowHidden() {
 }
 
 void PaymentFlow::applicationQuits() {
-    if (!running_) return;
-    windowHidden();
-    if (pending_) completeBeforeExecReturns(*pending_);
+    // A flow still on screen with no end goes on: the host may run its loop again.
+    if (running_ && ending_ && pending_) completeBeforeExecReturns(*pending_);
 }
 
 void PaymentFlow::containerDestroyed() {

@@ -75,9 +75,10 @@ public:
     // window in its completion: the completion is posted, and so comes after Qt has returned
     // from the hiding and ahead of the quit Qt posts when that was the last window.
     void windowHidden();
-    // The application's event loop is ending (a quit, also one in the turn of a close or inside
-    // the window's closing): the flow ends as a closed window ends it, and its completion runs
-    // before exec() returns, when the loop will not turn again.
+    // The application's event loop has ended (a quit, which closes the windows first, also one
+    // in the turn of a close or inside the window's closing): a flow whose end is under way (its
+    // window closed, or its result fading out) completes before exec() returns, since the loop
+    // will not turn again to run its posted completion. A flow still on screen goes on.
     void applicationQuits();
 
     // The flow on screen now, if any: only one flow is shown at a time in a process.
