@@ -26,15 +26,20 @@ class SDKInteractor;
 // "Cancel payment" ends it: status 0 or 100 with the payment when the payment already has that
 // result, 500 with the error when the flow was already showing a failure that ends it, else 200
 // (closedByUser). The completion comes from the event loop once Qt has returned from the close,
-// and before the application quits on the last window's close. In any completion the host may do
-// what it may do in a slot: delete the window or the view, start the next flow, quit. The flow's
+// and before the application quits on the last window's close. A quit of the application while
+// a flow is shown (which closes its windows first), also in the turn of a close or in the
+// window's closing, ends the flow the same way, and its completion runs before exec() returns.
+// In any completion the host may do what it may do in a slot:
+// delete the window or the view, start the next flow, quit. The flow's
 // requests and web pages stop, and the next flow starts normally. A window destroyed while it
 // shows a flow ends it with status 500 and illegalState.
 //
 // The host calls QtWebEngineQuick::initialize() before it creates its application object, so
 // that 3-D Secure pages can be shown. Making a ZelvoSDK sets QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY
 // (unless the host has), so that screen readers read the pages: the engine reads it as the
-// process makes its first web page.
+// process makes its first web page. Where the web engine cannot start its pages (an application
+// run as root with the engine's sandbox on), a flow that comes to one shows the customer an error
+// and ends with 500 and illegalState, whose message names the cause and the way out.
 class ZELVO_EXPORT ZelvoSDK {
 public:
     using Completion = std::function<void(const PaymentResult&)>;

@@ -7,7 +7,8 @@ import mobileSDK_UI
 // after 60 seconds). The view first clears what it showed, then loads the task.
 //
 // It reports the main frame's address each time a page finishes loading (`finished`), and a
-// load that fails (`failed`) instead of spinning forever. A page may only go to https addresses;
+// load that fails (`failed`) instead of spinning forever; a page whose renderer ends (killed,
+// crashed, out of memory), which leaves the view blank with no load signal, fails too. A page may only go to https addresses;
 // anything else it starts, a new window included, is refused (`refused`). A task whose address
 // or base is not https is refused before the engine sees it, and fails. The owner may stop the
 // page at an address of its own (`interceptNavigation(url)` answering true): that address is not
@@ -111,6 +112,13 @@ WebEngineView {
     }
 
     onCertificateError: error => error.rejectCertificate()
+
+    // The alert the page waited on went with its renderer: it is dropped unanswered.
+    onRenderProcessTerminated: {
+        timeout.stop();
+        webView.pendingMessage = null;
+        webView.failed(webView.url.toString(), "The page's renderer ended");
+    }
 
     settings.javascriptCanAccessClipboard: false
     settings.javascriptCanPaste: false

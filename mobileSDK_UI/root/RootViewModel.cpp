@@ -88,7 +88,7 @@ void RootViewModel::subscribeToInitEvents() {
 }
 
 void RootViewModel::handleInitCompletion(const CoreError& error) {
-    write([&](RootState& state) { state.alertModel = AlertModel{AlertModel::FinalError{error, finishing({PaymentFlowFinishedReason::WithError{error}})}}; });
+    showFinalError(error);
 }
 
 void RootViewModel::handleInitEvent(const InitEvent& event) {
@@ -107,9 +107,7 @@ void RootViewModel::handleInitReceived(const InitEvent::OnInitReceived& received
                                           [](const auto& method) { return method && isListedMethod(*method); });
     if (!listsAMethod && offer.savedAccounts.empty()) {
         const CoreError error(CoreErrorCode::Unknown, uiErrorMessage::kPaymentMethodsListIsEmpty);
-        write([&](RootState& state) {
-            state.alertModel = AlertModel{AlertModel::FinalError{error, finishing({PaymentFlowFinishedReason::WithError{error}})}};
-        });
+        showFinalError(error);
         return;
     }
     write([&](RootState& state) {
@@ -137,9 +135,7 @@ void RootViewModel::handlePaymentRestored(const std::shared_ptr<const Payment>& 
     }
     const CoreError error(CoreErrorCode::PaymentMethodNotAvailable,
                           payment ? unknownMethodMessage(*payment) : "Payment method nil does not found");
-    write([&](RootState& state) {
-        state.alertModel = AlertModel{AlertModel::FinalError{error, finishing({PaymentFlowFinishedReason::WithError{error}})}};
-    });
+    showFinalError(error);
 }
 
 // Paying.
@@ -178,9 +174,7 @@ void RootViewModel::executePay(std::shared_ptr<PayRequest> request, const std::v
 
 void RootViewModel::handlePayError(const CoreError& error) {
     if (applePayService_->hasPaymentCompletion()) applePayService_->completePayment(false);
-    write([&](RootState& state) {
-        state.alertModel = AlertModel{AlertModel::FinalError{error, finishing({PaymentFlowFinishedReason::WithError{error}})}};
-    });
+    showFinalError(error);
 }
 
 void RootViewModel::handlePayEvent(const PayEvent& event, const std::shared_ptr<PayInteractor>& payInteractor) {
@@ -254,6 +248,7 @@ void RootViewModel::handlePayEvent(const PayEvent& event, const std::shared_ptr<
                 });
             },
             [&](const PayEvent::OnThreeDSecure& secure) {
+                if (!pagesCanShow()) return;
                 write([&](RootState& state) {
                     state.isLoading = false;
                     state.payment = secure.payment;
@@ -283,6 +278,7 @@ void RootViewModel::restorePayment(const std::shared_ptr<const Payment>& payment
     if (!factory || !payment) return;
     write([&](RootState& state) { state.currentMethod = PaymentMethodsListEntity::paymentMethod(method); });
     if (payment->uiPaymentMethodType() == PaymentMethodType::Aps) {
+        if (!pagesCanShow()) return;
         write([&](RootState& state) { state.apsPaymentMethod = method; });
     } else {
         write([](RootState& state) { state.isLoading = true; });
@@ -364,6 +360,7 @@ void RootViewModel::handlePaymentMethodsIntent(const PaymentMethodsIntent& inten
                 payWithCard(request, card.customerFields);
             },
             [&](const PaymentMethodsIntent::PayAPS& aps) {
+                if (!pagesCanShow()) return;
                 write([&](RootState& state) { state.apsPaymentMethod = aps.method; });
             },
             [&](const PaymentMethodsIntent::Delete& removal) { removeCard(removal.account); },
@@ -493,6 +490,24 @@ void RootViewModel::showCloseWarning() {
         if (const auto self = weak.lock()) self->finishFlow();
     };
     write([&](RootState& state) { state.alertModel = AlertModel{AlertModel::CloseWarning{std::move(confirmClose)}}; });
+}
+
+void RootViewModel::showFinalError(const CoreError& error) {
+    write([&](RootState& state) {
+        state.alertModel = AlertModel{AlertModel::FinalError{error, finishing({PaymentFlowFinishedReason::WithError{error}})}};
+    });
+}
+
+// Asked before the engine is: as root with its sandbox on, say, it would end the whole process
+// as it starts. Nothing of the flow goes on behind the error.
+bool RootViewModel::pagesCanShow() {
+    const auto& engine = pageEngine_.wrappedValue();
+    const auto refusal = engine ? engine->startRefusal() : std::nullopt;
+    if (!refusal) return true;
+    cancelAll();
+    const CoreError error(CoreErrorCode::IllegalState, *refusal);
+    showFinalError(error);
+    return false;
 }
 
 // A page never takes the place of another alert, so it can neither hide an error nor keep the

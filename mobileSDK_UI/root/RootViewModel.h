@@ -17,6 +17,7 @@
 #include "mobileSDK_UI/root/RootViewModelProtocol.h"
 #include "mobileSDK_UI/services/ApplePayService.h"
 #include "mobileSDK_UI/services/Injected.h"
+#include "mobileSDK_UI/services/PageEngine.h"
 
 namespace mobileSDK_UI {
 
@@ -70,6 +71,8 @@ private:
         };
     }
     std::function<void()> finishing(PaymentFlowFinishedReason reason);
+    // An error alert whose answer ends the flow with `error`.
+    void showFinalError(const CoreError& error);
 
     void subscribeToInitEvents();
     void handleInitCompletion(const CoreError& error);
@@ -95,6 +98,9 @@ private:
     void tryAgain();
     void showCloseWarning();
     void handlePageMessage(const RootIntent::PageMessage& message);
+    // Whether a web page may be shown; where the engine cannot start one, the flow stops and ends
+    // with the reason, shown first as an error.
+    bool pagesCanShow();
 
     // Cancels every subscription of the flow.
     void cancelAll();
@@ -107,6 +113,7 @@ private:
     Injected<PayInteractor> payInteractor_;
     Injected<PayRequestFactory> payRequestFactory_;
     Injected<CardRemoveInteractor> cardRemoveInteractor_;
+    Injected<PageEngine> pageEngine_;
     std::shared_ptr<ApplePayService> applePayService_;
     InitPublisher futureData_;
     std::vector<platform::Cancellable> cancellables_;

@@ -39,39 +39,14 @@ run_demo() {
   fi
 }
 
-# Inside the namespace: the provider on 127.0.0.1:443, its names in /etc/hosts, its authority
-# as the only one in the bundle, then the sale.
+# Inside the namespace: the provider, then the sale.
 three_d_secure_sale() {
-  ip link set lo up
-  mkfifo "$work/provider.in"
-  "$provider" "$work/authority.pem" <"$work/provider.in" >"$work/provider.log" 2>&1 &
-  local provider_pid=$!
-  # The provider serves until this end of its input closes, also when this shell ends early.
-  exec {provider_input}>"$work/provider.in"
-  local waited=0
-  until grep -q '^ready' "$work/provider.log"; do
-    if ! kill -0 "$provider_pid" 2>/dev/null || ((waited++ > 600)); then
-      echo "the scripted provider did not start:"
-      cat "$work/provider.log"
-      return 1
-    fi
-    sleep 0.1
-  done
-
-  printf '127.0.0.1 localhost\n127.0.0.1 api.example.test acs.example.test\n' >"$work/hosts"
-  mount --bind "$work/hosts" /etc/hosts
-  local bundle
-  bundle=$(curl-config --ca)
-  [[ -f $bundle ]] || { echo "libcurl's CA bundle ($bundle) is not a file"; return 1; }
-  mount --bind "$work/authority.pem" "$bundle"
-  mkdir -p "$work/home/.pki/nssdb"
-  certutil -N -d "sql:$work/home/.pki/nssdb" --empty-password
-  certutil -A -n "test authority" -t C,, -i "$work/authority.pem" -d "sql:$work/home/.pki/nssdb"
+  source "$source_dir/tests/support/provider-namespace.sh"
+  start_provider "$work" "$provider" || return 1
 
   local status=0
   HOME=$work/home run_demo three-d-secure --api-host api.example.test {provider_input}>&- || status=$?
-  exec {provider_input}>&-
-  wait "$provider_pid" || { echo "the scripted provider ended with status $?"; status=1; }
+  stop_provider || status=1
   # The sale must really have passed through the issuer's page and the clarification after it.
   local missing=()
   grep -q '^screen: threeDSecurePage$' "$work/three-d-secure.log" || missing+=("the demo never showed the 3-D Secure page")
@@ -94,5 +69,5 @@ if ! unshare --mount --net true 2>"$work/unshare.err"; then
   exit 77
 fi
 export -f run_demo three_d_secure_sale
-export asan lsan demo provider work
+export asan lsan demo provider work source_dir
 unshare --mount --net bash -c 'set -euo pipefail; three_d_secure_sale'

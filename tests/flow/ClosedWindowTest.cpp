@@ -162,7 +162,12 @@ TEST(ClosedWindow, TheCompletionComesBeforeTheApplicationQuitsOnTheLastWindowsCl
             window->close();
         });
         customer.start(5);
-        QTimer::singleShot(30'000, qApp, [] { QCoreApplication::exit(2); });
+        // Its own timer, which goes with the row: a time limit left behind would end a later
+        // test's event loop.
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        limit.start(30'000);
         EXPECT_EQ(QGuiApplication::exec(), 0) << "the application did not end as the host expects";
         ASSERT_EQ(results.size(), 1U);
         EXPECT_EQ(results[0].status(), PaymentStatus::ClosedByUser);

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the SDK of a build tree into a temporary prefix, builds a small host application
 # against the installed package with find_package(zelvoSDK), and runs it.
-#   check-install.sh <build dir> <source dir> <sanitize ON|OFF>
-# Each host must end by itself: one that does not end within its bound has hung.
+#   check-install.sh <build dir> <source dir> <sanitize ON|OFF> <scripted_provider_server>
+# Each host must end by itself: one that does not end within its bound has hung. The hosts of a
+# provider reach the scripted provider by its production names, in a network and mount namespace
+# of their own (see tests/support/provider-namespace.sh); where the machine gives none, or the
+# test does not run as root, they are skipped and said to be.
 set -euo pipefail
-build=$1 source=$2 sanitize=$3
+build=$1 source=$2 sanitize=$3 provider=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -20,15 +23,43 @@ if nm -D --defined-only "$work/prefix/lib/libzelvoSDK.so" | grep -q ' T .*mobile
   echo "the library exports internal symbols" >&2
   exit 1
 fi
-failed=0
-for host in "" delete hidden; do
-  echo "== payment_host ${host:-(flows)}"
-  status=0
-  timeout -k 5 30 "$work/host/payment_host" $host || status=$?
+# run_host MODE [ARGUMENTS...]: one host; fails unless it ends by itself with status 0.
+run_host() {
+  local name=${1:-(flows)} status=0
+  echo "== payment_host $name"
+  timeout -k 5 30 "$work/host/payment_host" "$@" || status=$?
   if [[ $status -ne 0 ]]; then
+    local why
     if [[ $status -eq 124 ]]; then why="did not end within 30 s"; else why="ended with status $status"; fi
-    echo "payment_host ${host:-(flows)} $why" >&2
-    failed=1
+    echo "payment_host $name $why" >&2
+    return 1
   fi
+}
+
+# The hosts of a provider, inside the namespace. The root host runs as the machine's root does by
+# default: without the variable that switches the web engine's sandbox off.
+provider_hosts() {
+  source "$source/tests/support/provider-namespace.sh"
+  start_provider "$work" "$provider" --restore || return 1
+  local failed=0
+  HOME=$work/home run_host quit-processing api.example.test {provider_input}>&- || failed=1
+  (
+    unset QTWEBENGINE_DISABLE_SANDBOX QTWEBENGINE_CHROMIUM_FLAGS
+    HOME=$work/home run_host page-as-root api.example.test {provider_input}>&-
+  ) || failed=1
+  stop_provider || failed=1
+  return $failed
+}
+
+failed=0
+for host in "" delete hidden quit-on-methods close-then-quit quit-in-closing; do
+  run_host $host || failed=1
 done
+if [[ $(id -u) -ne 0 ]] || ! unshare --mount --net true 2>/dev/null; then
+  echo "== the hosts of a provider are skipped: they need root and a network and mount namespace"
+else
+  export -f run_host provider_hosts
+  export work source provider
+  unshare --mount --net bash -c 'set -euo pipefail; provider_hosts' || failed=1
+fi
 exit $failed

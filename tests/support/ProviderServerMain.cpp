@@ -1,8 +1,10 @@
 // The scripted provider of the flow tests as a process of its own, for a host that reaches it by
 // its production host names (a test gives those names 127.0.0.1 and trusts the test authority).
 // Writes the authority's certificate to the file given, prints "ready" once it listens, prints
-// every request it gets, and serves until its standard input closes or it is killed.
-// Usage: scripted_provider_server <authority PEM file> [port, default 443] [issuer's page file]
+// every request it gets, and serves until its standard input closes or it is killed. With
+// --restore, the session it opens carries the card payment under way, which a flow restores: its
+// processing and 3-D Secure steps then come with no customer's step before them.
+// Usage: scripted_provider_server [--restore] <authority PEM file> [port, default 443] [issuer's page file]
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -29,8 +31,13 @@ bool parsePort(std::string_view text, std::uint16_t& port) {
 
 int main(int argc, char** argv) {
     std::uint16_t port = kHttpsPort;
+    const bool restore = argc > 1 && std::string_view(argv[1]) == "--restore";
+    if (restore) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2 || argc > 4 || (argc >= 3 && !parsePort(argv[2], port))) {
-        std::cerr << "usage: scripted_provider_server <authority PEM file> [port, default 443] [issuer's page file]"
+        std::cerr << "usage: scripted_provider_server [--restore] <authority PEM file> [port, default 443] [issuer's page file]"
                   << std::endl;
         return 2;
     }
@@ -61,6 +68,11 @@ int main(int argc, char** argv) {
         std::string init = tazu::test::scripted::initAnswer(tazu::test::scripted::kSid);
         const std::string none = R"("cardTypes": {})";
         init.replace(init.find(none), none.size(), R"("cardTypes": {"visa": "Visa", "mastercard": "Mastercard"})");
+        if (restore) {
+            const std::string noPayment = R"("payment": null)";
+            init.replace(init.find(noPayment), noPayment.size(),
+                         "\"payment\": " + tazu::test::scripted::paymentRecord("processing"));
+        }
         provider.server.on(tazu::test::scripted::kInit, tazu::test::ScriptedReply::json(std::move(init)));
         provider.server.onRequestReceived([](const tazu::test::RecordedRequest& request) {
             std::cout << "request: " << request.method << " " << request.header("Host").value_or("?") << " "

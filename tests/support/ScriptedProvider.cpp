@@ -47,7 +47,12 @@ const std::string kSaleAnswer = R"json({
 std::string statusAnswer(const std::string& status, const std::string& extra) {
     return R"json({
   "status": "success",
-  "payment": {
+  "payment": )json" +
+           paymentRecord(status, extra) + "\n}";
+}
+
+std::string paymentRecord(const std::string& status, const std::string& extra) {
+    return R"json({
     "status": ")json" +
            status + R"json(",
     "id": "test_payment",
@@ -62,8 +67,7 @@ std::string statusAnswer(const std::string& status, const std::string& extra) {
     "currency": "USD",)json" +
            extra + R"json(
     "cascading_with_redirect": false
-  }
-})json";
+  })json";
 }
 
 std::string threeDSecureAnswer() {

@@ -31,6 +31,8 @@ inline const std::string kPaReq = "GI8K1uqlyhyC Ccc/2JeZJ+VzRW==";
 
 std::string initAnswer(const std::optional<std::string>& sid);
 extern const std::string kSaleAnswer;
+// The provider's payment record in `status`, with `extra` keys after its common ones.
+std::string paymentRecord(const std::string& status, const std::string& extra = "");
 // A "/status" answer: the payment in `status`, with `extra` keys after its common ones.
 std::string statusAnswer(const std::string& status, const std::string& extra = "");
 std::string threeDSecureAnswer();

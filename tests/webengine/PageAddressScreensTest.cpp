@@ -17,6 +17,7 @@
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/qt/FlowDriver.h"
 #include "tests/webengine/EngineWait.h"
+#include "tests/webengine/PageScreens.h"
 #include "tests/webengine/PlainHttpLog.h"
 
 namespace mobileSDK_UI::test {
@@ -74,12 +75,8 @@ TEST(PageScreensInTheEngine, APageAddressThatIsNotHttpsIsRefusedAndTheScreenShow
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         FakeRoot root;
-        QQmlComponent component(&engine, ViewFactory::screenSource(row.screen));
-        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{QStringLiteral("parentViewModel"), QVariant::fromValue(static_cast<RootViewModelProtocol*>(&root))}})));
-        ASSERT_NE(screen, nullptr) << component.errorString().toStdString();
-        screen->setParentItem(window.contentItem());
-        screen->setSize(QSizeF(390, 700));
+        const auto screen = zelvo::test::screenOver(engine, row.screen, root, window);
+        ASSERT_NE(screen, nullptr);
         QSignalSpy refused(screen->property("webView").value<QObject*>(), SIGNAL(refused(QString)));
 
         root.setState(row.state);

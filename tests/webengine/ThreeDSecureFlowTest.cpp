@@ -15,6 +15,7 @@
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/webengine/PageScreens.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
 namespace zelvoSDK::test {
@@ -108,14 +109,7 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
     EXPECT_EQ(results.size(), 1U);
 }
 
-QQuickItem* webPageIn(QQuickItem* root) {
-    if (!root) return nullptr;
-    for (auto* child : root->childItems()) {
-        if (child->inherits("QQuickWebEngineView")) return child;
-        if (auto* page = webPageIn(child)) return page;
-    }
-    return nullptr;
-}
+using zelvo::test::webPageIn;
 
 bool showsAWebPage(QQuickItem* root) { return webPageIn(root) != nullptr; }
 

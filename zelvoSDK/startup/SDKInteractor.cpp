@@ -1,6 +1,7 @@
 #include "zelvoSDK/startup/SDKInteractor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -22,6 +23,7 @@
 #include "TazuCore/domain/interactors/init/InitRequest.h"
 #include "TazuCore/utils/Duration.h"
 #include "TazuCore/utils/Log.h"
+#include "mobileSDK_UI/components/WebEngineStart.h"
 #include "mobileSDK_UI/root/RootViewModel.h"
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "mobileSDK_UI/services/ContractServices.h"
@@ -43,6 +45,32 @@ namespace core = tazu::core;
 std::weak_ptr<PaymentFlow>& shownFlow() {
     static std::weak_ptr<PaymentFlow> flow;
     return flow;
+}
+
+// Every flow whose completion has not run: one shown, and any whose end is still on its way.
+std::vector<std::weak_ptr<PaymentFlow>>& unfinishedFlows() {
+    static std::vector<std::weak_ptr<PaymentFlow>> flows;
+    return flows;
+}
+
+// Posted calls do not run once the host's event loop has ended, and a quit in the same turn as
+// a close (or Qt's quit, which closes every window first) ends it before they do: a flow whose
+// end is under way then completes as the loop ends, still before exec() returns.
+void endFlowsAsTheApplicationQuits() {
+    for (const auto& weak : std::vector(unfinishedFlows())) {
+        if (auto flow = weak.lock()) flow->applicationQuits();
+    }
+}
+
+void watchTheApplicationQuit(const std::shared_ptr<PaymentFlow>& flow) {
+    static QPointer<QCoreApplication> watched;
+    auto& flows = unfinishedFlows();
+    std::erase_if(flows, [](const auto& weak) { return weak.expired() || !weak.lock()->running(); });
+    flows.push_back(flow);
+    auto* application = QCoreApplication::instance();
+    if (watched == application) return;
+    watched = application;
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, endFlowsAsTheApplicationQuits);
 }
 
 std::optional<std::string> nonEmpty(const QString& text) {
@@ -123,6 +151,14 @@ void PaymentFlow::completeLater(const PaymentResult& result) {
         Qt::QueuedConnection);
 }
 
+void PaymentFlow::completeBeforeExecReturns(const PaymentResult& result) {
+    // After its loop has ended, exec() still delivers the deletions posted until then, and only
+    // those: the completion rides on one. A completion that already ran makes this do nothing.
+    auto* carrier = new QObject;
+    QObject::connect(carrier, &QObject::destroyed, [self = shared_from_this(), result] { self->complete(result); });
+    carrier->deleteLater();
+}
+
 void PaymentFlow::end(const PaymentResult& result) {
     if (ending_) return;
     ending_ = true;
@@ -159,15 +195,20 @@ void PaymentFlow::windowHidden() {
     end(makePaymentResultRecord(PaymentStatus::ClosedByUser, std::nullopt, nullptr));
 }
 
+void PaymentFlow::applicationQuits() {
+    // A flow still on screen with no end goes on: the host may run its loop again.
+    if (running_ && ending_ && pending_) completeBeforeExecReturns(*pending_);
+}
+
 void PaymentFlow::containerDestroyed() {
     if (!running_) return;
     // A flow that was fading out keeps the result it was ending with.
-    auto result = pending_ ? *pending_
-                           : makePaymentResultRecord(PaymentStatus::Error,
-                                                     PaymentError(PaymentErrorCode::IllegalState, kWindowDestroyed),
-                                                     nullptr);
+    if (!pending_) {
+        pending_ = makePaymentResultRecord(PaymentStatus::Error,
+                                           PaymentError(PaymentErrorCode::IllegalState, kWindowDestroyed), nullptr);
+    }
     ending_ = true;
-    completeLater(result);
+    completeLater(*pending_);
 }
 
 std::shared_ptr<PaymentFlow> PaymentFlow::shown() {
@@ -211,6 +252,7 @@ void SDKInteractor::registerServices(const std::shared_ptr<core::TAZUCoreSession
             .stringResourceManager = std::make_shared<StringResourceManagerAdapter>(session->getStringResourceManager()),
             .cardRemoveInteractor = std::make_shared<CardRemoveInteractorWrapper>(session),
         });
+    mobileSDK_UI::serviceLocator().add<mobileSDK_UI::PageEngine>(std::make_shared<mobileSDK_UI::WebEnginePages>());
 }
 
 PaymentResult SDKInteractor::makePaymentResult(const mobileSDK_UI::PaymentFlowFinishedReason& reason) {
@@ -289,6 +331,7 @@ std::shared_ptr<PaymentFlow> SDKInteractor::start(QQuickItem* presenter, std::sh
 
     auto flow = std::make_shared<PaymentFlow>(std::move(completion));
     shownFlow() = flow;
+    watchTheApplicationQuit(flow);
     // The view model keeps its dismiss handler for as long as the screens live; the flow must not
     // be kept alive by its own screens.
     std::weak_ptr<PaymentFlow> weakFlow = flow;

@@ -75,6 +75,11 @@ public:
     // window in its completion: the completion is posted, and so comes after Qt has returned
     // from the hiding and ahead of the quit Qt posts when that was the last window.
     void windowHidden();
+    // The application's event loop has ended (a quit, which closes the windows first, also one
+    // in the turn of a close or inside the window's closing): a flow whose end is under way (its
+    // window closed, or its result fading out) completes before exec() returns, since the loop
+    // will not turn again to run its posted completion. A flow still on screen goes on.
+    void applicationQuits();
 
     // The flow on screen now, if any: only one flow is shown at a time in a process.
     static std::shared_ptr<PaymentFlow> shown();
@@ -87,6 +92,8 @@ private:
     // Completes with `result` from the event loop, where the host's completion may do anything
     // it may do in a slot.
     void completeLater(const PaymentResult& result);
+    // The same on the way out of exec(), after its loop has ended.
+    void completeBeforeExecReturns(const PaymentResult& result);
     // The container went without being dismissed: its window was destroyed.
     void containerDestroyed();
 

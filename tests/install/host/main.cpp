@@ -11,6 +11,19 @@
 //   payment_host delete      the completion of the customer's close deletes the window
 //   payment_host hidden      a flow asked for in a window that is never shown is refused, and a
 //                            flow in a shown window starts all the same
+// Hosts that end as the README's example does, with `return app.exec();`: the flow's completion
+// must have run once, with 200, by the time exec() returns (and not again later):
+//   payment_host quit-on-methods       the application quits while the methods screen shows
+//   payment_host close-then-quit       the window closes and the application quits in one turn
+//   payment_host quit-in-closing       the application quits from the window's closing signal
+// Hosts of a provider reached by its production names (API_HOST), whose session restores a card
+// payment under way:
+//   payment_host quit-processing API_HOST   the application quits 50 ms into its processing
+//   payment_host page-as-root API_HOST      run as root without QTWEBENGINE_DISABLE_SANDBOX: where
+//                            the bank's page would show, the customer sees an error and answers it,
+//                            and the flow ends with 500 and an error that names the cause; the
+//                            web engine never starts, and the application goes on
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,11 +31,16 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <unistd.h>
 
 #include <zelvoSDK/ZelvoSDK.h>
 
@@ -168,13 +186,162 @@ int refusesAHiddenWindow(QGuiApplication& app, zelvoSDK::ZelvoSDK& sdk) {
     return quit && hiddenRefused && inShown == std::vector{PaymentStatus::ClosedByUser} ? 0 : 1;
 }
 
+// The first shown item named `name` below `item`, popups included; web pages are not looked into.
+QQuickItem* shownItem(QQuickItem* item, const QString& name) {
+    if (!item || !item->isVisible() || item->inherits("QQuickWebEngineView")) return nullptr;
+    if (item->objectName() == name) return item;
+    for (auto* child : item->childItems()) {
+        if (auto* found = shownItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The screen the flow over `window` shows ("paymentMethods", "loading", ...), as the SDK's screen
+// holder names it; empty when none.
+QString shownScreen(QQuickWindow& window) {
+    auto* holder = shownItem(window.contentItem(), QStringLiteral("screen"));
+    return holder ? holder->property("shownScreen").toString() : QString();
+}
+
+// A click of the customer's in the middle of `item`.
+void click(QQuickWindow& window, QQuickItem& item) {
+    const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+}
+
+// Child processes of this one (the web engine's, once it has started).
+int childProcesses() {
+    int children = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(tasks.filePath(task + QStringLiteral("/children")));
+        if (list.open(QIODevice::ReadOnly)) children += static_cast<int>(list.readAll().split(' ').count() - 1);
+    }
+    return children;
+}
+
+std::shared_ptr<zelvoSDK::PaymentOptions> providerOptions() {
+    auto options = std::make_shared<zelvoSDK::PaymentOptions>(627, "host_payment_restored", 1000, "USD");
+    options->setSignature("signature of " + options->paramsForSignature());
+    return options;
+}
+
+// Shows a flow, calls `act` each 20 ms once `screen` shows until it says it is done, and runs the
+// application as the README's example ends: true when, as exec() returned, the flow's completion
+// had run once with `expected`, and no second one came after.
+bool completesOnceBeforeExecReturns(QGuiApplication& app, zelvoSDK::ZelvoSDK& sdk,
+                                    std::shared_ptr<zelvoSDK::PaymentOptions> options, const QString& screen,
+                                    const std::function<bool(QQuickWindow&)>& act,
+                                    const std::function<bool(const PaymentResult&)>& expected) {
+    auto window = shownWindow();
+    std::vector<PaymentResult> ended;
+    sdk.presentPayment(window.get(), std::move(options), [&](const PaymentResult& result) {
+        std::cout << "the flow ended with " << describe(result) << "\n";
+        ended.push_back(result);
+    });
+    QTimer customer;
+    QObject::connect(&customer, &QTimer::timeout, [&] {
+        if (shownScreen(*window) == screen && act(*window)) customer.stop();
+    });
+    customer.start(20);
+    const int code = runWithATimeLimit(app);
+    const auto atReturn = ended.size();
+    std::cout << "exec() returned " << code << " with " << atReturn << " completion(s)\n";
+    // What a host that goes on after exec() would run.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    if (ended.size() != atReturn) std::cout << "and " << ended.size() - atReturn << " more after it\n";
+    return code == 0 && atReturn == 1 && ended.size() == 1 && expected(ended[0]);
+}
+
+bool closedByUser(const PaymentResult& result) { return result.status() == PaymentStatus::ClosedByUser; }
+
+int quitsWhileAFlowShows(QGuiApplication& app, zelvoSDK::ZelvoSDK& sdk, const std::string& how) {
+    const auto options = sampleOptions("host_payment_quit");
+    const auto methods = QStringLiteral("paymentMethods");
+    bool ok = false;
+    if (how == "quit-on-methods") {
+        ok = completesOnceBeforeExecReturns(app, sdk, options, methods, [&](QQuickWindow&) {
+            app.quit();
+            return true;
+        }, closedByUser);
+    } else if (how == "close-then-quit") {
+        ok = completesOnceBeforeExecReturns(app, sdk, options, methods, [&](QQuickWindow& window) {
+            window.close();
+            app.quit();
+            return true;
+        }, closedByUser);
+    } else {
+        ok = completesOnceBeforeExecReturns(app, sdk, options, methods, [&](QQuickWindow& window) {
+            // The closing signal's type is Qt Quick's own; the connection needs only its name.
+            QObject::connect(&window, SIGNAL(closing(QQuickCloseEvent*)), &app, SLOT(quit()));
+            window.close();
+            return true;
+        }, closedByUser);
+    }
+    return ok ? 0 : 1;
+}
+
+int quitsInProcessing(QGuiApplication& app, const std::string& apiHost) {
+    zelvoSDK::ZelvoSDK sdk(apiHost, apiHost);
+    const bool ok = completesOnceBeforeExecReturns(app, sdk, providerOptions(), QStringLiteral("loading"), [&](QQuickWindow&) {
+        QTimer::singleShot(50, &app, [&] { app.quit(); });
+        return true;
+    }, closedByUser);
+    return ok ? 0 : 1;
+}
+
+int meetsThePageAsRoot(QGuiApplication& app, const std::string& apiHost) {
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        std::cerr << "this host runs as root, without QTWEBENGINE_DISABLE_SANDBOX\n";
+        return 1;
+    }
+    zelvoSDK::ZelvoSDK sdk(apiHost, apiHost);
+    QString alert;
+    auto window = shownWindow();
+    std::vector<PaymentResult> ended;
+    sdk.presentPayment(window.get(), providerOptions(), [&](const PaymentResult& result) {
+        std::cout << "the flow ended with " << describe(result) << "\n";
+        ended.push_back(result);
+        app.quit();
+    });
+    // The customer answers the alert that shows where the page would have.
+    QTimer customer;
+    QObject::connect(&customer, &QTimer::timeout, [&] {
+        auto* title = shownItem(window->contentItem(), QStringLiteral("alertTitle"));
+        auto* answer = shownItem(window->contentItem(), QStringLiteral("alertButton0"));
+        if (!title || !answer) return;
+        customer.stop();
+        alert = title->property("text").toString();
+        std::cout << "the customer sees \"" << alert.toStdString() << "\" on the " << shownScreen(*window).toStdString()
+                  << " screen, and answers it\n";
+        click(*window, *answer);
+    });
+    customer.start(20);
+    const int code = runWithATimeLimit(app);
+    const int engineProcesses = childProcesses();
+    std::cout << "exec() returned " << code << "; the process has " << engineProcesses << " child process(es)\n";
+    const bool namesTheCause = ended.size() == 1 && ended[0].status() == PaymentStatus::Error && ended[0].error() &&
+                               ended[0].error()->code() == zelvoSDK::PaymentErrorCode::IllegalState &&
+                               ended[0].error()->message().find("root") != std::string::npos &&
+                               ended[0].error()->message().find("QTWEBENGINE_DISABLE_SANDBOX=1") != std::string::npos;
+    return code == 0 && !alert.isEmpty() && namesTheCause && engineProcesses == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the README's hosts do: the SDK's bank pages are web pages.
+    QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     // What it wrote is kept when a host that does not end is killed.
     std::cout << std::unitbuf;
     const std::string host = argc > 1 ? argv[1] : "";
+    const std::string apiHost = argc > 2 ? argv[2] : "";
     zelvoSDK::ZelvoSDK sdk;
     int status = 2;
     if (host.empty()) {
@@ -183,6 +350,12 @@ int main(int argc, char** argv) {
         status = deletesTheWindowInTheCompletion(app, sdk);
     } else if (host == "hidden") {
         status = refusesAHiddenWindow(app, sdk);
+    } else if (host == "quit-on-methods" || host == "close-then-quit" || host == "quit-in-closing") {
+        status = quitsWhileAFlowShows(app, sdk, host);
+    } else if (host == "quit-processing" && !apiHost.empty()) {
+        status = quitsInProcessing(app, apiHost);
+    } else if (host == "page-as-root" && !apiHost.empty()) {
+        status = meetsThePageAsRoot(app, apiHost);
     } else {
         std::cerr << "unknown host: " << host << "\n";
     }

@@ -22,6 +22,7 @@
 #include "mobileSDK_UI/contract/ThreeDSecurePage.h"
 #include "mobileSDK_UI/contract/WalletSaveMode.h"
 #include "mobileSDK_UI/services/ApplePayService.h"
+#include "mobileSDK_UI/services/PageEngine.h"
 
 // Test doubles of the contract for the root view model: each records what it was asked, and
 // every stream it returns is a subject the test drives.
@@ -304,6 +305,13 @@ struct Interactor final : PayInteractor {
         clarificationFieldsSent.push_back(values);
     }
     void threeDSecureRedirectHandle(const std::string& url) override { redirects.push_back(url); }
+};
+
+// Web pages can be shown unless `refusal` says why not.
+struct Engine final : PageEngine {
+    std::optional<std::string> refusal;
+
+    std::optional<std::string> startRefusal() const override { return refusal; }
 };
 
 using RemoveStream = Stream<bool>;

@@ -37,6 +37,7 @@ RootHarness::RootHarness(std::shared_ptr<Options> opts, Services services) : opt
     locator.add<PayInteractor>(services.payInteractor ? interactor : nullptr);
     locator.add<PayRequestFactory>(services.factory ? factory : nullptr);
     locator.add<CardRemoveInteractor>(services.remover ? remover : nullptr);
+    locator.add<PageEngine>(pageEngine);
     installApplePayService(wallet);
     viewModel_ = std::make_unique<RootViewModel>(options, init->publisher(), [this](const PaymentFlowFinishedReason& reason) {
         finishes.push_back(describe(reason));
@@ -51,6 +52,7 @@ RootHarness::~RootHarness() {
     locator.add<PayInteractor>(nullptr);
     locator.add<PayRequestFactory>(nullptr);
     locator.add<CardRemoveInteractor>(nullptr);
+    locator.add<PageEngine>(nullptr);
     installApplePayService(nullptr);
 }
 

@@ -53,6 +53,7 @@ public:
     std::shared_ptr<Factory> factory = std::make_shared<Factory>();
     std::shared_ptr<Remover> remover = std::make_shared<Remover>();
     std::shared_ptr<Wallet> wallet = std::make_shared<Wallet>();
+    std::shared_ptr<Engine> pageEngine = std::make_shared<Engine>();
     std::vector<std::string> finishes;
     // Whether an alert was in the state when each finish reason arrived.
     std::vector<bool> alertShownAtFinish;

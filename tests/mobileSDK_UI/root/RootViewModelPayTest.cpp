@@ -225,6 +225,40 @@ TEST(RootViewModelPay, ARetryAfterAnApsPaymentShowsItsPageAgain) {
     EXPECT_EQ(flow.screen(), SDKScreen::ApsPage);
 }
 
+// Where the web engine cannot start (as root with its sandbox on, it would end the process), no
+// page is shown: the customer sees an error, nothing of the flow goes on, and the flow ends with
+// the reason once the customer has answered.
+TEST(RootViewModelPay, WhereNoPageCanStartTheFlowEndsWithTheReasonInsteadOfShowingOne) {
+    enum class Route { ThreeDSecure, Aps, RestoredAps };
+    for (const Route route : {Route::ThreeDSecure, Route::Aps, Route::RestoredAps}) {
+        SCOPED_TRACE(static_cast<int>(route));
+        RootHarness flow;
+        flow.pageEngine->refusal = "no pages in this process";
+        const auto bank = method("bank", PaymentMethodType::Aps, "Bank");
+        flow.initWith({cardMethod(), bank});
+        switch (route) {
+            case Route::ThreeDSecure:
+                flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"1", "4111", 30, 1, "A B", false, {}});
+                flow.payEvent(PayEvent::OnThreeDSecure{std::make_shared<Page>("https://acs"), false, nullptr});
+                EXPECT_FALSE(flow.interactor->streams.back()->isListened()) << "the payment went on behind the error";
+                break;
+            case Route::Aps:
+                flow.dispatch(PaymentMethodsIntent::PayAPS{bank});
+                break;
+            case Route::RestoredAps:
+                flow.init->send(InitEvent{InitEvent::OnPaymentRestored{std::make_shared<FakePayment>("bank", PaymentMethodType::Aps)}});
+                EXPECT_TRUE(flow.interactor->executed.empty()) << "the restore went on behind the error";
+                break;
+        }
+        EXPECT_FALSE(flow.state().threeDSecurePageState);
+        EXPECT_FALSE(flow.state().apsPaymentMethod);
+        EXPECT_EQ(flow.viewModel().alertTitle(), "Payment not possible");
+        EXPECT_TRUE(flow.finishes.empty());
+        flow.press(0);
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{"withError(illegalState,no pages in this process)"});
+    }
+}
+
 TEST(RootViewModelPay, ApsPaymentNeedsAnOpenApsMethod) {
     RootHarness flow;
     flow.initWith({cardMethod()});

@@ -1,0 +1,184 @@
+// A page whose renderer process ends (killed here as an out-of-memory kill or a crash would end
+// it), in the real engine: the screen shows what it shows for a page that failed to load, with
+// its way out, instead of a blank sheet; and a flow ends once, as a failed page's flow ends.
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QFile>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "mobileSDK_UI/root/RootIntent.h"
+#include "tests/mobileSDK_UI/screens/ScreenFakes.h"
+#include "tests/support/ScriptedProvider.h"
+#include "tests/support/TestHttpsServer.h"
+#include "tests/support/qt/FlowDriver.h"
+#include "tests/webengine/PageScreens.h"
+#include "zelvoSDK/ZelvoSDK.h"
+
+namespace mobileSDK_UI::test {
+namespace {
+
+// The parent of process `pid`, from the fourth field of its stat line (after the name, which
+// may hold spaces, in parentheses).
+pid_t parentOf(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray line = stat.readAll();
+    const auto fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? static_cast<pid_t>(fields[1].toInt()) : 0;
+}
+
+bool isEngineProcess(pid_t pid) {
+    return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)).endsWith(QLatin1String("/QtWebEngineProcess"));
+}
+
+// Whether `pid` is one of the engine's renderers below this test process: an engine process that
+// its zygote, itself an engine process started by this one, forked (it keeps the zygote's
+// command line).
+bool isOurRenderer(pid_t pid) {
+    const pid_t zygote = parentOf(pid);
+    return isEngineProcess(pid) && isEngineProcess(zygote) && parentOf(zygote) == getpid();
+}
+
+// Each page of these tests, once its renderer has run it, is titled so.
+constexpr const char* kShownTitle = "shown";
+
+std::string pageTitled(const char* text) {
+    return std::string("<html><head><title>") + kShownTitle + "</title></head><body><p>" + text + "</p></body></html>";
+}
+
+// Waits until `view` has shown its page, then kills the page's renderer by its process id.
+void killTheRendererOnceShown(const std::function<QQuickItem*()>& view) {
+    pid_t renderer = 0;
+    ASSERT_TRUE(zelvo::test::waitFor(
+        [&] {
+            auto* page = view();
+            renderer = page ? static_cast<pid_t>(page->property("renderProcessPid").toLongLong()) : 0;
+            return renderer > 0 && page->property("title").toString() == QLatin1String(kShownTitle);
+        },
+        60'000))
+        << "the page never showed";
+    ASSERT_TRUE(isOurRenderer(renderer)) << renderer << " is no renderer of this process";
+    ASSERT_EQ(::kill(renderer, SIGKILL), 0);
+}
+
+// The first shown item named `name` below `root`; the walk stops at web views, whose own items
+// are the engine's.
+QQuickItem* shownItemNamed(QQuickItem* root, const QString& name) {
+    if (!root || root->inherits("QQuickWebEngineView")) return nullptr;
+    for (auto* child : root->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == name) return child;
+        if (auto* found = shownItemNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+void clickOn(QQuickWindow& window, QQuickItem& item) {
+    QTest::mouseClick(&window, Qt::LeftButton, {}, item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint());
+}
+
+TEST(PageRenderer, ThatEndsLeavesTheScreensLoadFailureWithItsWayOutInsteadOfABlankSheet) {
+    tazu::test::TestHttpsServer server;
+    server.on("/aps", tazu::test::ScriptedReply::html(pageTitled("Pay with your bank")));
+    const QString apsAddress = QStringLiteral("https://acs.example.test:%1/aps").arg(server.port());
+    struct Row {
+        const char* what;
+        SDKScreen screen;
+        RootState state;
+        std::string closeIntent;
+    };
+    auto challenge = std::make_shared<ScreenPage>();
+    challenge->html = pageTitled("Enter the code");
+    challenge->load = "https://acs.example.test/challenge";
+    RootState threeDSecure;
+    threeDSecure.threeDSecurePageState = ThreeDSecurePageState{challenge, false};
+    auto bank = std::make_shared<ScreenMethod>();
+    bank->type = PaymentMethodType::Aps;
+    bank->url = apsAddress.toStdString();
+    RootState aps;
+    aps.apsPaymentMethod = bank;
+    const std::vector<Row> rows{
+        {"the 3-D Secure page", SDKScreen::ThreeDSecurePage, threeDSecure, "threeDSecure.close"},
+        {"the APS page", SDKScreen::ApsPage, aps, "aps.close"},
+    };
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQuickWindow window;
+    window.resize(390, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        FakeRoot root;
+        const auto screen = zelvo::test::screenOver(engine, row.screen, root, window);
+        ASSERT_NE(screen, nullptr);
+        root.setState(row.state);
+
+        killTheRendererOnceShown([&] { return zelvo::test::webPageIn(screen.get()); });
+        if (::testing::Test::HasFatalFailure()) return;
+
+        QQuickItem* failure = nullptr;
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return (failure = shownItemNamed(screen.get(), QStringLiteral("pageLoadError"))) != nullptr; },
+                            30'000))
+            << "the sheet stayed blank";
+        EXPECT_TRUE(screen->property("loadFailed").toBool());
+        EXPECT_FALSE(zelvo::test::webPageIn(screen.get())->isVisible()) << "the dead page is still shown";
+        const auto* spinner = shownItemNamed(screen.get(), QStringLiteral("spinner"));
+        EXPECT_TRUE(!spinner || spinner->opacity() == 0) << "still spinning";
+        auto* close = shownItemNamed(failure, QStringLiteral("pageLoadErrorClose"));
+        ASSERT_NE(close, nullptr);
+        clickOn(window, *close);
+        // Before it, the 3-D Secure screen reported its page's address as every loaded page's.
+        EXPECT_EQ(std::count(root.intents.begin(), root.intents.end(), row.closeIntent), 1);
+        EXPECT_EQ(root.intents.back(), row.closeIntent);
+    }
+}
+
+// The whole flow: the customer leaves the dead page by its way out and confirms, and the host
+// hears of it once, as it hears of a page that failed to load.
+TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) {
+    tazu::test::ScriptedProvider provider(pageTitled("Enter the code"));
+    zelvoSDK::ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    QQuickWindow window;
+    window.resize(390, 844);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    std::vector<zelvoSDK::PaymentResult> results;
+    sdk.presentPayment(&window, zelvo::test::providerOptions(),
+                       [&](const zelvoSDK::PaymentResult& result) { results.push_back(result); });
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage, 60'000));
+
+    killTheRendererOnceShown([&] { return zelvo::test::webPageIn(zelvo::test::flowContainer(window)); });
+    if (::testing::Test::HasFatalFailure()) return;
+
+    QQuickItem* close = nullptr;
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return (close = shownItemNamed(window.contentItem(), QStringLiteral("pageLoadErrorClose"))) != nullptr; },
+                        30'000))
+        << "the sheet stayed blank";
+    EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage);
+    clickOn(window, *close);
+    auto* root = zelvo::test::flowRootViewModel(window);
+    ASSERT_TRUE(root && root->alertShown()) << "no close warning";
+    root->pressAlertButton(1);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty() && !zelvo::test::flowContainer(window); }, 10'000));
+    QTest::qWait(50);
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0].status(), zelvoSDK::PaymentStatus::ClosedByUser);
+    EXPECT_FALSE(results[0].error());
+}
+
+}  // namespace
+}  // namespace mobileSDK_UI::test
