@@ -7,6 +7,7 @@
 #include "TazuCore/TAZUCoreSessionConfig.h"
 #include "zelvoSDK/startup/PaymentView.h"
 #include "zelvoSDK/startup/SDKInteractor.h"
+#include "zelvoSDK/startup/ViewsWarmUp.h"
 
 // The screens' QML module is compiled into the SDK.
 Q_IMPORT_QML_PLUGIN(mobileSDK_UIPlugin)
@@ -19,9 +20,9 @@ ZelvoSDK::ZelvoSDK(std::string apiHost, std::string wsHost)
 
 ZelvoSDK::ZelvoSDK() : ZelvoSDK(ZELVO_DEFAULT_API_HOST, ZELVO_DEFAULT_WS_HOST) {}
 
-ZelvoSDK::ZelvoSDK(std::shared_ptr<SDKInteractor> interactor) : interactor(std::move(interactor)) {}
+ZelvoSDK::ZelvoSDK(std::shared_ptr<SDKInteractor> interactor) : interactor(std::move(interactor)) { sdkObjectMade(); }
 
-ZelvoSDK::~ZelvoSDK() = default;
+ZelvoSDK::~ZelvoSDK() { sdkObjectGone(); }
 
 void ZelvoSDK::presentPayment(QQuickWindow* presenter, std::shared_ptr<PaymentOptions> paymentOptions,
                               Completion completion) {
