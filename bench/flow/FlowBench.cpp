@@ -127,7 +127,9 @@ long long lastDumpedInstructions() {
     std::string line;
     long long total = -1;
     while (std::getline(dump, line)) {
-        if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) total = std::stoll(line.substr(line.find(':') + 1));
+        // The sum of the dump's costs; its "summary" may still hold other threads' costs from
+        // before the zeroing.
+        if (line.rfind("totals:", 0) == 0) total = std::stoll(line.substr(line.find(':') + 1));
     }
     return total;
 }
