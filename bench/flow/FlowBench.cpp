@@ -135,11 +135,23 @@ long long lastDumpedInstructions() {
 }
 
 // Runs the event loop, with nothing else to do, for `ms`: a host whose window waits for the
-// customer to tap Pay.
-void idleFor(int ms) {
+// customer to tap Pay. Gives the longest time in milliseconds between two ticks of a 4 ms timer
+// of the host's: 4 when nothing else held the loop.
+double idleFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer turn;
+    auto last = std::chrono::steady_clock::now();
+    double longestMs = 0;
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    turn.setTimerType(Qt::PreciseTimer);
+    turn.start(4);
     loop.exec();
+    return longestMs;
 }
 
 // Arguments: the payment id's and the description's length in bytes (zero: the sample's own),
@@ -156,7 +168,7 @@ void BM_FirstFrameOfThePaymentMethodsScreen(benchmark::State& state) {
     Stage stage;
     const double idleStart = processCpuSeconds();
     // Callgrind runs the code about fifty times slower: the wait grows with it.
-    idleFor(static_cast<int>(state.range(2)) * (RUNNING_ON_VALGRIND ? 50 : 1));
+    const double longestIdleTurnMs = idleFor(static_cast<int>(state.range(2)) * (RUNNING_ON_VALGRIND ? 50 : 1));
     const double idleCpuMs = (processCpuSeconds() - idleStart) * 1000;
     const double stageCpuMs = (idleStart - beforeStage) * 1000;
     auto options = optionsWithTexts(static_cast<std::size_t>(state.range(0)), static_cast<std::size_t>(state.range(1)));
@@ -208,6 +220,8 @@ void BM_FirstFrameOfThePaymentMethodsScreen(benchmark::State& state) {
     // What the process spent before the tap: making the window and the SDK, then the idle wait.
     state.counters["setup_cpu_ms"] = stageCpuMs;
     state.counters["idle_cpu_ms"] = idleCpuMs;
+    // The longest the host's event loop waited meanwhile (for the SDK's preparations, say).
+    state.counters["longest_idle_turn_ms"] = longestIdleTurnMs;
     if (firstFlowInstructions >= 0) state.counters["first_flow_instructions"] = static_cast<double>(firstFlowInstructions);
     if (laterFlowInstructions >= 0) state.counters["later_flow_instructions"] = static_cast<double>(laterFlowInstructions);
 }
