@@ -84,7 +84,10 @@ ViewWarmUp::ViewWarmUp(std::function<QQmlEngine*()> engine, QObject* parent)
 ViewWarmUp::~ViewWarmUp() {
     // The font database's thread finishes what it started (fontconfig's set-up cannot be
     // interrupted); nothing runs after this object.
-    if (fonts_) fonts_->wait();
+    if (fonts_) {
+        fonts_->wait();
+        delete fonts_;
+    }
     for (const auto& component : components_) delete component.data();
 }
 
