@@ -8,6 +8,7 @@
 #include "zelvoSDK/startup/PaymentView.h"
 #include "zelvoSDK/startup/QtHost.h"
 #include "zelvoSDK/startup/SDKInteractor.h"
+#include "zelvoSDK/startup/ViewsWarmUp.h"
 
 // The screens' QML module is compiled into the SDK.
 Q_IMPORT_QML_PLUGIN(mobileSDK_UIPlugin)
@@ -23,9 +24,10 @@ ZelvoSDK::ZelvoSDK() : ZelvoSDK(ZELVO_DEFAULT_API_HOST, ZELVO_DEFAULT_WS_HOST) {
 ZelvoSDK::ZelvoSDK(std::shared_ptr<SDKInteractor> interactor) : interactor(std::move(interactor)) {
     // Before any flow's threads run, and before the host's first page unless it showed one already.
     offerWebPagesToAssistiveTechnology();
+    sdkObjectMade();
 }
 
-ZelvoSDK::~ZelvoSDK() = default;
+ZelvoSDK::~ZelvoSDK() { sdkObjectGone(); }
 
 void ZelvoSDK::presentPayment(QQuickWindow* presenter, std::shared_ptr<PaymentOptions> paymentOptions,
                               Completion completion) {

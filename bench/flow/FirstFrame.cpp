@@ -3,19 +3,36 @@
 #include <utility>
 
 #include <QEventLoop>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include "tests/support/qt/FlowDriver.h"
 
 namespace zelvo::bench {
+namespace {
+
+// Whether the navigation of the flow over `window` has `screen` made and shown. The flow's state
+// reaches the screen a turn of the event loop before the navigation makes it, and a frame may be
+// drawn in between.
+bool showsScreen(const QQuickWindow& window, mobileSDK_UI::SDKScreen screen) {
+    if (zelvo::test::flowScreen(window) != screen) return false;
+    auto* container = zelvo::test::flowContainer(window);
+    auto* navigation = container ? container->findChild<QQuickItem*>(QStringLiteral("screen")) : nullptr;
+    const auto expected = mobileSDK_UI::name(screen);
+    return navigation && navigation->property("item").value<QQuickItem*>() &&
+           navigation->property("shownScreen").toString() ==
+               QString::fromUtf8(expected.data(), static_cast<qsizetype>(expected.size()));
+}
+
+}  // namespace
 
 FirstFrameWatch::FirstFrameWatch(QQuickWindow& window, mobileSDK_UI::SDKScreen screen, std::function<void()> atFrame)
     : atFrame_(std::move(atFrame)) {
     // The software scene graph renders on the GUI thread: the screen read at the swap is the one
     // the frame was drawn from.
     connection_ = QObject::connect(&window, &QQuickWindow::frameSwapped, [this, &window, screen] {
-        if (framed_ || zelvo::test::flowScreen(window) != screen) return;
+        if (framed_ || !showsScreen(window, screen)) return;
         framed_ = true;
         atFrame_();
         if (onFramed_) onFramed_();

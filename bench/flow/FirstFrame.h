@@ -10,7 +10,7 @@ class QQuickWindow;
 
 namespace zelvo::bench {
 
-// Watches `window` for the first frame it swaps while the flow shown over it is on `screen`, and
+// Watches `window` for the first frame it swaps while the flow shown over it shows `screen`, and
 // calls `atFrame` right at that swap. It listens to the window's own signal from the moment it
 // is made, so whatever runs the flow meanwhile (a driver that polls, say) adds nothing to the
 // time taken at the frame.

@@ -11,14 +11,19 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <valgrind/callgrind.h>
 
 #include <benchmark/benchmark.h>
@@ -95,43 +100,144 @@ std::shared_ptr<zelvoSDK::PaymentOptions> optionsWithTexts(std::size_t idBytes, 
     return options;
 }
 
-// Arguments: the payment id's and the description's length in bytes (zero: the sample's own).
+// Under callgrind, dumps the instructions of every thread since the last zeroing with `label`;
+// nothing elsewhere.
+void dumpInstructions(const char* label) {
+    if (RUNNING_ON_VALGRIND) CALLGRIND_DUMP_STATS_AT(label);
+}
+
+// The total of the newest dump callgrind wrote for this process into the working directory
+// (callgrind.out.<pid>.<n>, or the name given by --callgrind-out-file), or -1 when there is none.
+long long lastDumpedInstructions() {
+    if (!RUNNING_ON_VALGRIND) return -1;
+    namespace fs = std::filesystem;
+    fs::path newest;
+    fs::file_time_type newestTime{};
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fs::current_path(), error)) {
+        const auto name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.rfind("callgrind.out", 0) != 0) continue;
+        if (name.find(std::to_string(getpid())) == std::string::npos) continue;
+        if (newest.empty() || entry.last_write_time() > newestTime) {
+            newest = entry.path();
+            newestTime = entry.last_write_time();
+        }
+    }
+    std::ifstream dump(newest);
+    std::string line;
+    long long total = -1;
+    while (std::getline(dump, line)) {
+        // The sum of the dump's costs; its "summary" may still hold other threads' costs from
+        // before the zeroing.
+        if (line.rfind("totals:", 0) == 0) total = std::stoll(line.substr(line.find(':') + 1));
+    }
+    return total;
+}
+
+// Runs the event loop, with nothing else to do, for `ms`: a host whose window waits for the
+// customer to tap Pay. Gives the longest time in milliseconds between two ticks of a 4 ms timer
+// of the host's: 4 when nothing else held the loop.
+double idleFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer turn;
+    auto last = std::chrono::steady_clock::now();
+    double longestMs = 0;
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    turn.setTimerType(Qt::PreciseTimer);
+    turn.start(4);
+    loop.exec();
+    return longestMs;
+}
+
+// Arguments: the payment id's and the description's length in bytes (zero: the sample's own),
+// and how long the host's window waits, idle, between the SDK's making and the first tap on Pay.
+// The first flow of the process is the one that meets every first use (QML types, fonts,
+// pictures): its CPU and, under `valgrind --tool=callgrind` (collecting from the start: the
+// type loader's thread counts too), its instructions up to the frame are reported apart, beside
+// a later flow's (the third). Those are meaningful only for the first benchmark of the process:
+// run one at a time with a filter.
 void BM_FirstFrameOfThePaymentMethodsScreen(benchmark::State& state) {
+    static bool firstOfTheProcess = true;
+    const bool countsFirstFlow = std::exchange(firstOfTheProcess, false);
+    const double beforeStage = processCpuSeconds();
     Stage stage;
+    const double idleStart = processCpuSeconds();
+    // Callgrind runs the code about fifty times slower: the wait grows with it.
+    const double longestIdleTurnMs = idleFor(static_cast<int>(state.range(2)) * (RUNNING_ON_VALGRIND ? 50 : 1));
+    const double idleCpuMs = (processCpuSeconds() - idleStart) * 1000;
+    const double stageCpuMs = (idleStart - beforeStage) * 1000;
     auto options = optionsWithTexts(static_cast<std::size_t>(state.range(0)), static_cast<std::size_t>(state.range(1)));
     double firstFlowMs = -1;
+    double firstFlowCpuMs = -1;
+    long long firstFlowInstructions = -1;
+    long long laterFlowInstructions = -1;
+    std::vector<double> laterFlowCpuMs;
     for (auto _ : state) {
         bool done = false;
+        // The first flow, and the third as a later one (as in BM_LaterMockFlowInstructions).
+        const bool counted = laterFlowCpuMs.size() == 0 || laterFlowCpuMs.size() == 2;
         const auto start = std::chrono::steady_clock::now();
         auto end = start;
-        zelvo::bench::FirstFrameWatch firstFrame(stage.window, SDKScreen::PaymentMethods,
-                                                 [&] { end = std::chrono::steady_clock::now(); });
+        double cpuEnd = 0;
+        const double cpuStart = processCpuSeconds();
+        if (counted) CALLGRIND_ZERO_STATS;
+        zelvo::bench::FirstFrameWatch firstFrame(stage.window, SDKScreen::PaymentMethods, [&] {
+            cpuEnd = processCpuSeconds();
+            end = std::chrono::steady_clock::now();
+            if (counted) dumpInstructions(firstFlowMs < 0 ? "first flow" : "later flow");
+        });
         stage.sdk.presentPayment(&stage.window, options, [&](const zelvoSDK::PaymentResult&) { done = true; });
-        const bool shown = firstFrame.wait(10'000);
+        const bool shown = firstFrame.wait(600'000);
+        if (counted && shown) (firstFlowMs < 0 ? firstFlowInstructions : laterFlowInstructions) = lastDumpedInstructions();
         if (!shown || !closeAndWait(stage, done)) {
             state.SkipWithError("the payment-methods screen did not show");
             return;
         }
         const double seconds = std::chrono::duration<double>(end - start).count();
-        if (firstFlowMs < 0) firstFlowMs = seconds * 1000;
+        if (firstFlowMs < 0) {
+            firstFlowMs = seconds * 1000;
+            firstFlowCpuMs = (cpuEnd - cpuStart) * 1000;
+            laterFlowCpuMs.push_back(-1);
+        } else {
+            laterFlowCpuMs.push_back((cpuEnd - cpuStart) * 1000);
+        }
         state.SetIterationTime(seconds);
     }
-    // The first flow of the process builds the QML types; later ones find them in the engine.
-    // Meaningful when this benchmark runs first (the default order).
-    state.counters["first_flow_ms"] = firstFlowMs;
     state.counters["peak_rss_mb"] = peakRssMegabytes();
+    if (!countsFirstFlow) return;
+    state.counters["first_flow_ms"] = firstFlowMs;
+    state.counters["first_flow_cpu_ms"] = firstFlowCpuMs;
+    if (laterFlowCpuMs.size() > 1) {
+        laterFlowCpuMs.erase(laterFlowCpuMs.begin());
+        std::sort(laterFlowCpuMs.begin(), laterFlowCpuMs.end());
+        state.counters["later_flow_cpu_ms"] = laterFlowCpuMs[laterFlowCpuMs.size() / 2];
+    }
+    // What the process spent before the tap: making the window and the SDK, then the idle wait.
+    state.counters["setup_cpu_ms"] = stageCpuMs;
+    state.counters["idle_cpu_ms"] = idleCpuMs;
+    // The longest the host's event loop waited meanwhile (for the SDK's preparations, say).
+    state.counters["longest_idle_turn_ms"] = longestIdleTurnMs;
+    if (firstFlowInstructions >= 0) state.counters["first_flow_instructions"] = static_cast<double>(firstFlowInstructions);
+    if (laterFlowInstructions >= 0) state.counters["later_flow_instructions"] = static_cast<double>(laterFlowInstructions);
 }
+// The customer taps Pay two seconds after the host made the SDK, or at once.
 BENCHMARK(BM_FirstFrameOfThePaymentMethodsScreen)
-    ->ArgNames({"id_bytes", "description_bytes"})
-    ->Args({0, 0})
+    ->ArgNames({"id_bytes", "description_bytes", "idle_ms"})
+    ->Args({0, 0, 2000})
+    ->Args({0, 0, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 // A megabyte of payment id or description, as a careless host may pass.
 BENCHMARK(BM_FirstFrameOfThePaymentMethodsScreen)
-    ->ArgNames({"id_bytes", "description_bytes"})
-    ->Args({0, 1 << 20})
-    ->Args({1 << 20, 0})
+    ->ArgNames({"id_bytes", "description_bytes", "idle_ms"})
+    ->Args({0, 1 << 20, 0})
+    ->Args({1 << 20, 0, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -22,11 +22,10 @@ Item {
         color: Theme.brandPrimary
         clip: true
 
-        Image {
+        // Read once at the size it is drawn, when it is first drawn, and shared with later cards.
+        PixelImage {
             anchors.fill: parent
             source: background.source
-            fillMode: Image.Stretch
-            sourceSize: Qt.size(width, height)
         }
     }
 }

@@ -1,8 +1,10 @@
 #include "mobileSDK_UI/components/PixelImage.h"
 
+#include <atomic>
 #include <utility>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
@@ -54,6 +56,7 @@ public:
             }
         }
         QImage picture = PixelImage::readAt(source, pixels);
+        reads_.fetch_add(1, std::memory_order_relaxed);
         if (!picture.isNull()) {
             picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             picture.setDevicePixelRatio(ratio);
@@ -68,6 +71,8 @@ public:
         }
         return picture;
     }
+
+    quint64 reads() const { return reads_.load(std::memory_order_relaxed); }
 
     // Pictures read for a ratio that no longer applies are not kept.
     void dropPictures() {
@@ -87,6 +92,7 @@ private:
     static constexpr qsizetype kMostBytes = 8 << 20;
 
     QMutex mutex_;
+    std::atomic<quint64> reads_{0};
     std::vector<std::pair<QUrl, QSize>> sizes_;
     std::vector<Picture> pictures_;
     qsizetype bytes_ = 0;
@@ -105,6 +111,17 @@ QImage PixelImage::readAt(const QUrl& source, QSize pixels) {
     if (picture.isNull() || picture.size() == pixels) return picture;
     return picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+void PixelImage::prepare(const QUrl& source) {
+    if (source.isEmpty()) return;
+    const QSize natural = DecodedPictures::shared().naturalSize(source);
+    if (natural.isEmpty()) return;
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    (void)DecodedPictures::shared().at(source, QSize(qCeil(natural.width() * ratio), qCeil(natural.height() * ratio)),
+                                       ratio);
+}
+
+quint64 PixelImage::readCount() { return DecodedPictures::shared().reads(); }
 
 void PixelImage::setSource(const QUrl& source) {
     if (source == source_) return;

@@ -31,6 +31,13 @@ public:
     // scaled smoothly from its own size. Null when the source cannot be read.
     static QImage readAt(const QUrl& source, QSize pixels);
 
+    // Reads the picture at its own size on the densest screen into the pictures every item shares,
+    // as an item of its implicit size will draw it.
+    static void prepare(const QUrl& source);
+    // How many times a picture was read from its source by any item: once per source, size and
+    // device pixel ratio while it stays among the shared pictures.
+    static quint64 readCount();
+
 Q_SIGNALS:
     void sourceChanged();
 

@@ -1,6 +1,7 @@
-// A host's process ends when the host returns from main, whatever its flow showed: here a
-// window made in C++ (so the SDK built the screens with a QML engine of its own) showed the
-// merchant's logo, which Qt Quick reads on a thread of that engine.
+// A host's process ends when the host returns from main, whatever its flow showed, and while
+// the SDK still prepares its screens: here a window made in C++ (so the SDK built the screens with
+// a QML engine of its own) showed the merchant's logo, which Qt Quick reads on a thread of that
+// engine.
 #include <string>
 
 #include <QProcess>
@@ -19,6 +20,7 @@ TEST(HostProcess, EndsAfterAFlowThatShowedTheLogoHoweverTheHostStops) {
         {"the application quits on the window's close", "quit"},
         {"the application goes while the flow is shown", "destroyed"},
         {"exec() was never called", "noexec"},
+        {"the application quits while the SDK prepares its screens", "warming"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -23,9 +23,11 @@ Item {
         height: implicitHeight * fit
         anchors.verticalCenter: parent.verticalCenter
     }
+    // Read once the row has given the view its size: read before, at each size the layout passed
+    // through, it would be read again for nothing.
     Image {
         visible: !view.isTemplate && view.source.toString().length > 0
-        source: visible ? view.source : ""
+        source: visible && view.height > 0 ? view.source : ""
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
         horizontalAlignment: Image.AlignLeft

@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     // What it wrote is kept when a process that does not end is killed.
     std::cout << std::unitbuf;
     const std::string how = argc > 1 ? argv[1] : "";
-    if (how != "quit" && how != "destroyed" && how != "noexec") {
-        std::cerr << "usage: flow_exiting_host quit|destroyed|noexec\n";
+    if (how != "quit" && how != "destroyed" && how != "noexec" && how != "warming") {
+        std::cerr << "usage: flow_exiting_host quit|destroyed|noexec|warming\n";
         return 2;
     }
     zelvoSDK::ZelvoSDK sdk(std::make_shared<zelvoSDK::SDKInteractor>(
@@ -56,6 +56,13 @@ int main(int argc, char** argv) {
     auto window = std::make_unique<QQuickWindow>();
     window->resize(390, 844);
     window->show();
+    if (how == "warming") {
+        // The application goes while the SDK prepares its screens, before any flow.
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        QGuiApplication::exec();
+        std::cout << "quit while the SDK warmed up; returning from main\n";
+        return 0;
+    }
     auto options = zelvo::test::sampleOptions(zelvoSDK::MockModeType::FullSuccessFlow);
     options->setLogoImage(sampleLogo());
     sdk.presentPayment(window.get(), options, [](const zelvoSDK::PaymentResult& result) {
