@@ -113,6 +113,23 @@ using zelvo::test::webPageIn;
 
 bool showsAWebPage(QQuickItem* root) { return webPageIn(root) != nullptr; }
 
+// The issuer's page of the flow in `window` once its script says it is ready; null (with the
+// failure added) when it never is.
+QQuickItem* waitForTheReadyIssuersPage(QQuickWindow& window) {
+    QQuickItem* page = nullptr;
+    const auto title = [&] { return page ? page->property("title").toString() : QString(); };
+    if (!zelvo::test::waitFor(
+            [&] {
+                page = webPageIn(zelvo::test::flowContainer(window));
+                return title() == QStringLiteral("ready");
+            },
+            60'000)) {
+        ADD_FAILURE() << "the issuer's page never showed: " << title().toStdString();
+        return nullptr;
+    }
+    return page;
+}
+
 // The customer closes the window while the issuer's page shows: the flow ends as the customer's
 // own "Cancel payment" ends it, the page and the status polling stop, and the next flow in a new
 // window starts.
@@ -185,15 +202,9 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
                            [&](const PaymentResult& result) { results.push_back(result); });
         ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
-        QQuickItem* page = nullptr;
-        const auto title = [&] { return page ? page->property("title").toString() : QString(); };
-        ASSERT_TRUE(zelvo::test::waitFor(
-            [&] {
-                page = webPageIn(zelvo::test::flowContainer(window));
-                return title() == QStringLiteral("ready");
-            },
-            60'000))
-            << "the issuer's page never showed: " << title().toStdString();
+        QQuickItem* page = waitForTheReadyIssuersPage(window);
+        ASSERT_NE(page, nullptr);
+        const auto title = [&] { return page->property("title").toString(); };
         // Keys go where a keyboard's go: to the window that has the keyboard.
         const auto press = [&](Qt::Key key) {
             QWindow* typedInto = QGuiApplication::focusWindow();
@@ -293,15 +304,9 @@ TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     sdk.presentPayment(&window, zelvo::test::providerOptions(), [results](const PaymentResult& result) { results->push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
-    QQuickItem* page = nullptr;
-    const auto title = [&] { return page ? page->property("title").toString() : QString(); };
-    ASSERT_TRUE(zelvo::test::waitFor(
-        [&] {
-            page = webPageIn(zelvo::test::flowContainer(window));
-            return title() == QStringLiteral("ready");
-        },
-        60'000))
-        << "the issuer's page never showed: " << title().toStdString();
+    QQuickItem* page = waitForTheReadyIssuersPage(window);
+    ASSERT_NE(page, nullptr);
+    const auto title = [&] { return page->property("title").toString(); };
     auto* close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
     ASSERT_NE(close, nullptr);
     auto* root = zelvo::test::flowRootViewModel(window);
