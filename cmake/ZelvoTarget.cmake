@@ -11,6 +11,11 @@ endif()
 if(ZELVO_SANITIZE)
   target_compile_options(zelvo_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 14 cannot place the function-type check in coroutine code ("Cannot represent a
+    # difference across sections"); the other UndefinedBehaviorSanitizer checks stay.
+    target_compile_options(zelvo_options INTERFACE -fno-sanitize=function)
+  endif()
   target_link_options(zelvo_options INTERFACE -fsanitize=address,undefined)
   # The sanitizer build links a dozen large executables full of debug information; lld links
   # them in a fraction of the default linker's time. The shipped library keeps the default one.

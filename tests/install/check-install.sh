@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the SDK of a build tree into a temporary prefix, builds a small host application
 # against the installed package with find_package(zelvoSDK), and runs it.
-#   check-install.sh <build dir> <source dir> <sanitize ON|OFF> <scripted_provider_server>
+#   check-install.sh <build dir> <source dir> <sanitize ON|OFF> <scripted_provider_server> <compiler>
+# The host is compiled by the build's own compiler: a sanitizer build's runtime is the compiler's.
 # Each host must end by itself: one that does not end within its bound has hung. The hosts of a
 # provider reach the scripted provider by its production names, in a network and mount namespace
 # of their own (see tests/support/provider-namespace.sh); where the machine gives none, or the
 # test does not run as root, they are skipped and said to be.
 set -euo pipefail
-build=$1 source=$2 sanitize=$3 provider=$4
+build=$1 source=$2 sanitize=$3 provider=$4 compiler=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -15,7 +16,7 @@ flags=""
 if [[ "$sanitize" == "ON" ]]; then flags="-fsanitize=address,undefined"; fi
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S "$source/tests/install/host" -B "$work/host" -G Ninja "${launcher[@]}" \
+cmake -S "$source/tests/install/host" -B "$work/host" -G Ninja "${launcher[@]}" -DCMAKE_CXX_COMPILER="$compiler" \
   -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 cmake --build "$work/host" >/dev/null
 # Only the package's own files: nothing of the SDK's internals leaks into the host's link.

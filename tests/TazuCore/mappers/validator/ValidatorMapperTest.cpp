@@ -55,7 +55,8 @@ TEST(ValidatorMapper, MapsEveryServerNameToItsValidator) {
     for (const auto& row : rows) {
         const auto validator = mapper.transform(row.name);
         ASSERT_NE(validator, nullptr) << row.name;
-        EXPECT_EQ(std::type_index(typeid(*validator)), row.type) << row.name;
+        const auto& made = *validator;
+        EXPECT_EQ(std::type_index(typeid(made)), row.type) << row.name;
         if (row.length > 0) {
             EXPECT_EQ(dynamic_cast<const LengthValidator&>(*validator).length(), row.length);
         }

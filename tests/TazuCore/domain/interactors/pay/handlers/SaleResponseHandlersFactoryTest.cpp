@@ -92,10 +92,11 @@ TEST_F(SaleResponseHandlersFactoryTest, EachRequestClassSendsItsOwnCallWithItsAr
         {"GooglePayVerifyRequest", "repo gpayVerify(merchant-1,tok-secret-123,TEST,[email=a@b.test])"},
     };
     const auto samples = testing::oneOfEachPayRequest();
-    for (const auto& [className, call] : expected) {
+    for (const auto& row : expected) {
+        const auto& [className, call] = row;
         SCOPED_TRACE(className);
         const auto sample =
-            std::find_if(samples.begin(), samples.end(), [&](const auto& s) { return s.className == className; });
+            std::find_if(samples.begin(), samples.end(), [&](const auto& s) { return s.className == row.first; });
         ASSERT_NE(sample, samples.end());
         setRecipient(*sample->request, recipient);
         log->events.clear();

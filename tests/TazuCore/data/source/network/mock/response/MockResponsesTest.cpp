@@ -3,11 +3,15 @@
 // g++ 12 reports a false "maybe uninitialized" inside std::function when std::regex is
 // optimised with the sanitizers on; the warning points into the library headers, so they are
 // included first and silenced here only.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <functional>
 #include <regex>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
