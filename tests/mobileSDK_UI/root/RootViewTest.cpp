@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <QtCore/qtestsupport_core.h>
 #include <QtGui/qtestsupport_gui.h>
 
@@ -222,6 +223,8 @@ TEST_F(RootView, AnsweringTheCloseWarningFocusesTheScreenThatCameUnderIt) {
                 ASSERT_EQ(flow.screen(), SDKScreen::CustomerFields);
                 ASSERT_TRUE(flow.viewModel().alertShown());
             }
+            // The alert lays its buttons out once it knows its width: press where they settled.
+            QQuickTest::qWaitForPolish(&shown.window);
             QQuickItem* keepPaying = alertButton(*shown.alert, QStringLiteral("alertButton0"));
             ASSERT_NE(keepPaying, nullptr);
             switch (answer) {
