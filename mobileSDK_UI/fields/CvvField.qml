@@ -3,7 +3,7 @@ import QtQuick.Controls
 import mobileSDK_UI
 
 // The hidden security-code input; the info button (when shown) and the accessibility action
-// open an alert that explains the code.
+// open an alert that explains the code, made the first time it is asked for.
 CustomTextField {
     id: root
 
@@ -26,16 +26,22 @@ CustomTextField {
         }
     }
 
-    SdkAlert {
+    onShowAboutChanged: aboutCvv.follow(root.showAbout)
+
+    AlertOnDemand {
         id: aboutCvv
 
-        objectName: "aboutCvv"
-        closePolicy: Popup.CloseOnEscape
-        visible: root.showAbout
-        title: Texts.getString("title_about_cvv")
-        message: Texts.getString("message_about_cvv")
-        buttons: [{ "text": Texts.getString("button_ok") }]
-        onButtonPressed: root.showAbout = false
-        onClosed: root.showAbout = false
+        parentItem: root
+        alert: Component {
+            SdkAlert {
+                objectName: "aboutCvv"
+                closePolicy: Popup.CloseOnEscape
+                title: Texts.getString("title_about_cvv")
+                message: Texts.getString("message_about_cvv")
+                buttons: [{ "text": Texts.getString("button_ok") }]
+                onButtonPressed: root.showAbout = false
+                onClosed: root.showAbout = false
+            }
+        }
     }
 }

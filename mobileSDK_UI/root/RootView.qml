@@ -16,7 +16,9 @@ Item {
     property bool cardShown: true
 
     readonly property alias navigation: navigation
-    readonly property alias alert: alertDialog
+    // The alert dialog: null until the state first wants an alert, then kept for the flow's later
+    // alerts.
+    readonly property alias alert: alertOnDemand.dialog
     // The screen the alert opened over.
     property Item screenUnderAlert: null
 
@@ -25,21 +27,19 @@ Item {
     readonly property bool alertWanted: viewModel !== null && viewModel.alertShown && Window.window !== null
 
     // What the shown alert says and offers; a change while it is open is another alert.
-    readonly property string alertShape: alertDialog.title + "\n" + alertDialog.message + "\n"
-                                         + JSON.stringify(alertDialog.buttons)
+    readonly property string alertShape: root.alert === null ? ""
+                                         : root.alert.title + "\n" + root.alert.message + "\n"
+                                           + JSON.stringify(root.alert.buttons)
 
     onAlertWantedChanged: Qt.callLater(showAlertAsWanted)
     onAlertShapeChanged: {
-        if (alertDialog.visible && alertWanted)
-            alertDialog.contentReplaced();
+        if (root.alert !== null && root.alert.visible && alertWanted)
+            root.alert.contentReplaced();
     }
     Component.onCompleted: showAlertAsWanted()
 
     function showAlertAsWanted() {
-        if (alertWanted && !alertDialog.visible)
-            alertDialog.open();
-        else if (!alertWanted && alertDialog.visible)
-            alertDialog.close();
+        alertOnDemand.follow(alertWanted);
     }
 
     NavigationComponent {
@@ -49,25 +49,32 @@ Item {
         rootViewModel: root.viewModel
     }
 
-    SdkAlert {
-        id: alertDialog
+    AlertOnDemand {
+        id: alertOnDemand
 
-        objectName: "alert"
-        title: root.viewModel ? root.viewModel.alertTitle : ""
-        message: root.viewModel && root.viewModel.alertMessage !== undefined && root.viewModel.alertMessage !== null
-                 ? root.viewModel.alertMessage : ""
-        buttons: root.viewModel ? root.viewModel.alertButtons : []
-        onButtonPressed: index => root.viewModel.pressAlertButton(index)
-        onAboutToShow: root.screenUnderAlert = navigation.screen.item
-        // What had the focus went with the screen it was on: the focus is not given back there.
-        onAboutToHide: {
-            if (navigation.screen.item !== root.screenUnderAlert)
-                alertDialog.focusBefore = null;
-        }
-        onClosed: {
-            if (navigation.screen.item !== root.screenUnderAlert)
-                ScreenAnnouncer.screenChanged(navigation.screen.item);
-            root.screenUnderAlert = null;
+        parentItem: root
+        alert: Component {
+            SdkAlert {
+                id: alertDialog
+
+                objectName: "alert"
+                title: root.viewModel ? root.viewModel.alertTitle : ""
+                message: root.viewModel && root.viewModel.alertMessage !== undefined && root.viewModel.alertMessage !== null
+                         ? root.viewModel.alertMessage : ""
+                buttons: root.viewModel ? root.viewModel.alertButtons : []
+                onButtonPressed: index => root.viewModel.pressAlertButton(index)
+                onAboutToShow: root.screenUnderAlert = navigation.screen.item
+                // What had the focus went with the screen it was on: the focus is not given back there.
+                onAboutToHide: {
+                    if (navigation.screen.item !== root.screenUnderAlert)
+                        alertDialog.focusBefore = null;
+                }
+                onClosed: {
+                    if (navigation.screen.item !== root.screenUnderAlert)
+                        ScreenAnnouncer.screenChanged(navigation.screen.item);
+                    root.screenUnderAlert = null;
+                }
+            }
         }
     }
 }

@@ -207,9 +207,13 @@ protected:
 
     // The shown alert of the flow, once it has opened.
     QObject* openedAlert() {
-        QObject* alert = container() ? container()->findChild<QObject*>(QStringLiteral("alert")) : nullptr;
-        if (!alert || !waitFor([&] { return alert->property("opened").toBool(); })) return nullptr;
-        return alert;
+        QObject* alert = nullptr;
+        // The dialog is made when the flow first wants an alert.
+        const bool opened = waitFor([&] {
+            alert = container() ? container()->findChild<QObject*>(QStringLiteral("alert")) : nullptr;
+            return alert && alert->property("opened").toBool();
+        });
+        return opened ? alert : nullptr;
     }
 
     QQmlEngine engine;

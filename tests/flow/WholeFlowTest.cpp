@@ -146,9 +146,11 @@ protected:
 
     // Taps a button of the flow's alert once the alert has opened.
     void tapAlertButton(int index) {
-        auto* alert = container()->findChild<QObject*>(QStringLiteral("alert"));
-        ASSERT_NE(alert, nullptr);
-        ASSERT_TRUE(waitFor([&] { return alert->property("opened").toBool(); })) << describeShown();
+        ASSERT_TRUE(waitFor([&] {
+            // The dialog is made when the flow first wants an alert.
+            auto* alert = container()->findChild<QObject*>(QStringLiteral("alert"));
+            return alert && alert->property("opened").toBool();
+        })) << describeShown();
         tap(zelvo::test::findShownItem(window.contentItem(), QStringLiteral("alertButton%1").arg(index)));
     }
 

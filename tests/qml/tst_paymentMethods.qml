@@ -121,10 +121,11 @@ TestCase {
         const deleteLink = findChild(row, "deleteLink");
         verify(deleteLink && deleteLink.visible);
         const form = findChild(row, "cellContent").item;
-        const alert = form.deleteAlert;
+        compare(form.deleteAlert, null, "the alert is made when first asked for");
 
         mouseClick(deleteLink);
-        tryVerify(() => alert.opened, 1000, "the alert asks first");
+        tryVerify(() => form.deleteAlert !== null && form.deleteAlert.opened, 1000, "the alert asks first");
+        const alert = form.deleteAlert;
         mouseClick(findChild(alert.footer, "deleteAlertButton0"));
         tryVerify(() => !alert.visible);
         compare(shown.flow.removed.length, 0, "cancel removes nothing");
@@ -137,6 +138,7 @@ TestCase {
 
         mouseClick(deleteLink);
         tryVerify(() => alert.opened, 1000, "the alert opens again after escape");
+        compare(form.deleteAlert, alert, "the same alert each time");
         mouseClick(findChild(alert.footer, "deleteAlertButton1"));
         compare(shown.flow.removed, ["5"]);
         shown.flow.answerRemoval(true);

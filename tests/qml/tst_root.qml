@@ -86,7 +86,7 @@ TestCase {
         flow.initWithCard();
         const root = makeRoot(flow);
         flow.failInit("The connection was lost.");
-        tryCompare(root.alert, "opened", true);
+        tryVerify(() => root.alert !== null && root.alert.opened, 1000, "the alert opens");
         compare(root.alert.header.text, "Payment service problem");
         compare(findChild(root.alert.contentItem, "alertMessage").text,
                 "The payment server could not be reached or sent an answer that could not be used. Please try again later.");
@@ -106,10 +106,11 @@ TestCase {
         const flow = createTemporaryObject(flowComponent, testCase);
         flow.initWithCard();
         const root = makeRoot(flow);
-        verify(!root.alert.visible);
+        compare(root.alert, null, "no alert is made before one is wanted");
 
         mouseClick(root, 20, 20);
-        tryCompare(root.alert, "opened", true);
+        tryVerify(() => root.alert !== null && root.alert.opened, 1000, "the close warning opens");
+        const warning = root.alert;
         compare(root.alert.header.text, "Cancel this payment?");
         compare(alertButton(root, 0).contentItem.text, "Continue payment");
         compare(alertButton(root, 1).contentItem.text, "Cancel payment");
@@ -120,6 +121,7 @@ TestCase {
 
         mouseClick(root, 20, 20);
         tryCompare(root.alert, "opened", true);
+        compare(root.alert, warning, "the alert made first is shown again");
         mouseClick(alertButton(root, 1));
         compare(flow.finishes, ["byUser"]);
     }
@@ -134,7 +136,7 @@ TestCase {
 
         mouseClick(root, root.width / 2, root.height - 20);
         verify(!field.activeFocus);
-        verify(!root.alert.visible, "a card tap is no close request");
+        verify(root.alert === null || !root.alert.visible, "a card tap is no close request");
     }
 
     function test_backButtonTapsAndReadsAsBack() {

@@ -47,35 +47,46 @@ Item {
             Layout.bottomMargin: Theme.largeSpacing
             spacing: Theme.middleSpacing
 
-            PaymentOverview {
-                objectName: "paymentOverview"
+            // Only the card the screen shows is made, and the wallet button only when offered:
+            // a hidden one would cost the screen's first frame as much as a shown one.
+            Loader {
                 Layout.fillWidth: true
-                visible: methodsViewModel.amountCard === "payment"
-                isVatIncluded: methodsViewModel.isVatIncluded
-                priceText: methodsViewModel.priceText
-                currency: methodsViewModel.currency
-                recurringRows: methodsViewModel.recurringRows
-                logoSource: methodsViewModel.logoSource
-                logoSize: methodsViewModel.logoSize
-                logoLabel: methodsViewModel.logoLabel
-                paymentDetails: methodsViewModel.detailRows.length > 0 ? detailsBlock : null
+                active: methodsViewModel.amountCard === "payment"
+                visible: active
+                sourceComponent: PaymentOverview {
+                    objectName: "paymentOverview"
+                    isVatIncluded: methodsViewModel.isVatIncluded
+                    priceText: methodsViewModel.priceText
+                    currency: methodsViewModel.currency
+                    recurringRows: methodsViewModel.recurringRows
+                    logoSource: methodsViewModel.logoSource
+                    logoSize: methodsViewModel.logoSize
+                    logoLabel: methodsViewModel.logoLabel
+                    paymentDetails: methodsViewModel.detailRows.length > 0 ? detailsBlock : null
+                }
             }
-            VerifyOverview {
-                objectName: "verifyOverview"
+            Loader {
                 Layout.fillWidth: true
-                visible: methodsViewModel.amountCard === "verify"
-                paymentID: methodsViewModel.paymentID
-                recurringRows: methodsViewModel.recurringRows
-                logoSource: methodsViewModel.logoSource
-                logoSize: methodsViewModel.logoSize
-                logoLabel: methodsViewModel.logoLabel
-                paymentDescription: methodsViewModel.detailRows.length > 0 ? detailsBlock : null
+                active: methodsViewModel.amountCard === "verify"
+                visible: active
+                sourceComponent: VerifyOverview {
+                    objectName: "verifyOverview"
+                    paymentID: methodsViewModel.paymentID
+                    recurringRows: methodsViewModel.recurringRows
+                    logoSource: methodsViewModel.logoSource
+                    logoSize: methodsViewModel.logoSize
+                    logoLabel: methodsViewModel.logoLabel
+                    paymentDescription: methodsViewModel.detailRows.length > 0 ? detailsBlock : null
+                }
             }
-            ApplePayButton {
-                objectName: "applePayButton"
+            Loader {
                 Layout.fillWidth: true
-                visible: methodsViewModel.showsApplePayButton
-                onTapped: methodsViewModel.applePayTapped()
+                active: methodsViewModel.showsApplePayButton
+                visible: active
+                sourceComponent: ApplePayButton {
+                    objectName: "applePayButton"
+                    onTapped: methodsViewModel.applePayTapped()
+                }
             }
             Column {
                 objectName: "rows"

@@ -11,7 +11,8 @@ Item {
     required property PaymentMethodsScreenViewModel screenModel
     required property string rowId
     readonly property alias form: form
-    readonly property alias deleteAlert: deleteAlert
+    // The delete confirmation: null until it is first asked for, then kept.
+    readonly property alias deleteAlert: deleteAlertOnDemand.dialog
 
     implicitHeight: body.item ? body.item.implicitHeight : 0
 
@@ -97,25 +98,27 @@ Item {
         target: form
 
         function onChanged() {
-            if (form.deleteAlertShown && !deleteAlert.visible)
-                deleteAlert.open();
-            else if (!form.deleteAlertShown && deleteAlert.visible)
-                deleteAlert.close();
+            deleteAlertOnDemand.follow(form.deleteAlertShown);
         }
     }
 
     // Asks before the card is removed; the removal itself is the flow's.
-    SdkAlert {
-        id: deleteAlert
+    AlertOnDemand {
+        id: deleteAlertOnDemand
 
-        objectName: "deleteAlert"
-        closePolicy: Popup.CloseOnEscape
-        title: form.deleteAlertTitle
-        buttons: [
-            { "text": form.cancelText, "isCancel": true },
-            { "text": form.deleteLinkText, "isDestructive": true }
-        ]
-        onButtonPressed: index => index === 0 ? form.cancelDelete() : form.confirmDelete()
-        onClosed: form.cancelDelete()
+        parentItem: view
+        alert: Component {
+            SdkAlert {
+                objectName: "deleteAlert"
+                closePolicy: Popup.CloseOnEscape
+                title: form.deleteAlertTitle
+                buttons: [
+                    { "text": form.cancelText, "isCancel": true },
+                    { "text": form.deleteLinkText, "isDestructive": true }
+                ]
+                onButtonPressed: index => index === 0 ? form.cancelDelete() : form.confirmDelete()
+                onClosed: form.cancelDelete()
+            }
+        }
     }
 }

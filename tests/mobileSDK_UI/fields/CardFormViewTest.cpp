@@ -377,11 +377,11 @@ TEST_F(CardFormView, BrandIconSwitchesWithItsTransition) {
 TEST_F(CardFormView, InfoButtonOpensTheAboutCvvAlertAndItsButtonClosesIt) {
     show();
     auto* cvvField = form->findChild<QQuickItem*>(QStringLiteral("cvv"));
-    auto* about = cvvField->findChild<QObject*>(QStringLiteral("aboutCvv"));
-    ASSERT_NE(about, nullptr);
-    EXPECT_FALSE(about->property("visible").toBool());
+    EXPECT_EQ(cvvField->findChild<QObject*>(QStringLiteral("aboutCvv")), nullptr) << "made when first asked for";
     auto* info = cvvField->findChild<QQuickItem*>(QStringLiteral("infoButton"));
     QTest::mouseClick(&window, Qt::LeftButton, {}, info->mapToScene(QPointF(10, 10)).toPoint());
+    auto* about = cvvField->findChild<QObject*>(QStringLiteral("aboutCvv"));
+    ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->property("visible").toBool());
     auto* title = cvvField->findChild<QQuickItem*>(QStringLiteral("aboutCvvTitle"));
     ASSERT_NE(title, nullptr);
@@ -524,9 +524,9 @@ TEST_F(CardFormView, AnEmptyFieldIsMarkedSilentlyAndAnAlertIsNotLeavingTheField)
     QQuickItem* holderInput = focus("holder");
 
     auto* cvvField = form->findChild<QQuickItem*>(QStringLiteral("cvv"));
+    cvvField->setProperty("showAbout", true);
     auto* about = cvvField->findChild<QObject*>(QStringLiteral("aboutCvv"));
     ASSERT_NE(about, nullptr);
-    cvvField->setProperty("showAbout", true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return about->property("opened").toBool(); }));
     EXPECT_NE(window.activeFocusItem(), holderInput) << "the alert has the focus";
     EXPECT_TRUE(holder->fieldValid()) << "no message behind the alert";

@@ -46,10 +46,12 @@ bool renderRoot(QQmlEngine& engine, RootViewModelProtocol& viewModel, const QStr
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return false;
         auto* sheet = root->property("navigation").value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("sheet"));
-        auto* alert = root->property("alert").value<QObject*>();
         const bool settled = QTest::qWaitFor([&] {
-            return qAbs(sheet->y() - 720 * 0.1) < 0.5 && (!viewModel.alertShown() || (alert->property("opened").toBool() &&
-                                                                           alert->property("opacity").toReal() == 1.0));
+            // The alert is made once it is wanted.
+            auto* alert = root->property("alert").value<QObject*>();
+            return qAbs(sheet->y() - 720 * 0.1) < 0.5 &&
+                   (!viewModel.alertShown() ||
+                    (alert && alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0));
         });
         EXPECT_TRUE(settled) << name.toStdString();
         const QString path = QDir(zelvo::test::snapshotDirectory())
@@ -84,8 +86,10 @@ public:
         root->setSize(QSizeF(390, 720));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        alert = root->property("alert").value<QObject*>();
     }
+
+    // Null until the flow first wants an alert.
+    QObject* alert() const { return root->property("alert").value<QObject*>(); }
 
     QQuickItem* screen() const {
         auto* navigation = root->property("navigation").value<QQuickItem*>();
@@ -110,7 +114,6 @@ public:
     QQuickWindow window;
     std::unique_ptr<QObject> made;
     QQuickItem* root = nullptr;
-    QObject* alert = nullptr;
 };
 
 TEST_F(RootView, AssemblyInstallsTheFlowsSchemeAndTextsAndSubscribesAtOnce) {
@@ -214,9 +217,12 @@ TEST_F(RootView, AnsweringTheCloseWarningFocusesTheScreenThatCameUnderIt) {
             QQuickItem* focusedBefore = shown.focused();
             ASSERT_NE(shown.focusedNode(), nullptr) << "the processing screen's title has the focus";
 
+            ASSERT_EQ(shown.alert(), nullptr) << "no alert is made before one is wanted";
             shown.key(Qt::Key_Escape);
             shown.clock.advanceBy(300);
-            ASSERT_TRUE(shown.alert->property("opened").toBool());
+            QObject* alert = shown.alert();
+            ASSERT_NE(alert, nullptr);
+            ASSERT_TRUE(alert->property("opened").toBool());
             if (screenChanged) {
                 flow.payEvent(PayEvent::OnCustomerFields{fields(2)});
                 shown.clock.advanceBy(300);
@@ -225,7 +231,7 @@ TEST_F(RootView, AnsweringTheCloseWarningFocusesTheScreenThatCameUnderIt) {
             }
             // The alert lays its buttons out once it knows its width: press where they settled.
             QQuickTest::qWaitForPolish(&shown.window);
-            QQuickItem* keepPaying = alertButton(*shown.alert, QStringLiteral("alertButton0"));
+            QQuickItem* keepPaying = alertButton(*alert, QStringLiteral("alertButton0"));
             ASSERT_NE(keepPaying, nullptr);
             switch (answer) {
                 case Answer::Escape:
@@ -243,7 +249,7 @@ TEST_F(RootView, AnsweringTheCloseWarningFocusesTheScreenThatCameUnderIt) {
                     break;
             }
             shown.clock.advanceBy(300);
-            ASSERT_FALSE(shown.alert->property("visible").toBool());
+            ASSERT_FALSE(alert->property("visible").toBool());
             EXPECT_TRUE(flow.finishes.empty());
             QAccessibleInterface* spoken = shown.focusedNode();
             ASSERT_NE(spoken, nullptr) << "nothing a screen reader can speak has the focus";
@@ -269,8 +275,10 @@ TEST_F(RootView, AnAlertThatTakesAnOpenAlertsPlaceIsToldAndShowsItsButtonsAreNot
     shown.clock.advanceBy(600);
     flow.dispatch(RootIntent::LoadingScreenIntent{LoadingScreenIntent::Close});
     shown.clock.advanceBy(500);
-    ASSERT_TRUE(shown.alert->property("opened").toBool());
-    QQuickItem* keepPaying = alertButton(*shown.alert, QStringLiteral("alertButton0"));
+    QObject* alert = shown.alert();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(alert->property("opened").toBool());
+    QQuickItem* keepPaying = alertButton(*alert, QStringLiteral("alertButton0"));
     ASSERT_NE(keepPaying, nullptr);
     const QString readyColour = textColourOf(*keepPaying);
     EXPECT_EQ(descriptionOf(*keepPaying), QString());
@@ -287,7 +295,8 @@ TEST_F(RootView, AnAlertThatTakesAnOpenAlertsPlaceIsToldAndShowsItsButtonsAreNot
     ASSERT_NE(noticeNode, nullptr);
     EXPECT_EQ(noticeNode->role(), QAccessible::Notification);
     EXPECT_EQ(noticeNode->text(QAccessible::Name), told);
-    QQuickItem* ok = alertButton(*shown.alert, QStringLiteral("alertButton0"));
+    EXPECT_EQ(shown.alert(), alert) << "the new alert is told in the same dialog";
+    QQuickItem* ok = alertButton(*alert, QStringLiteral("alertButton0"));
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->hasActiveFocus());
     EXPECT_EQ(descriptionOf(*ok), QStringLiteral("Not available yet"));
@@ -364,10 +373,11 @@ TEST_F(RootView, AnAlertThatTakesAnOpenAlertsPlaceIgnoresPressesForAMoment) {
         root->setSize(QSizeF(390, 720));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        auto* alert = root->property("alert").value<QObject*>();
 
         flow.dispatch(RootIntent::LoadingScreenIntent{LoadingScreenIntent::Close});
         clock.advanceBy(500);
+        auto* alert = root->property("alert").value<QObject*>();
+        ASSERT_NE(alert, nullptr);
         ASSERT_TRUE(alert->property("opened").toBool());
         QQuickItem* keepPaying = alertButton(*alert, QStringLiteral("alertButton0"));
         ASSERT_NE(keepPaying, nullptr);

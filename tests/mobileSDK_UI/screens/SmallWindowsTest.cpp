@@ -310,9 +310,12 @@ TEST_F(SmallWindowsOnATallScreen, APagesAlertKeepsItsHostWholeAndItsButtonsInOne
             QQuickWindow window;
             const std::unique_ptr<QObject> rootView = showRootView(engine, window, flow.viewModel(), size);
             ASSERT_TRUE(rootView);
-            auto* alert = rootView->property("alert").value<QObject*>();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0; }));
+            QObject* alert = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                // Made once the flow wants it.
+                alert = rootView->property("alert").value<QObject*>();
+                return alert && alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0;
+            }));
             QQuickTest::qWaitForPolish(&window);
 
             // Every place where the title's lines break follows a space or a dot.
@@ -380,10 +383,11 @@ TEST_F(SmallWindowsOnATallScreen, MethodsAndTheCloseWarning) {
                 ASSERT_TRUE(rootView);
                 auto* navigation = rootView->property("navigation").value<QQuickItem*>();
                 auto* sheet = navigation->findChild<QQuickItem*>(QStringLiteral("sheet"));
-                auto* alert = rootView->property("alert").value<QObject*>();
                 ASSERT_TRUE(QTest::qWaitFor([&] {
+                    auto* alert = rootView->property("alert").value<QObject*>();
                     return qAbs(sheet->y() - size.height() * 0.1) < 0.5 &&
-                           (!warning || (alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0));
+                           (!warning || (alert && alert->property("opened").toBool() &&
+                                         alert->property("opacity").toReal() == 1.0));
                 }));
                 QQuickTest::qWaitForPolish(&window);
                 expectOpenAtTopWithItsAction(window, *sheet, where);
