@@ -389,8 +389,9 @@ TEST_F(RootView, AnAlertThatTakesAnOpenAlertsPlaceIgnoresPressesForAMoment) {
         QQuickItem* ok = alertButton(*alert, QStringLiteral("alertButton0"));
         ASSERT_NE(ok, nullptr);
         EXPECT_TRUE(ok->hasActiveFocus()) << "the new alert's button has the focus";
-        // A click meant for "Continue payment" lands wherever the new alert's OK now lies: it
-        // and the Return go nowhere.
+        // A click meant for "Continue payment" lands wherever the new alert's OK now lies, once
+        // laid out: it and the Return go nowhere.
+        QQuickTest::qWaitForPolish(&window);
         const QPoint aimedAt = centreOf(*ok);
         QTest::mouseClick(&window, Qt::LeftButton, {}, aimedAt);
         QTest::keyClick(&window, Qt::Key_Return);
