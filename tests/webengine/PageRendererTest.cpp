@@ -1,6 +1,6 @@
 // A page whose renderer process ends (killed here as an out-of-memory kill or a crash would end
-// it), in the real engine: the screen shows what it shows for a page that failed to load, with
-// its way out, instead of a blank sheet; and a flow ends once, as a failed page's flow ends.
+// it), in the real engine: the screen shows its failure with its way out, as for a page that
+// failed to load, instead of a blank sheet; and the way out ends the flow once, at once.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -57,8 +57,8 @@ TEST(PageRenderer, ThatEndsLeavesTheScreensLoadFailureWithItsWayOutInsteadOfABla
     RootState aps;
     aps.apsPaymentMethod = bank;
     const std::vector<Row> rows{
-        {"the 3-D Secure page", SDKScreen::ThreeDSecurePage, threeDSecure, "threeDSecure.close"},
-        {"the APS page", SDKScreen::ApsPage, aps, "aps.close"},
+        {"the 3-D Secure page", SDKScreen::ThreeDSecurePage, threeDSecure, "threeDSecure.leave"},
+        {"the APS page", SDKScreen::ApsPage, aps, "aps.leave"},
     };
 
     QQmlEngine engine;
@@ -94,8 +94,8 @@ TEST(PageRenderer, ThatEndsLeavesTheScreensLoadFailureWithItsWayOutInsteadOfABla
     }
 }
 
-// The whole flow: the customer leaves the dead page by its way out and confirms, and the host
-// hears of it once, as it hears of a page that failed to load.
+// The whole flow: the customer leaves the dead page by its way out, which asks nothing (there is
+// no page left to go on with), and the host hears of it once, as it hears of a customer's close.
 TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) {
     tazu::test::ScriptedProvider provider(pageTitled("Enter the code"));
     zelvoSDK::ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
@@ -117,9 +117,6 @@ TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) 
         << "the sheet stayed blank";
     EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage);
     clickOn(window, *close);
-    auto* root = zelvo::test::flowRootViewModel(window);
-    ASSERT_TRUE(root && root->alertShown()) << "no close warning";
-    root->pressAlertButton(1);
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty() && !zelvo::test::flowContainer(window); }, 10'000));
     QTest::qWait(50);
     ASSERT_EQ(results.size(), 1U);
