@@ -1,5 +1,7 @@
 #include "zelvoSDK/startup/ViewsWarmUp.h"
 
+#include <utility>
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
@@ -14,6 +16,8 @@ namespace {
 struct WarmUpHold {
     int sdkObjects = 0;
     QPointer<mobileSDK_UI::ViewWarmUp> warmUp;
+    // The engine it compiled the views in.
+    QPointer<QQmlEngine> engine;
 };
 
 WarmUpHold& hold() {
@@ -39,6 +43,7 @@ QQmlEngine* likelyEngine() {
     QQmlEngine& engine = engineFor(presenter);
     // The SDK's own engine goes as the application goes: the warm-up goes before it.
     if (hold().warmUp) goesBeforeItsEngine(*hold().warmUp, engine);
+    hold().engine = &engine;
     return &engine;
 }
 
@@ -59,6 +64,8 @@ void sdkObjectGone() {
     auto& shared = hold();
     if (shared.sdkObjects == 0 || --shared.sdkObjects > 0) return;
     delete shared.warmUp.data();
+    // What it compiled would otherwise stay in the engine for as long as the engine lives.
+    if (auto* engine = std::exchange(shared.engine, nullptr).data()) releaseUnusedViews(*engine);
 }
 
 }  // namespace zelvoSDK
