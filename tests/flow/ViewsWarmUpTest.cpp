@@ -3,7 +3,6 @@
 // what the warm-up held goes too.
 #include <memory>
 
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -31,59 +30,30 @@ Compiled compiledIn(const QQmlEngine& engine) {
     return compiled;
 }
 
-// In the host's engine when its window shows QML of it, else in the SDK's own (a window made in
-// C++): when the last SDK object goes, the SDK's own engine goes with all it compiled (and its type
-// loader's thread), and a later flow makes a new one; the host's engine stays.
 TEST(ViewsWarmUp, CompilesTheScreensWhileTheHostIdlesAndGoesWithTheLastSdkObject) {
-    for (const bool hostsEngine : {false, true}) {
-        SCOPED_TRACE(hostsEngine ? "the host's engine" : "the SDK's own engine");
-        QQmlEngine hostEngine;
-        auto window = shownPhoneWindow();
-        if (hostsEngine) {
-            QQmlComponent content(&hostEngine);
-            content.setData("import QtQuick\nItem {}", QUrl());
-            auto* item = qobject_cast<QQuickItem*>(content.create());
-            ASSERT_TRUE(item) << content.errorString().toStdString();
-            item->setParent(window->contentItem());
-            item->setParentItem(window->contentItem());
-        }
-        QPointer<QQmlEngine> engine = &engineFor(window->contentItem());
-        ASSERT_EQ(engine == &hostEngine, hostsEngine);
-        ASSERT_EQ(compiledIn(*engine).count, 0);
+    auto window = shownPhoneWindow();
+    QQmlEngine& engine = engineFor(window->contentItem());
+    ASSERT_EQ(compiledIn(engine).count, 0);
 
-        auto first = std::make_unique<ZelvoSDK>(makeInteractor());
-        // Nothing of it runs inside the constructor.
-        EXPECT_EQ(compiledIn(*engine).count, 0);
-        auto second = std::make_unique<ZelvoSDK>(makeInteractor());
-        // The root view and the seven screens of a flow that shows no web page.
-        ASSERT_TRUE(waitFor([&] { return compiledIn(*engine).count == 8 && compiledIn(*engine).allReady; }, 60'000))
-            << compiledIn(*engine).count << " compiled";
+    auto first = std::make_unique<ZelvoSDK>(makeInteractor());
+    // Nothing of it runs inside the constructor.
+    EXPECT_EQ(compiledIn(engine).count, 0);
+    auto second = std::make_unique<ZelvoSDK>(makeInteractor());
+    // The root view and the seven screens of a flow that shows no web page.
+    ASSERT_TRUE(waitFor([&] { return compiledIn(engine).count == 8 && compiledIn(engine).allReady; }, 60'000))
+        << compiledIn(engine).count << " compiled";
 
-        // A flow over the window is built from them.
-        Results results;
-        second->presentPayment(window.get(), sampleOptions(MockModeType::FullSuccessFlow), results.completion());
-        ASSERT_TRUE(zelvo::test::driveFlowUntil(*window, mobileSDK_UI::SDKScreen::PaymentMethods));
-        closeAndConfirm(*window);
-        ASSERT_TRUE(waitFor([&] { return results.got.size() == 1 && !zelvo::test::flowContainer(*window); }));
+    // A flow over the window is built from them.
+    Results results;
+    second->presentPayment(window.get(), sampleOptions(MockModeType::FullSuccessFlow), results.completion());
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(*window, mobileSDK_UI::SDKScreen::PaymentMethods));
+    closeAndConfirm(*window);
+    ASSERT_TRUE(waitFor([&] { return results.got.size() == 1 && !zelvo::test::flowContainer(*window); }));
 
-        first.reset();
-        EXPECT_EQ(compiledIn(*engine).count, 8);
-        second.reset();
-        if (hostsEngine) {
-            ASSERT_TRUE(engine) << "the host's engine went";
-            EXPECT_EQ(compiledIn(*engine).count, 0);
-        } else {
-            EXPECT_FALSE(engine) << "the SDK's own engine stayed";
-        }
-
-        // The next SDK object's flow starts as the first did.
-        ZelvoSDK third(makeInteractor());
-        Results later;
-        third.presentPayment(window.get(), sampleOptions(MockModeType::FullSuccessFlow), later.completion());
-        ASSERT_TRUE(zelvo::test::driveFlowUntil(*window, mobileSDK_UI::SDKScreen::PaymentMethods));
-        closeAndConfirm(*window);
-        ASSERT_TRUE(waitFor([&] { return later.got.size() == 1 && !zelvo::test::flowContainer(*window); }));
-    }
+    first.reset();
+    EXPECT_EQ(compiledIn(engine).count, 8);
+    second.reset();
+    EXPECT_EQ(compiledIn(engine).count, 0);
 }
 
 }  // namespace

@@ -42,8 +42,6 @@ QtHostObjects& hostObjects() {
 struct OwnEngine {
     QQmlEngine* engine = nullptr;
     std::vector<QPointer<QObject>> views;
-    // Whether this application's post routines hold destroyOwnEngine.
-    bool destroyedAsTheApplicationGoes = false;
 };
 
 OwnEngine& ownEngine() {
@@ -53,7 +51,6 @@ OwnEngine& ownEngine() {
 
 void destroyOwnEngine() {
     auto& own = ownEngine();
-    own.destroyedAsTheApplicationGoes = false;
     for (const auto& view : std::exchange(own.views, {})) delete view.data();
     delete std::exchange(own.engine, nullptr);
 }
@@ -63,9 +60,8 @@ QQmlEngine& makeOwnEngine() {
     if (!own.engine) {
         own.engine = new QQmlEngine;
         own.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        // The list is emptied as the application goes; a later application adds it again. An
-        // engine made again after one was let go keeps the routine already there.
-        if (!std::exchange(own.destroyedAsTheApplicationGoes, true)) qAddPostRoutine(destroyOwnEngine);
+        // The list is emptied as the application goes; a later application adds it again.
+        qAddPostRoutine(destroyOwnEngine);
     }
     return *own.engine;
 }
@@ -98,19 +94,6 @@ QQmlEngine& engineFor(QQuickItem* presenter) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
     return *engine;
-}
-
-void releaseUnusedViews(QQmlEngine& engine) {
-    auto& own = ownEngine();
-    if (&engine == own.engine) {
-        std::erase_if(own.views, [](const QPointer<QObject>& gone) { return gone.isNull(); });
-        if (own.views.empty()) {
-            // Its type loader's thread and everything it compiled go with it.
-            delete std::exchange(own.engine, nullptr);
-            return;
-        }
-    }
-    engine.trimComponentCache();
 }
 
 void goesBeforeItsEngine(QObject& view, const QQmlEngine& engine) {

@@ -29,11 +29,6 @@ void offerWebPagesToAssistiveTechnology();
 // made on first use and destroyed as the application object goes, before anything of Qt stops.
 QQmlEngine& engineFor(QQuickItem* presenter);
 
-// Lets go of what `engine` compiled that nothing of the SDK uses any more, once the last SDK
-// object has gone: the SDK's own engine goes when none of its views is left (a later flow makes a
-// new one); a host's engine keeps only the types still in use.
-void releaseUnusedViews(QQmlEngine& engine);
-
 // Makes `view`, built by `engine`, go before that engine when it is the SDK's own and the view is
 // still there as the application goes (in a window the host never destroyed, say).
 void goesBeforeItsEngine(QObject& view, const QQmlEngine& engine);

@@ -1,7 +1,5 @@
 #include "zelvoSDK/startup/ViewsWarmUp.h"
 
-#include <utility>
-
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
@@ -16,8 +14,6 @@ namespace {
 struct WarmUpHold {
     int sdkObjects = 0;
     QPointer<mobileSDK_UI::ViewWarmUp> warmUp;
-    // The engine it compiled the views in.
-    QPointer<QQmlEngine> engine;
 };
 
 WarmUpHold& hold() {
@@ -43,7 +39,6 @@ QQmlEngine* likelyEngine() {
     QQmlEngine& engine = engineFor(presenter);
     // The SDK's own engine goes as the application goes: the warm-up goes before it.
     if (hold().warmUp) goesBeforeItsEngine(*hold().warmUp, engine);
-    hold().engine = &engine;
     return &engine;
 }
 
@@ -64,8 +59,6 @@ void sdkObjectGone() {
     auto& shared = hold();
     if (shared.sdkObjects == 0 || --shared.sdkObjects > 0) return;
     delete shared.warmUp.data();
-    // What it compiled would otherwise stay in the engine for as long as the engine lives.
-    if (auto* engine = std::exchange(shared.engine, nullptr).data()) releaseUnusedViews(*engine);
 }
 
 }  // namespace zelvoSDK
