@@ -26,10 +26,11 @@ class SDKInteractor;
 // "Cancel payment" ends it: status 0 or 100 with the payment when the payment already has that
 // result, 500 with the error when the flow was already showing a failure that ends it, else 200
 // (closedByUser). The completion comes from the event loop once Qt has returned from the close,
-// and before the application quits on the last window's close. A quit of the application while
-// a flow is shown (which closes its windows first), also in the turn of a close or in the
-// window's closing, ends the flow the same way, and its completion runs before exec() returns.
-// In any completion the host may do what it may do in a slot:
+// and before the application quits on the last window's close. Whatever ends the application's
+// event loop while a flow is shown (a quit, which closes the windows first, also one in the turn
+// of a close or in the window's closing, or QCoreApplication::exit() with any code, which leaves
+// them shown) ends the flow the same way, its screens go at once, and its completion runs once,
+// before exec() returns. In any completion the host may do what it may do in a slot:
 // delete the window or the view, start the next flow, quit. The flow's
 // requests and web pages stop, and the next flow starts normally. A window destroyed while it
 // shows a flow ends it with status 500 and illegalState.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ FlowSettings settingsWithMockStep(std::chrono::milliseconds step) {
     settings.mockStep = step;
     return settings;
 }
+
+// Destroys the window when a row ends, and delivers what that posts: a flow a failed row left
+// shown reports to its completion while what the completion writes to still lives.
+struct WindowOfTheRow {
+    std::unique_ptr<QQuickWindow> window = shownPhoneWindow();
+    ~WindowOfTheRow() {
+        window.reset();
+        QCoreApplication::sendPostedEvents();
+    }
+};
 
 // A new flow in a new window shows its methods and ends when the customer leaves it.
 void expectANewFlowStartsNormally(ZelvoSDK& sdk) {
@@ -219,8 +230,14 @@ TEST(ClosedWindow, TheHostMayDoAnythingInTheCompletionOfAClose) {
                         break;
                     case Then::PresentAgain:
                         window->show();
-                        sdk.presentPayment(window.get(), sampleOptions(MockModeType::FullSuccessFlow), again.completion());
-                        break;
+                        // The new flow goes on in this loop; the customer leaves it, and its own
+                        // completion ends the loop.
+                        sdk.presentPayment(window.get(), sampleOptions(MockModeType::FullSuccessFlow),
+                                           [&](const PaymentResult& next) {
+                                               again.got.push_back(next);
+                                               QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+                                           });
+                        return;
                     case Then::Quit:
                         QCoreApplication::quit();
                         return;
@@ -237,7 +254,13 @@ TEST(ClosedWindow, TheHostMayDoAnythingInTheCompletionOfAClose) {
             QTimer customer;
             QObject::connect(&customer, &QTimer::timeout, [&] {
                 if (flowScreen(*window) != SDKScreen::PaymentMethods) return;
-                customer.stop();
+                if (!results.empty()) {
+                    // The flow the completion started shows its methods.
+                    customer.stop();
+                    closeAndConfirm(*window);
+                    return;
+                }
+                if (row.then != Then::PresentAgain) customer.stop();
                 closing = true;
                 window->close();
                 closing = false;
@@ -262,12 +285,9 @@ TEST(ClosedWindow, TheHostMayDoAnythingInTheCompletionOfAClose) {
                     ASSERT_TRUE(waitFor([&] { return !flowContainer(*window); }));
                     break;
                 case Then::PresentAgain:
-                    ASSERT_TRUE(waitFor([&] { return flowScreen(*window) == SDKScreen::PaymentMethods; }))
-                        << "the new flow did not start";
-                    EXPECT_TRUE(again.got.empty());
-                    closeAndConfirm(*window);
-                    ASSERT_TRUE(waitFor([&] { return again.got.size() == 1 && !flowContainer(*window); }));
+                    ASSERT_EQ(again.got.size(), 1U) << "the new flow did not start, or did not end once";
                     EXPECT_EQ(again.got[0].status(), PaymentStatus::ClosedByUser);
+                    ASSERT_TRUE(waitFor([&] { return !flowContainer(*window); }));
                     break;
                 case Then::Quit:
                     ASSERT_TRUE(waitFor([&] { return !flowContainer(*window); }));
@@ -278,6 +298,133 @@ TEST(ClosedWindow, TheHostMayDoAnythingInTheCompletionOfAClose) {
     QGuiApplication::setQuitOnLastWindowClosed(qtDefault);
     ZelvoSDK sdk(makeInteractor());
     expectANewFlowStartsNormally(sdk);
+}
+
+// Whatever ends the host's event loop while a flow is shown (a quit, which closes the windows
+// first, or an exit() with any code, which leaves them shown) ends the flow as the customer's
+// confirmed leaving ends it: its completion runs once, before exec() returns, and its screens
+// are gone by then, so a host that runs its loop again sees nothing more of it.
+TEST(ClosedWindow, TheEndOfTheHostsLoopEndsTheShownFlowOnceBeforeExecReturns) {
+    struct Row {
+        const char* name;
+        MockModeType mode;
+        SDKScreen shown;
+        std::chrono::milliseconds mockStep;
+        // Null: the application quits.
+        std::optional<int> exitCode;
+        PaymentStatus status;
+        // The customer closes the result screen in the turn the loop ends: the flow is fading out.
+        bool closedFirst = false;
+    };
+    const auto processing = std::chrono::milliseconds(std::chrono::minutes(10));
+    const Row rows[] = {
+        {"methods screen, exit(0)", MockModeType::FullSuccessFlow, SDKScreen::PaymentMethods, {}, 0,
+         PaymentStatus::ClosedByUser},
+        {"methods screen, exit(3)", MockModeType::FullSuccessFlow, SDKScreen::PaymentMethods, {}, 3,
+         PaymentStatus::ClosedByUser},
+        {"methods screen, quit", MockModeType::FullSuccessFlow, SDKScreen::PaymentMethods, {}, std::nullopt,
+         PaymentStatus::ClosedByUser},
+        {"processing screen, exit(3)", MockModeType::FullSuccessFlow, SDKScreen::Loading, processing, 3,
+         PaymentStatus::ClosedByUser},
+        {"success screen, exit(0)", MockModeType::FullSuccessFlow, SDKScreen::SuccessResult, {}, 0,
+         PaymentStatus::Success},
+        {"decline screen, exit(3)", MockModeType::FullDeclineFlow, SDKScreen::DeclineResult, {}, 3,
+         PaymentStatus::Decline},
+        {"success screen closed, exit(0) in that turn", MockModeType::FullSuccessFlow, SDKScreen::SuccessResult, {},
+         0, PaymentStatus::Success, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ZelvoSDK sdk(makeInteractor(settingsWithMockStep(row.mockStep)));
+        std::vector<PaymentResult> results;
+        WindowOfTheRow shown;
+        auto& window = shown.window;
+        sdk.presentPayment(window.get(), sampleOptions(row.mode),
+                           [&](const PaymentResult& result) { results.push_back(result); });
+        ASSERT_TRUE(driveFlowUntil(*window, row.shown));
+        ASSERT_EQ(flowScreen(*window), row.shown);
+        QTimer::singleShot(0, qApp, [&] {
+            if (row.closedFirst) {
+                flowRootViewModel(*window)->dispatch(
+                    RootIntent{RootIntent::SuccessScreenIntent{mobileSDK_UI::ResultSuccessScreenIntent::Close}});
+            }
+            if (row.exitCode) {
+                QCoreApplication::exit(*row.exitCode);
+            } else {
+                QCoreApplication::quit();
+            }
+        });
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        limit.start(30'000);
+        EXPECT_EQ(QGuiApplication::exec(), row.exitCode.value_or(0));
+        ASSERT_EQ(results.size(), 1U) << "completions as exec() returned";
+        EXPECT_EQ(results[0].status(), row.status);
+        EXPECT_EQ(results[0].payment().has_value(), row.status != PaymentStatus::ClosedByUser);
+        EXPECT_FALSE(flowContainer(*window)) << "the flow's screens were left for a later loop";
+
+        // The host runs its loop again.
+        limit.stop();
+        QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(0); });
+        EXPECT_EQ(QGuiApplication::exec(), 0);
+        EXPECT_EQ(results.size(), 1U);
+        EXPECT_FALSE(flowContainer(*window));
+        expectANewFlowStartsNormally(sdk);
+    }
+}
+
+// A completion that runs on the way out of exec() may start the host's next flow: the loop that
+// has ended is not that flow's, and it goes on when the host runs its loop again.
+TEST(ClosedWindow, AFlowStartedInACompletionAsExecReturnsGoesOnInTheNextLoop) {
+    for (const std::optional<int> exitCode : {std::optional<int>(3), std::optional<int>()}) {
+        SCOPED_TRACE(exitCode ? "exit(3)" : "quit");
+        ZelvoSDK sdk(makeInteractor());
+        std::vector<PaymentResult> results;
+        Results next;
+        WindowOfTheRow shown;
+        auto& window = shown.window;
+        sdk.presentPayment(window.get(), sampleOptions(MockModeType::FullSuccessFlow), [&](const PaymentResult& result) {
+            results.push_back(result);
+            if (!window) return;
+            // A quit closed the window.
+            window->show();
+            sdk.presentPayment(window.get(), sampleOptions(MockModeType::FullSuccessFlow), next.completion());
+        });
+        ASSERT_TRUE(driveFlowUntil(*window, SDKScreen::PaymentMethods));
+        QTimer::singleShot(0, qApp, [&] {
+            if (exitCode) {
+                QCoreApplication::exit(*exitCode);
+            } else {
+                QCoreApplication::quit();
+            }
+        });
+        EXPECT_EQ(QGuiApplication::exec(), exitCode.value_or(0));
+        ASSERT_EQ(results.size(), 1U) << "completions as exec() returned";
+        EXPECT_EQ(results[0].status(), PaymentStatus::ClosedByUser);
+        EXPECT_TRUE(next.got.empty());
+
+        QTimer customer;
+        QObject::connect(&customer, &QTimer::timeout, [&] {
+            if (flowScreen(*window) != SDKScreen::PaymentMethods) return;
+            customer.stop();
+            closeAndConfirm(*window);
+        });
+        customer.start(5);
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        limit.start(30'000);
+        QTimer ended;
+        QObject::connect(&ended, &QTimer::timeout, [&] {
+            if (!next.got.empty() && !flowContainer(*window)) QCoreApplication::exit(0);
+        });
+        ended.start(5);
+        EXPECT_EQ(QGuiApplication::exec(), 0) << "the next flow did not go on to its end";
+        ASSERT_EQ(next.got.size(), 1U);
+        EXPECT_EQ(next.got[0].status(), PaymentStatus::ClosedByUser);
+        EXPECT_EQ(results.size(), 1U);
+    }
 }
 
 // A flow the customer cannot see holds no place: a window that is still not shown when the event

@@ -37,23 +37,33 @@ run_host() {
   fi
 }
 
-# The hosts of a provider, inside the namespace. The root host runs as the machine's root does by
-# default: without the variable that switches the web engine's sandbox off.
+# provider_hosts DIR HOST...: the hosts of a provider, inside the namespace, one after the other
+# against one scripted provider started for them in DIR. Its answers follow the requests it has
+# had, so a host that must meet the payment still in processing gets a provider of its own. The
+# root host runs as the machine's root does by default: without the variable that switches the web
+# engine's sandbox off.
 provider_hosts() {
+  local dir=$1 host failed=0
+  shift
+  mkdir -p "$dir"
   source "$source/tests/support/provider-namespace.sh"
-  start_provider "$work" "$provider" --restore || return 1
-  local failed=0
-  HOME=$work/home run_host quit-processing api.example.test {provider_input}>&- || failed=1
-  (
-    unset QTWEBENGINE_DISABLE_SANDBOX QTWEBENGINE_CHROMIUM_FLAGS
-    HOME=$work/home run_host page-as-root api.example.test {provider_input}>&-
-  ) || failed=1
+  start_provider "$dir" "$provider" --restore || return 1
+  for host in "$@"; do
+    if [[ $host == page-as-root ]]; then
+      (
+        unset QTWEBENGINE_DISABLE_SANDBOX QTWEBENGINE_CHROMIUM_FLAGS
+        HOME=$dir/home run_host "$host" api.example.test {provider_input}>&-
+      ) || failed=1
+    else
+      HOME=$dir/home run_host "$host" api.example.test {provider_input}>&- || failed=1
+    fi
+  done
   stop_provider || failed=1
   return $failed
 }
 
 failed=0
-for host in "" delete hidden quit-on-methods close-then-quit quit-in-closing; do
+for host in "" delete hidden quit-on-methods close-then-quit quit-in-closing exit-on-methods exit-3-on-methods; do
   run_host $host || failed=1
 done
 if [[ $(id -u) -ne 0 ]] || ! unshare --mount --net true 2>/dev/null; then
@@ -61,6 +71,7 @@ if [[ $(id -u) -ne 0 ]] || ! unshare --mount --net true 2>/dev/null; then
 else
   export -f run_host provider_hosts
   export work source provider
-  unshare --mount --net bash -c 'set -euo pipefail; provider_hosts' || failed=1
+  unshare --mount --net bash -c 'set -euo pipefail; provider_hosts "$work/provider" quit-processing page-as-root' || failed=1
+  unshare --mount --net bash -c 'set -euo pipefail; provider_hosts "$work/provider-exit" exit-processing' || failed=1
 fi
 exit $failed

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,32 @@ TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsTh
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !later.empty(); }));
     ASSERT_EQ(later.size(), 1U);
     EXPECT_EQ(later[0].status(), PaymentStatus::ClosedByUser);
+}
+
+// The host's event loop ends with exit() while the issuer's page shows, the window still shown:
+// the flow ends once, as closed, before exec() returns; its screens are gone by then, and the page
+// and the status polling stop.
+TEST(ThreeDSecureFlow, TheHostsLoopEndingOnTheIssuersPageEndsTheFlowOnceBeforeExecReturns) {
+    tazu::test::ScriptedProvider provider;
+    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    // Held by the completion too: a flow a failed check left shown still reports somewhere.
+    auto results = std::make_shared<std::vector<PaymentResult>>();
+    QQuickWindow window;
+    ASSERT_TRUE(shownAsAPhone(window));
+    sdk.presentPayment(&window, zelvo::test::providerOptions(),
+                       [results](const PaymentResult& result) { results->push_back(result); });
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return showsAWebPage(zelvo::test::flowContainer(window)); }));
+
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(3); });
+    EXPECT_EQ(QGuiApplication::exec(), 3);
+    ASSERT_EQ(results->size(), 1U) << "completions as exec() returned";
+    EXPECT_EQ((*results)[0].status(), PaymentStatus::ClosedByUser);
+    EXPECT_FALSE(zelvo::test::flowContainer(window)) << "the flow's screens were left for a later loop";
+    const auto polled = provider.server.requestCount(kStatus);
+    QTest::qWait(300);
+    EXPECT_EQ(provider.server.requestCount(kStatus), polled) << "the status polling went on";
+    EXPECT_EQ(results->size(), 1U);
 }
 
 // The issuer asks where to send the code, in a list of the page's own: the customer chooses by

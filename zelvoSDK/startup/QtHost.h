@@ -20,7 +20,8 @@ std::shared_ptr<const tazu::core::Runtime> qtRuntime();
 // Asks the web engine to offer its pages to assistive technology: on Linux it keeps a page's
 // content from screen readers unless QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY is set when it starts,
 // which is when the process shows its first web page. Without a screen reader running the engine
-// builds nothing for it. A value the host set stays.
+// builds nothing for it. A value the host set stays as it is (the engine takes any value, 0 too,
+// as on).
 void offerWebPagesToAssistiveTechnology();
 
 // The QML engine that builds the flow's views: the one behind the presenter when it has one

@@ -54,8 +54,9 @@ std::vector<std::weak_ptr<PaymentFlow>>& unfinishedFlows() {
 }
 
 // Posted calls do not run once the host's event loop has ended, and a quit in the same turn as
-// a close (or Qt's quit, which closes every window first) ends it before they do: a flow whose
-// end is under way then completes as the loop ends, still before exec() returns.
+// a close ends it before they do; exit() ends it with the windows still shown. Every unfinished
+// flow ends as the loop ends and completes before exec() returns: the host may never turn the
+// loop again.
 void endFlowsAsTheApplicationQuits() {
     for (const auto& weak : std::vector(unfinishedFlows())) {
         if (auto flow = weak.lock()) flow->applicationQuits();
@@ -159,13 +160,21 @@ void PaymentFlow::completeBeforeExecReturns(const PaymentResult& result) {
     carrier->deleteLater();
 }
 
+void PaymentFlow::completeSoon(const PaymentResult& result) {
+    if (loopEnded_) {
+        completeBeforeExecReturns(result);
+    } else {
+        completeLater(result);
+    }
+}
+
 void PaymentFlow::end(const PaymentResult& result) {
     if (ending_) return;
     ending_ = true;
     pending_ = result;
     if (hidden_) {
         if (container_) container_->removeAtOnce();
-        completeLater(result);
+        completeSoon(result);
         return;
     }
     if (container_) {
@@ -179,15 +188,14 @@ void PaymentFlow::abandon(const std::string& message) {
     end(makePaymentResultRecord(PaymentStatus::Error, PaymentError(PaymentErrorCode::IllegalState, message), nullptr));
 }
 
-void PaymentFlow::windowHidden() {
-    if (!running_ || hidden_) return;
+void PaymentFlow::leaveAtOnce() {
     hidden_ = true;
     // Keeps this flow alive while its screens let go of it.
     auto self = shared_from_this();
     if (ending_) {
         // It was already fading out with its result.
         if (container_) container_->removeAtOnce();
-        if (pending_) completeLater(*pending_);
+        if (pending_) completeSoon(*pending_);
         return;
     }
     if (auto leave = std::exchange(leave_, nullptr)) leave();
@@ -195,9 +203,22 @@ void PaymentFlow::windowHidden() {
     end(makePaymentResultRecord(PaymentStatus::ClosedByUser, std::nullopt, nullptr));
 }
 
+void PaymentFlow::windowHidden() {
+    if (!running_ || hidden_) return;
+    leaveAtOnce();
+}
+
 void PaymentFlow::applicationQuits() {
-    // A flow still on screen with no end goes on: the host may run its loop again.
-    if (running_ && ending_ && pending_) completeBeforeExecReturns(*pending_);
+    if (!running_) return;
+    loopEnded_ = true;
+    if (!hidden_) {
+        // exit() ends the loop with the window still shown: no fade and no posted call would run.
+        leaveAtOnce();
+    } else if (pending_) {
+        // Its window closed (a quit closes them first): its completion was posted to a loop that
+        // has ended.
+        completeBeforeExecReturns(*pending_);
+    }
 }
 
 void PaymentFlow::containerDestroyed() {

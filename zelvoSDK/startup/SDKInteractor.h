@@ -75,10 +75,11 @@ public:
     // window in its completion: the completion is posted, and so comes after Qt has returned
     // from the hiding and ahead of the quit Qt posts when that was the last window.
     void windowHidden();
-    // The application's event loop has ended (a quit, which closes the windows first, also one
-    // in the turn of a close or inside the window's closing): a flow whose end is under way (its
-    // window closed, or its result fading out) completes before exec() returns, since the loop
-    // will not turn again to run its posted completion. A flow still on screen goes on.
+    // The application's event loop has ended (a quit, which closes the windows first, or an
+    // exit(), which leaves them shown): the flow ends as a closed window ends it, its screens go
+    // at once, and it completes on the way out of exec(), since the loop may never turn again to
+    // run a posted completion. A flow started after that (from such a completion) is the host's
+    // next one and goes on.
     void applicationQuits();
 
     // The flow on screen now, if any: only one flow is shown at a time in a process.
@@ -94,6 +95,10 @@ private:
     void completeLater(const PaymentResult& result);
     // The same on the way out of exec(), after its loop has ended.
     void completeBeforeExecReturns(const PaymentResult& result);
+    // From the event loop, or on the way out of exec() once its loop has ended.
+    void completeSoon(const PaymentResult& result);
+    // Ends the flow as the customer's confirmed leaving does, with its screens gone at once.
+    void leaveAtOnce();
     // The container went without being dismissed: its window was destroyed.
     void containerDestroyed();
 
@@ -106,6 +111,8 @@ private:
     bool ending_ = false;
     // Nothing of the flow is seen any more: its end takes no fade and no turn of the event loop.
     bool hidden_ = false;
+    // The host's event loop ended while the flow ran: a posted completion might never run.
+    bool loopEnded_ = false;
 };
 
 // Runs the start and the end of every flow of one ZelvoSDK.

@@ -12,13 +12,19 @@
 //   payment_host hidden      a flow asked for in a window that is never shown is refused, and a
 //                            flow in a shown window starts all the same
 // Hosts that end as the README's example does, with `return app.exec();`: the flow's completion
-// must have run once, with 200, by the time exec() returns (and not again later):
+// must have run once, with 200, by the time exec() returns (and not again later), and exec()
+// must have returned the code its loop ended with:
 //   payment_host quit-on-methods       the application quits while the methods screen shows
 //   payment_host close-then-quit       the window closes and the application quits in one turn
 //   payment_host quit-in-closing       the application quits from the window's closing signal
+//   payment_host exit-on-methods       QCoreApplication::exit(0) while the methods screen shows,
+//                                      which, unlike a quit, leaves the window shown
+//   payment_host exit-3-on-methods     the same with exit(3): exec() returns 3, and the host
+//                                      still ends with 0 once it has checked that
 // Hosts of a provider reached by its production names (API_HOST), whose session restores a card
 // payment under way:
 //   payment_host quit-processing API_HOST   the application quits 50 ms into its processing
+//   payment_host exit-processing API_HOST   QCoreApplication::exit(3) 50 ms into its processing
 //   payment_host page-as-root API_HOST      run as root without QTWEBENGINE_DISABLE_SANDBOX: where
 //                            the bank's page would show, the customer sees an error and answers it,
 //                            and the flow ends with 500 and an error that names the cause; the
@@ -231,12 +237,12 @@ std::shared_ptr<zelvoSDK::PaymentOptions> providerOptions() {
 }
 
 // Shows a flow, calls `act` each 20 ms once `screen` shows until it says it is done, and runs the
-// application as the README's example ends: true when, as exec() returned, the flow's completion
-// had run once with `expected`, and no second one came after.
+// application as the README's example ends: true when exec() returned `code` and, as it
+// returned, the flow's completion had run once with `expected`, and no second one came after.
 bool completesOnceBeforeExecReturns(QGuiApplication& app, zelvoSDK::ZelvoSDK& sdk,
                                     std::shared_ptr<zelvoSDK::PaymentOptions> options, const QString& screen,
                                     const std::function<bool(QQuickWindow&)>& act,
-                                    const std::function<bool(const PaymentResult&)>& expected) {
+                                    const std::function<bool(const PaymentResult&)>& expected, int code = 0) {
     auto window = shownWindow();
     std::vector<PaymentResult> ended;
     sdk.presentPayment(window.get(), std::move(options), [&](const PaymentResult& result) {
@@ -248,19 +254,19 @@ bool completesOnceBeforeExecReturns(QGuiApplication& app, zelvoSDK::ZelvoSDK& sd
         if (shownScreen(*window) == screen && act(*window)) customer.stop();
     });
     customer.start(20);
-    const int code = runWithATimeLimit(app);
+    const int returned = runWithATimeLimit(app);
     const auto atReturn = ended.size();
-    std::cout << "exec() returned " << code << " with " << atReturn << " completion(s)\n";
+    std::cout << "exec() returned " << returned << " with " << atReturn << " completion(s)\n";
     // What a host that goes on after exec() would run.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     if (ended.size() != atReturn) std::cout << "and " << ended.size() - atReturn << " more after it\n";
-    return code == 0 && atReturn == 1 && ended.size() == 1 && expected(ended[0]);
+    return returned == code && atReturn == 1 && ended.size() == 1 && expected(ended[0]);
 }
 
 bool closedByUser(const PaymentResult& result) { return result.status() == PaymentStatus::ClosedByUser; }
 
-int quitsWhileAFlowShows(QGuiApplication& app, zelvoSDK::ZelvoSDK& sdk, const std::string& how) {
+int endsTheLoopWhileAFlowShows(QGuiApplication& app, zelvoSDK::ZelvoSDK& sdk, const std::string& how) {
     const auto options = sampleOptions("host_payment_quit");
     const auto methods = QStringLiteral("paymentMethods");
     bool ok = false;
@@ -275,6 +281,12 @@ int quitsWhileAFlowShows(QGuiApplication& app, zelvoSDK::ZelvoSDK& sdk, const st
             app.quit();
             return true;
         }, closedByUser);
+    } else if (how == "exit-on-methods" || how == "exit-3-on-methods") {
+        const int code = how == "exit-on-methods" ? 0 : 3;
+        ok = completesOnceBeforeExecReturns(app, sdk, options, methods, [code](QQuickWindow&) {
+            QCoreApplication::exit(code);
+            return true;
+        }, closedByUser, code);
     } else {
         ok = completesOnceBeforeExecReturns(app, sdk, options, methods, [&](QQuickWindow& window) {
             // The closing signal's type is Qt Quick's own; the connection needs only its name.
@@ -286,12 +298,19 @@ int quitsWhileAFlowShows(QGuiApplication& app, zelvoSDK::ZelvoSDK& sdk, const st
     return ok ? 0 : 1;
 }
 
-int quitsInProcessing(QGuiApplication& app, const std::string& apiHost) {
+// `code` null: the application quits; else its loop ends with exit(code).
+int endsInProcessing(QGuiApplication& app, const std::string& apiHost, std::optional<int> code) {
     zelvoSDK::ZelvoSDK sdk(apiHost, apiHost);
     const bool ok = completesOnceBeforeExecReturns(app, sdk, providerOptions(), QStringLiteral("loading"), [&](QQuickWindow&) {
-        QTimer::singleShot(50, &app, [&] { app.quit(); });
+        QTimer::singleShot(50, &app, [&] {
+            if (code) {
+                QCoreApplication::exit(*code);
+            } else {
+                app.quit();
+            }
+        });
         return true;
-    }, closedByUser);
+    }, closedByUser, code.value_or(0));
     return ok ? 0 : 1;
 }
 
@@ -350,10 +369,13 @@ int main(int argc, char** argv) {
         status = deletesTheWindowInTheCompletion(app, sdk);
     } else if (host == "hidden") {
         status = refusesAHiddenWindow(app, sdk);
-    } else if (host == "quit-on-methods" || host == "close-then-quit" || host == "quit-in-closing") {
-        status = quitsWhileAFlowShows(app, sdk, host);
+    } else if (host == "quit-on-methods" || host == "close-then-quit" || host == "quit-in-closing" ||
+               host == "exit-on-methods" || host == "exit-3-on-methods") {
+        status = endsTheLoopWhileAFlowShows(app, sdk, host);
     } else if (host == "quit-processing" && !apiHost.empty()) {
-        status = quitsInProcessing(app, apiHost);
+        status = endsInProcessing(app, apiHost, std::nullopt);
+    } else if (host == "exit-processing" && !apiHost.empty()) {
+        status = endsInProcessing(app, apiHost, 3);
     } else if (host == "page-as-root" && !apiHost.empty()) {
         status = meetsThePageAsRoot(app, apiHost);
     } else {
