@@ -33,7 +33,6 @@ namespace mobileSDK_UI::test {
 namespace {
 
 constexpr const char* kPagesAlert = "We sent a code to your phone";
-const QString kStoppedWords = QStringLiteral("The bank's page stopped working. Close it and try again.");
 
 // A bank's page that, once shown, opens an alert and waits on it.
 std::string pageWithAnAlert() {
@@ -156,14 +155,17 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
     struct Row {
         const char* what;
         std::function<void(RootHarness&)> showPage;
+        QString stoppedWords;
     };
     const std::vector<Row> rows{
         {"the 3-D Secure page",
          [&](RootHarness& flow) {
              flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"123", "4111111111111111", 30, 12, "A B", false, {}});
              flow.payEvent(PayEvent::OnThreeDSecure{challenge, false, nullptr});
-         }},
-        {"the payment page", [&](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank}); }},
+         },
+         QStringLiteral("The bank's page stopped working. Close it and try again.")},
+        {"the payment page", [&](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank}); },
+         QStringLiteral("The payment page stopped working. Close it and try again.")},
     };
 
     // As the SDK does in a host, before the process's first page.
@@ -194,15 +196,15 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
                                          30'000))
             << "the failure never showed";
         // Long enough for a second focus move, were there one, to be told as well.
-        zelvo::test::waitFor([&] { return listener.heard(kStoppedWords); }, 10'000);
+        zelvo::test::waitFor([&] { return listener.heard(row.stoppedWords); }, 10'000);
         QTest::qWait(1'500);
         const Heard heard = listener.stop();
 
         EXPECT_FALSE(flow.viewModel().alertShown()) << "the page's alert stayed over the failure";
         EXPECT_FALSE(heard.hasDialogStartingWith(QStringLiteral("Message from"))) << heard.told();
-        const QString focusedRole = heard.focusedRole(kStoppedWords);
+        const QString focusedRole = heard.focusedRole(row.stoppedWords);
         EXPECT_FALSE(focusedRole.isEmpty()) << "the failure has not the focus:\n" << heard.told();
-        EXPECT_EQ(heard.spoken(kStoppedWords), 1) << "the failure is not spoken once:\n" << heard.told();
+        EXPECT_EQ(heard.spoken(row.stoppedWords), 1) << "the failure is not spoken once:\n" << heard.told();
         // A screen reader reads a sheet's texts (labels) as the focus enters it from the alert: a
         // focused text there is spoken twice.
         EXPECT_NE(focusedRole, QStringLiteral("label")) << "the failure is spoken twice";

@@ -79,6 +79,8 @@ Item {
                 objectName: "pageLoadError"
                 visible: screen.loadFailed
                 pageStopped: screenModel.pageStopped
+                // The method's own payment page, not the bank's.
+                stoppedMessage: Texts.getString("message_payment_page_stopped_working")
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top

@@ -10,6 +10,8 @@ ColumnLayout {
 
     // The page had loaded and then stopped working (its renderer ended).
     property bool pageStopped: false
+    // What the customer is told then: whose page it was, and what to do.
+    property string stoppedMessage: Texts.getString("message_page_stopped_working")
 
     signal closeTapped
 
@@ -25,8 +27,7 @@ ColumnLayout {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: failure.pageStopped ? Texts.getString("message_page_stopped_working")
-                                  : Texts.getString("message_page_load_failed")
+        text: failure.pageStopped ? failure.stoppedMessage : Texts.getString("message_page_load_failed")
         color: Theme.errorTitle
         font.pixelSize: Theme.smallFont
         // Focused as it shows, as a screen's title is; no Tab stop. A heading, as a result
