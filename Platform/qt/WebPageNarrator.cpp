@@ -51,11 +51,12 @@ __attribute__((no_sanitize("vptr"))) QAccessibleInterface* chosenOption(QAccessi
     return nullptr;
 }
 
+// Named by its object (each of the engine's nodes has one), as Qt then finds the node: the event
+// made from the node itself would read its object in Qt's inline code, which the type check sees.
 __attribute__((no_sanitize("vptr"))) void tellFocus(QAccessibleInterface* node) {
-    QAccessibleEvent event(node, QAccessible::Focus);
-    // The event names the node by its object, where it has one (the engine's do): its child index
-    // would otherwise be read from the node's id, which shares its storage.
-    if (event.object()) event.setChild(-1);
+    QObject* object = node->object();
+    if (!object) return;
+    QAccessibleEvent event(object, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 
