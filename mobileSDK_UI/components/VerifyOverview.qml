@@ -52,7 +52,7 @@ Item {
             visible: overview.paymentID !== undefined
             spacing: Theme.tinySpacing
             Accessible.role: Accessible.StaticText
-            Accessible.name: paymentIdLabel.text + ": " + paymentIdValue.text
+            Accessible.name: paymentIdLabel.text + ": " + (overview.paymentID !== undefined ? overview.paymentID : "")
 
             SdkText {
                 id: paymentIdLabel
@@ -66,9 +66,9 @@ Item {
 
                 objectName: "paymentId"
                 Layout.fillWidth: true
-                // Never cut: an id breaks where a line may break, else anywhere.
+                // Never cut: an id wider than the line breaks at its separators.
                 wrapMode: Text.Wrap
-                text: overview.paymentID !== undefined ? overview.paymentID : ""
+                text: overview.paymentID !== undefined ? Texts.breakingAtSeparators(overview.paymentID, font, column.width) : ""
                 color: Theme.infoCardText
                 font.pixelSize: Theme.smallFont
                 font.bold: true

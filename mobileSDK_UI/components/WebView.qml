@@ -8,7 +8,8 @@ import mobileSDK_UI
 //
 // It reports the main frame's address each time a page finishes loading (`finished`), and a
 // load that fails (`failed`) instead of spinning forever; a page whose renderer ends (killed,
-// crashed, out of memory), which leaves the view blank with no load signal, fails too. A page may only go to https addresses;
+// crashed, out of memory), which leaves the view blank with no load signal, fails too, told
+// first as such (`rendererEnded`). A page may only go to https addresses;
 // anything else it starts, a new window included, is refused (`refused`). A task whose address
 // or base is not https is refused before the engine sees it, and fails. The owner may stop the
 // page at an address of its own (`interceptNavigation(url)` answering true): that address is not
@@ -29,6 +30,8 @@ WebEngineView {
 
     signal finished(string url)
     signal failed(string url, string message)
+    // The page's renderer ended; `failed` follows.
+    signal rendererEnded
     signal refused(string url)
     signal intercepted(string url)
     // The page's own alert: its host and text, as the page gave them.
@@ -117,6 +120,7 @@ WebEngineView {
     onRenderProcessTerminated: {
         timeout.stop();
         webView.pendingMessage = null;
+        webView.rendererEnded();
         webView.failed(webView.url.toString(), "The page's renderer ended");
     }
 

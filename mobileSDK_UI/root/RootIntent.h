@@ -9,7 +9,7 @@
 
 namespace mobileSDK_UI {
 
-// The one intent type the root view model acts on. Cases in tag order 0 to 11.
+// The one intent type the root view model acts on. Cases in tag order 0 to 12.
 struct RootIntent {
     struct PaymentMethodsScreenIntent {
         PaymentMethodsIntent intent;
@@ -49,11 +49,13 @@ struct RootIntent {
         std::string text;
         std::function<void()> answer;
     };
+    // The web page stopped working (its renderer ended): its alert goes with it, unanswered.
+    struct PageEnded {};
 
     using Case = std::variant<PaymentMethodsScreenIntent, CustomerFieldsScreenIntent, ClarificationFieldsScreenIntent,
                               DeclineScreenIntent, ThreeDSecureScreenIntent, ApsScreenIntent,
                               InitialLoadingScreenIntent, LoadingScreenIntent, AlertClosed, SuccessScreenIntent,
-                              NavigationIntent, PageMessage>;
+                              NavigationIntent, PageMessage, PageEnded>;
 
     Case value;
 

@@ -308,6 +308,7 @@ void RootViewModel::dispatch(const RootIntent& intent) {
                    },
                    [&](const RootIntent::NavigationIntent&) { showCloseWarning(); },
                    [&](const RootIntent::PageMessage& message) { handlePageMessage(message); },
+                   [&](const RootIntent::PageEnded&) { handlePageEnded(); },
                },
                intent.value);
 }
@@ -465,6 +466,7 @@ void RootViewModel::handleThreeDSecureIntent(const ThreeDSecureScreenIntent& int
                        }
                    },
                    [&](const ThreeDSecureScreenIntent::Close&) { showCloseWarning(); },
+                   [&](const ThreeDSecureScreenIntent::Leave&) { finishFlow(); },
                },
                intent.value);
 }
@@ -472,6 +474,10 @@ void RootViewModel::handleThreeDSecureIntent(const ThreeDSecureScreenIntent& int
 void RootViewModel::handleApsIntent(ApsScreenIntent intent) {
     if (intent == ApsScreenIntent::Close) {
         showCloseWarning();
+        return;
+    }
+    if (intent == ApsScreenIntent::Leave) {
+        finishFlow();
         return;
     }
     const auto factory = payRequestFactory_.wrappedValue();
@@ -526,6 +532,14 @@ void RootViewModel::handlePageMessage(const RootIntent::PageMessage& message) {
         state.alertModel =
             AlertModel{AlertModel::PageMessage{message.host, message.text, message.answer, std::move(confirmClose)}};
     });
+}
+
+// Nothing waits for the answer of a page that stopped working: its alert goes unanswered, and
+// what the screen shows in its place is left to the screen.
+void RootViewModel::handlePageEnded() {
+    if (state_.alertModel && std::holds_alternative<AlertModel::PageMessage>(state_.alertModel->value)) {
+        write(dropPageMessage);
+    }
 }
 
 // The wallet.

@@ -98,6 +98,7 @@ private:
     void tryAgain();
     void showCloseWarning();
     void handlePageMessage(const RootIntent::PageMessage& message);
+    void handlePageEnded();
     // Whether a web page may be shown; where the engine cannot start one, the flow stops and ends
     // with the reason, shown first as an error.
     bool pagesCanShow();

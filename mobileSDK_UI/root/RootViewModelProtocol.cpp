@@ -57,4 +57,6 @@ void RootViewModelProtocol::showPageMessage(const QUrl& origin, const QString& t
                                                 pageMessageText(text).toStdString(), std::move(answer)}});
 }
 
+void RootViewModelProtocol::pageEnded() { dispatch(RootIntent{RootIntent::PageEnded{}}); }
+
 }  // namespace mobileSDK_UI

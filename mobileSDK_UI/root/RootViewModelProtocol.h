@@ -45,6 +45,9 @@ public:
     // the page's host and its text as plain text of bounded length; `pageMessageAnswered` follows
     // once the customer has answered it, or at once when it is not shown.
     Q_INVOKABLE void showPageMessage(const QUrl& origin, const QString& text);
+    // The web page stopped working (its renderer ended): its alert, if shown, goes with it, and
+    // no `pageMessageAnswered` follows.
+    Q_INVOKABLE void pageEnded();
 
 Q_SIGNALS:
     void pageMessageAnswered();

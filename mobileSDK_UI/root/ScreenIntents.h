@@ -100,13 +100,17 @@ struct ThreeDSecureScreenIntent {
         std::string url;
     };
     struct Close {};
+    // The page stopped working (its renderer ended): Close leaves at once, as a confirmed close
+    // warning does, since there is no payment left to go on with on that page.
+    struct Leave {};
 
-    using Case = std::variant<ThreeDSecure, Close>;
+    using Case = std::variant<ThreeDSecure, Close, Leave>;
 
     Case value;
 };
 
-enum class ApsScreenIntent { Close, ExecutePayment };
+// Leave: as the 3-D Secure screen's, for a page that stopped working.
+enum class ApsScreenIntent { Close, ExecutePayment, Leave };
 enum class InitialLoadingScreenIntent { Close };
 enum class LoadingScreenIntent { Close };
 enum class ResultSuccessScreenIntent { Close };

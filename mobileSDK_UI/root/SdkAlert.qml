@@ -117,7 +117,7 @@ T.Dialog {
     header: Text {
         objectName: alert.objectName + "Title"
         // A page's host in the title breaks only at its dots, never inside a name.
-        text: Texts.breakingOnlyAtDots(alert.title)
+        text: Texts.breakingOnlyAtDots(alert.title, font, width - leftPadding - rightPadding)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

@@ -1,20 +1,15 @@
 // A page whose renderer process ends (killed here as an out-of-memory kill or a crash would end
-// it), in the real engine: the screen shows what it shows for a page that failed to load, with
-// its way out, instead of a blank sheet; and a flow ends once, as a failed page's flow ends.
+// it), in the real engine: the screen shows its failure with its way out, as for a page that
+// failed to load, instead of a blank sheet; and the way out ends the flow once, at once.
 #include <algorithm>
-#include <csignal>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <sys/types.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -29,60 +24,12 @@
 namespace mobileSDK_UI::test {
 namespace {
 
-// The parent of process `pid`, from the fourth field of its stat line (after the name, which
-// may hold spaces, in parentheses).
-pid_t parentOf(pid_t pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray line = stat.readAll();
-    const auto fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 1 ? static_cast<pid_t>(fields[1].toInt()) : 0;
-}
-
-bool isEngineProcess(pid_t pid) {
-    return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)).endsWith(QLatin1String("/QtWebEngineProcess"));
-}
-
-// Whether `pid` is one of the engine's renderers below this test process: an engine process that
-// its zygote, itself an engine process started by this one, forked (it keeps the zygote's
-// command line).
-bool isOurRenderer(pid_t pid) {
-    const pid_t zygote = parentOf(pid);
-    return isEngineProcess(pid) && isEngineProcess(zygote) && parentOf(zygote) == getpid();
-}
-
-// Each page of these tests, once its renderer has run it, is titled so.
-constexpr const char* kShownTitle = "shown";
+using zelvo::test::kShownTitle;
+using zelvo::test::killTheRendererOnceShown;
+using zelvo::test::shownItemNamed;
 
 std::string pageTitled(const char* text) {
     return std::string("<html><head><title>") + kShownTitle + "</title></head><body><p>" + text + "</p></body></html>";
-}
-
-// Waits until `view` has shown its page, then kills the page's renderer by its process id.
-void killTheRendererOnceShown(const std::function<QQuickItem*()>& view) {
-    pid_t renderer = 0;
-    ASSERT_TRUE(zelvo::test::waitFor(
-        [&] {
-            auto* page = view();
-            renderer = page ? static_cast<pid_t>(page->property("renderProcessPid").toLongLong()) : 0;
-            return renderer > 0 && page->property("title").toString() == QLatin1String(kShownTitle);
-        },
-        60'000))
-        << "the page never showed";
-    ASSERT_TRUE(isOurRenderer(renderer)) << renderer << " is no renderer of this process";
-    ASSERT_EQ(::kill(renderer, SIGKILL), 0);
-}
-
-// The first shown item named `name` below `root`; the walk stops at web views, whose own items
-// are the engine's.
-QQuickItem* shownItemNamed(QQuickItem* root, const QString& name) {
-    if (!root || root->inherits("QQuickWebEngineView")) return nullptr;
-    for (auto* child : root->childItems()) {
-        if (!child->isVisible()) continue;
-        if (child->objectName() == name) return child;
-        if (auto* found = shownItemNamed(child, name)) return found;
-    }
-    return nullptr;
 }
 
 void clickOn(QQuickWindow& window, QQuickItem& item) {
@@ -110,8 +57,8 @@ TEST(PageRenderer, ThatEndsLeavesTheScreensLoadFailureWithItsWayOutInsteadOfABla
     RootState aps;
     aps.apsPaymentMethod = bank;
     const std::vector<Row> rows{
-        {"the 3-D Secure page", SDKScreen::ThreeDSecurePage, threeDSecure, "threeDSecure.close"},
-        {"the APS page", SDKScreen::ApsPage, aps, "aps.close"},
+        {"the 3-D Secure page", SDKScreen::ThreeDSecurePage, threeDSecure, "threeDSecure.leave"},
+        {"the APS page", SDKScreen::ApsPage, aps, "aps.leave"},
     };
 
     QQmlEngine engine;
@@ -147,8 +94,8 @@ TEST(PageRenderer, ThatEndsLeavesTheScreensLoadFailureWithItsWayOutInsteadOfABla
     }
 }
 
-// The whole flow: the customer leaves the dead page by its way out and confirms, and the host
-// hears of it once, as it hears of a page that failed to load.
+// The whole flow: the customer leaves the dead page by its way out, which asks nothing (there is
+// no page left to go on with), and the host hears of it once, as it hears of a customer's close.
 TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) {
     tazu::test::ScriptedProvider provider(pageTitled("Enter the code"));
     zelvoSDK::ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
@@ -170,9 +117,6 @@ TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) 
         << "the sheet stayed blank";
     EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage);
     clickOn(window, *close);
-    auto* root = zelvo::test::flowRootViewModel(window);
-    ASSERT_TRUE(root && root->alertShown()) << "no close warning";
-    root->pressAlertButton(1);
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty() && !zelvo::test::flowContainer(window); }, 10'000));
     QTest::qWait(50);
     ASSERT_EQ(results.size(), 1U);

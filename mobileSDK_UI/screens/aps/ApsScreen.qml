@@ -5,7 +5,8 @@ import mobileSDK_UI
 
 // The alternative method's own payment page in a web view, under a header with its name and a
 // close button. When the page sends the customer elsewhere the payment is started; a page that
-// fails to load gives way to an error with a way out.
+// fails to load, or stops working once loaded, gives way to an error with a way out; from a page
+// that stopped, Close leaves without asking, as there is nothing left on it to go on with.
 Item {
     id: screen
 
@@ -13,6 +14,8 @@ Item {
     property bool isLoading: false
     property bool isStartedStatusCheck: false
     property bool loadFailed: false
+    // While the failure shows, its message has the focus and Return presses its Close.
+    readonly property bool returnPressesMainAction: screen.loadFailed
     // The web view's file; tests give a stand-in.
     property alias webViewSource: webView.viewSource
 
@@ -62,6 +65,7 @@ Item {
                 readonly property url pageUrl: screenModel.pageUrl
                 task: pageUrl.toString().length > 0 ? { "url": pageUrl } : null
                 onFinished: url => screenModel.pageFinished(url)
+                onRendererEnded: screenModel.rendererEnded()
                 onFailed: screen.loadFailed = true
             }
             BusyIndicator {
@@ -74,6 +78,7 @@ Item {
             PageLoadError {
                 objectName: "pageLoadError"
                 visible: screen.loadFailed
+                pageStopped: screenModel.pageStopped
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top

@@ -42,6 +42,12 @@ void ApsScreenViewModel::setIsStartedStatusCheck(bool value) {
     Q_EMIT flagsChanged();
 }
 
+void ApsScreenViewModel::rendererEnded() {
+    if (pageStopped_) return;
+    pageStopped_ = true;
+    Q_EMIT flagsChanged();
+}
+
 void ApsScreenViewModel::pageFinished(const QVariant& url) {
     const auto root = state();
     if (!root) return;

@@ -23,6 +23,8 @@ class ApsScreenViewModel : public ChildViewModel<RootStateView, ApsScreenIntent>
     Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY stateChanged)
     Q_PROPERTY(bool isLoading READ isLoading WRITE setIsLoading NOTIFY flagsChanged)
     Q_PROPERTY(bool isStartedStatusCheck READ isStartedStatusCheck WRITE setIsStartedStatusCheck NOTIFY flagsChanged)
+    // The page stopped working after it had loaded (its renderer ended); true for good.
+    Q_PROPERTY(bool pageStopped READ pageStopped NOTIFY flagsChanged)
 
 public:
     using ChildViewModel::ChildViewModel;
@@ -36,7 +38,11 @@ public:
 
     // A load finished at `url` (a text, or undefined when unknown).
     Q_INVOKABLE void pageFinished(const QVariant& url);
-    Q_INVOKABLE void close() { dispatch(ApsScreenIntent::Close); }
+    bool pageStopped() const { return pageStopped_; }
+    // The page's renderer ended.
+    Q_INVOKABLE void rendererEnded();
+    // Asks first while there is a page to go on with; leaves at once once it stopped working.
+    Q_INVOKABLE void close() { dispatch(pageStopped_ ? ApsScreenIntent::Leave : ApsScreenIntent::Close); }
 
 Q_SIGNALS:
     void flagsChanged();
@@ -50,6 +56,7 @@ protected:
 private:
     bool isLoading_ = false;
     bool isStartedStatusCheck_ = false;
+    bool pageStopped_ = false;
 };
 
 }  // namespace mobileSDK_UI

@@ -4,6 +4,7 @@ import mobileSDK_UI
 // The web view of a page screen, made only once there is a page to show (the engine's page is
 // costly). `source` names the view's file; tests give a stand-in with the same signals.
 // The page's own alert shows as the flow's alert; the page waits until the customer answers it.
+// A page that stops working (its renderer ended) takes its alert with it.
 // A key the page leaves unused (Escape, say) goes on to the screen and the sheet around it, as a
 // key that no control takes does on every other screen.
 Loader {
@@ -16,6 +17,7 @@ Loader {
 
     signal finished(string url)
     signal failed(string url, string message)
+    signal rendererEnded
     signal refused(string url)
     signal intercepted(string url)
 
@@ -35,6 +37,11 @@ Loader {
         ignoreUnknownSignals: true
         function onFinished(url) { holder.finished(url); }
         function onFailed(url, message) { holder.failed(url, message); }
+        function onRendererEnded() {
+            if (holder.rootViewModel)
+                holder.rootViewModel.pageEnded();
+            holder.rendererEnded();
+        }
         function onRefused(url) { holder.refused(url); }
         function onIntercepted(url) { holder.intercepted(url); }
         function onPageMessage(origin, text) {

@@ -71,8 +71,11 @@ Item {
             Layout.preferredHeight: 0.3 * screen.height
             Layout.minimumHeight: 0
         }
+        // The sides keep the result screens' margins, however long the provider's words.
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.leftMargin: Theme.paymentOverviewSpacing
+            Layout.rightMargin: Theme.paymentOverviewSpacing
             spacing: Theme.middleSpacing
 
             LoadingDots {

@@ -58,11 +58,12 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             horizontalAlignment: line.stacked ? Text.AlignLeft : Text.AlignRight
             wrapMode: Text.Wrap
-            text: line.value
+            // A value is as wide as the whole line where it has a word that does not fit.
+            text: Texts.breakingAtSeparators(line.value, font, column.width)
             color: Theme.primaryText
             // A token wider than the whole line (an id on a narrow phone) is drawn a little
             // smaller rather than broken inside, where a reader could take its first line for the
-            // whole of it; only one too long even at the smallest size breaks.
+            // whole of it; one too long even at the smallest size breaks at its separators.
             font.pixelSize: line.stacked && wordMetrics.advanceWidth > column.width
                             ? Math.max(Theme.tinyFont, Math.floor(Theme.smallFont * (column.width - 1) / wordMetrics.advanceWidth))
                             : Theme.smallFont

@@ -5,14 +5,17 @@ import mobileSDK_UI
 
 // The card issuer's 3-D Secure page in a web view, with a close button above it. Every page that
 // finishes loading is reported to the flow; a frictionless page, which goes on by itself, is
-// hidden behind a spinner after its first load. A page that fails to load gives way to an error
-// with a way out.
+// hidden behind a spinner after its first load. A page that fails to load, or stops working
+// once loaded, gives way to an error with a way out; from a page that stopped, Close leaves
+// without asking, as there is nothing left on it to go on with.
 Item {
     id: screen
 
     required property RootViewModelProtocol parentViewModel
     property bool isLoading: false
     property bool loadFailed: false
+    // While the failure shows, its message has the focus and Return presses its Close.
+    readonly property bool returnPressesMainAction: screen.loadFailed
     // The web view's file; tests give a stand-in.
     property alias webViewSource: webView.viewSource
 
@@ -71,6 +74,7 @@ Item {
                 interceptNavigation: url => screenModel.isReturnAddress(url)
                 onFinished: url => screen.onPageFinished(url)
                 onIntercepted: url => screen.onPageFinished(url)
+                onRendererEnded: screenModel.rendererEnded()
                 onFailed: screen.loadFailed = true
             }
             BusyIndicator {
@@ -84,6 +88,7 @@ Item {
             PageLoadError {
                 objectName: "pageLoadError"
                 visible: screen.loadFailed
+                pageStopped: screenModel.pageStopped
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top

@@ -47,4 +47,18 @@ bool ThreeDSecureScreenViewModel::isReturnAddress(const QString& url) const {
     return returnUrl.isValid() && isAtOrUnder(QUrl(url), returnUrl);
 }
 
+void ThreeDSecureScreenViewModel::rendererEnded() {
+    if (pageStopped_) return;
+    pageStopped_ = true;
+    Q_EMIT pageStoppedChanged();
+}
+
+void ThreeDSecureScreenViewModel::close() {
+    if (pageStopped_) {
+        dispatch({ThreeDSecureScreenIntent::Leave{}});
+    } else {
+        dispatch({ThreeDSecureScreenIntent::Close{}});
+    }
+}
+
 }  // namespace mobileSDK_UI

@@ -21,6 +21,8 @@ class ThreeDSecureScreenViewModel : public ChildViewModel<RootStateView, ThreeDS
     // load address that parses.
     Q_PROPERTY(QString pageHtml READ pageHtml NOTIFY stateChanged)
     Q_PROPERTY(QUrl pageBaseUrl READ pageBaseUrl NOTIFY stateChanged)
+    // The page stopped working after it had loaded (its renderer ended); true for good.
+    Q_PROPERTY(bool pageStopped READ pageStopped NOTIFY pageStoppedChanged)
 
 public:
     using ChildViewModel::ChildViewModel;
@@ -34,7 +36,14 @@ public:
     Q_INVOKABLE bool pageFinished(const QVariant& url);
     // The page is going to its return address, which is not loaded but reported as reached.
     Q_INVOKABLE bool isReturnAddress(const QString& url) const;
-    Q_INVOKABLE void close() { dispatch({ThreeDSecureScreenIntent::Close{}}); }
+    bool pageStopped() const { return pageStopped_; }
+    // The page's renderer ended.
+    Q_INVOKABLE void rendererEnded();
+    // Asks first while there is a page to go on with; leaves at once once it stopped working.
+    Q_INVOKABLE void close();
+
+Q_SIGNALS:
+    void pageStoppedChanged();
 
 protected:
     RootStateView mapState(const RootState& state) const override { return state; }
@@ -44,6 +53,8 @@ protected:
 
 private:
     std::shared_ptr<const ThreeDSecurePage> page() const;
+
+    bool pageStopped_ = false;
 };
 
 }  // namespace mobileSDK_UI

@@ -2,6 +2,9 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+#include <vector>
+
 #include "mobileSDK_UI/root/AlertContent.h"
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 
@@ -79,6 +82,55 @@ TEST(PageMessage, APagesAlertNeverTakesAnotherAlertsPlace) {
     flow.viewModel().showPageMessage(QUrl(QStringLiteral("https://acs.bank.example/")), QStringLiteral("Stay here"));
     EXPECT_EQ(answered.count(), 1);
     EXPECT_EQ(flow.viewModel().alertTitle(), warning);
+}
+
+// A page that stopped working (its renderer ended) takes its own alert along, unanswered, as
+// nothing waits for the answer; any other alert stays.
+TEST(PageMessage, APageThatStopsTakesOnlyItsOwnAlertAlong) {
+    struct Row {
+        const char* what;
+        std::function<void(RootHarness&)> showAlert;
+        bool alertStays;
+    };
+    const std::vector<Row> rows{
+        {"the page's alert",
+         [](RootHarness& flow) {
+             flow.viewModel().showPageMessage(QUrl(QStringLiteral("https://acs.bank.example/")), QStringLiteral("Code sent"));
+         },
+         false},
+        {"the close warning", [](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::Close{}); }, true},
+        {"no alert", [](RootHarness&) {}, false},
+    };
+    for (const auto& row : rows) {
+        RootHarness flow;
+        flow.initWith({cardMethod()});
+        row.showAlert(flow);
+        const QString shown = flow.viewModel().alertTitle();
+        QSignalSpy answered(&flow.viewModel(), &RootViewModelProtocol::pageMessageAnswered);
+        flow.takeWrites();
+        flow.viewModel().pageEnded();
+        EXPECT_EQ(flow.viewModel().alertShown(), row.alertStays) << row.what;
+        EXPECT_EQ(flow.viewModel().alertTitle(), row.alertStays ? shown : QString()) << row.what;
+        EXPECT_EQ(flow.takeWrites(), shown.isEmpty() || row.alertStays ? 0 : 1) << row.what;
+        EXPECT_EQ(answered.count(), 0) << row.what;
+        EXPECT_TRUE(flow.finishes.empty()) << row.what;
+    }
+}
+
+// From a page that stopped working there is no payment to go on with on it: its screen's Close
+// leaves at once, ending the flow as a confirmed close warning does.
+TEST(PageMessage, LeavingAStoppedPageEndsTheFlowWithoutAsking) {
+    const std::vector<RootIntent::Case> leaves{
+        RootIntent::ThreeDSecureScreenIntent{{ThreeDSecureScreenIntent::Leave{}}},
+        RootIntent::ApsScreenIntent{ApsScreenIntent::Leave},
+    };
+    for (const auto& leave : leaves) {
+        RootHarness flow;
+        flow.initWith({cardMethod()});
+        flow.dispatch(leave);
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << leave.index();
+        EXPECT_EQ(flow.alertShownAtFinish, std::vector<bool>{false}) << leave.index();
+    }
 }
 
 }  // namespace

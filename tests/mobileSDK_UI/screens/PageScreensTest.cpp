@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QSignalSpy>
+
 #include "mobileSDK_UI/screens/aps/ApsScreenViewModel.h"
 #include "mobileSDK_UI/screens/common/PageAddress.h"
 #include "mobileSDK_UI/screens/threeDSecure/ThreeDSecureScreenViewModel.h"
@@ -84,6 +86,22 @@ TEST(ThreeDSecureScreen, EveryKnownFinishedAddressIsSentAndOnlyAFrictionlessPage
                                                       "threeDSecure(https://acs.example/x)", "threeDSecure.close"}));
 }
 
+// Close asks first while the page may go on; once the page's renderer ended, it leaves.
+TEST(ThreeDSecureScreen, CloseLeavesAtOnceOnlyOnceThePageStopped) {
+    FakeRoot root(withPage(std::make_shared<ScreenPage>()));
+    ThreeDSecureScreenViewModel model;
+    model.setParentViewModel(&root);
+    QSignalSpy stopped(&model, &ThreeDSecureScreenViewModel::pageStoppedChanged);
+    model.close();
+    EXPECT_FALSE(model.pageStopped());
+    model.rendererEnded();
+    model.rendererEnded();
+    EXPECT_TRUE(model.pageStopped());
+    EXPECT_EQ(stopped.count(), 1);
+    model.close();
+    EXPECT_EQ(root.intents, (std::vector<std::string>{"threeDSecure.close", "threeDSecure.leave"}));
+}
+
 TEST(ThreeDSecureScreen, APageIsShownOnlyWithHtmlAndALoadAddressThatParses) {
     struct Row {
         const char* what;
@@ -159,6 +177,15 @@ TEST_F(ApsScreen, ThePaymentStartsOnceAtTheFirstPageOutsideThePaymentAddress) {
     EXPECT_TRUE(model.isStartedStatusCheck()) << "closing changes no flag";
 }
 
+TEST_F(ApsScreen, CloseLeavesAtOnceOnlyOnceThePageStopped) {
+    model.close();
+    EXPECT_FALSE(model.pageStopped());
+    model.rendererEnded();
+    EXPECT_TRUE(model.pageStopped());
+    model.close();
+    EXPECT_EQ(root.intents, (std::vector<std::string>{"aps.close", "aps.leave"}));
+}
+
 TEST_F(ApsScreen, WhileARetryIsAllowedEachPageOutsideAsksAgain) {
     root.change([](RootState& state) { state.isTryAgain = true; });
     model.pageFinished(QStringLiteral("https://merchant.example/return"));
@@ -198,6 +225,12 @@ TEST_F(ScreenPictures, ThreeDSecureSpinnerAndFailedPage) {
                        {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("isLoading"), true}}));
     EXPECT_TRUE(render(root, SDKScreen::ThreeDSecurePage, QStringLiteral("screen-3ds-page-failed"),
                        {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("loadFailed"), true}}));
+    // A page that had loaded and then stopped working.
+    EXPECT_TRUE(render(root, SDKScreen::ThreeDSecurePage, QStringLiteral("screen-3ds-page-stopped"),
+                       {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("loadFailed"), true}},
+                       QSize(390, 760), [](QQuickItem& screen) {
+                           QMetaObject::invokeMethod(screen.property("viewModel").value<QObject*>(), "rendererEnded");
+                       }));
 }
 
 TEST_F(ScreenPictures, ApsPage) {

@@ -66,12 +66,22 @@ std::string describe(const RootIntent& intent) {
                                           return "threeDSecure(" + loaded.url + ")";
                                       },
                                       [](const ThreeDSecureScreenIntent::Close&) { return std::string("threeDSecure.close"); },
+                                      [](const ThreeDSecureScreenIntent::Leave&) { return std::string("threeDSecure.leave"); },
                                   },
                                   wrapped.intent.value);
             },
             [](const RootIntent::ApsScreenIntent& wrapped) -> std::string {
-                return wrapped.intent == ApsScreenIntent::Close ? "aps.close" : "aps.executePayment";
+                switch (wrapped.intent) {
+                    case ApsScreenIntent::Close:
+                        return "aps.close";
+                    case ApsScreenIntent::ExecutePayment:
+                        return "aps.executePayment";
+                    case ApsScreenIntent::Leave:
+                        return "aps.leave";
+                }
+                return "aps.?";
             },
+            [](const RootIntent::PageEnded&) -> std::string { return "pageEnded"; },
             [](const RootIntent::InitialLoadingScreenIntent&) -> std::string { return "initialLoading.close"; },
             [](const RootIntent::LoadingScreenIntent&) -> std::string { return "loading.close"; },
             [](const RootIntent::SuccessScreenIntent&) -> std::string { return "success.close"; },

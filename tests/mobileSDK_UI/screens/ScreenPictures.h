@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QSize>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 #include "mobileSDK_UI/root/PaymentMethodsListEntity.h"
@@ -60,8 +62,9 @@ protected:
         serviceLocator().add<TranslationsManager>(nullptr);
     }
 
+    // `prepare` runs on the screen before each picture.
     bool render(FakeRoot& root, SDKScreen screen, const QString& name, QVariantMap screenProperties = {},
-                QSize size = QSize(390, 760)) {
+                QSize size = QSize(390, 760), const std::function<void(QQuickItem& screen)>& prepare = {}) {
         // The sample runs the entrance to its end itself.
         if (screen == SDKScreen::SuccessResult || screen == SDKScreen::DeclineResult || screen == SDKScreen::Loading) {
             screenProperties.insert(QStringLiteral("startsAppearance"), false);
@@ -71,7 +74,11 @@ protected:
             {QStringLiteral("screenSource"), ViewFactory::screenSource(screen)},
             {QStringLiteral("screenProperties"), screenProperties},
         };
-        return zelvo::test::renderLightAndDark(engine, kScreenSample, properties, size, name, installDefaultScheme);
+        if (!prepare) return zelvo::test::renderLightAndDark(engine, kScreenSample, properties, size, name, installDefaultScheme);
+        return zelvo::test::renderLightAndDark(engine, kScreenSample, properties, size, name, installDefaultScheme,
+                                               [&](QQuickItem& sample) {
+                                                   if (auto* shown = sample.property("screen").value<QQuickItem*>()) prepare(*shown);
+                                               });
     }
 
     QQmlEngine engine;

@@ -49,6 +49,26 @@ QQuickItem* firstShown(QQuickItem* root, const std::function<bool(const QQuickIt
 
 QRectF sceneBox(const QQuickItem& item) { return item.mapRectToScene(QRectF(0, 0, item.width(), item.height())); }
 
+// Where the lines of a wrapping text item break, laid out as the item lays out its shown text:
+// the index in that text of each line's first character after the first line.
+std::vector<qsizetype> lineBreaks(const QQuickItem& text) {
+    const QString shown = text.property("text").toString();
+    QTextLayout layout(shown, text.property("font").value<QFont>());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    const qreal room = text.width() - text.property("leftPadding").toReal() - text.property("rightPadding").toReal();
+    std::vector<qsizetype> breaks;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        if (line.textStart() > 0) breaks.push_back(line.textStart());
+    }
+    layout.endLayout();
+    EXPECT_EQ(text.property("lineCount").toInt(), layout.lineCount()) << "laid out otherwise than the item";
+    return breaks;
+}
+
 // The texts of the window as the customer reads them. A screen's title and subtitle may be cut
 // where `titlesMayBeCut` says so (the provider's own words, of any length).
 void expectWholeTexts(QQuickWindow& window, const std::string& where, bool titlesMayBeCut = false) {
@@ -260,6 +280,12 @@ TEST_F(SmallWindowsOnATallScreen, LongProviderTitlesLeaveEveryScreensControlsInR
             if (item.objectName() != QLatin1String("title") && item.objectName() != QLatin1String("subtitle")) return;
             ++titles;
             EXPECT_LE(item.property("lineCount").toInt(), 3) << item.objectName().toStdString();
+            // Clear of the sheet's sides by the result screens' margin, as every screen's words.
+            const QRectF box = sceneBox(item);
+            const QRectF sides = sceneBox(sheet);
+            EXPECT_GE(std::min(box.left() - sides.left(), sides.right() - box.right()), 20 - 0.5)
+                << item.objectName().toStdString() << " from " << box.left() << " to " << box.right() << " of "
+                << sides.left() << " to " << sides.right();
             EXPECT_TRUE(item.property("truncated").toBool()) << item.objectName().toStdString();
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&item);
             ASSERT_NE(spoken, nullptr);
@@ -292,20 +318,70 @@ TEST_F(SmallWindowsOnATallScreen, LongProviderTitlesLeaveEveryScreensControlsInR
     checkScreen(decline, SDKScreen::DeclineResult, QStringLiteral("long-title-decline"), boundedAndHeardWhole);
 }
 
-// A page's alert names the page's host: the host breaks only at its dots, and the alert's buttons
-// are drawn in one type size, side by side or stacked, in a small window and a phone's.
+// An id wider than a small window's line, even drawn smaller, breaks only after its separators:
+// no line starts inside a run between two of them.
+TEST_F(SmallWindowsOnATallScreen, LongIdsBreakOnlyAfterTheirSeparators) {
+    windows = {QSize(320, 480)};
+    for (const QString& id : {QStringLiteral("merchant_order_2026_12_16_000012345678AB"),
+                             QStringLiteral("merchant_order_2026_12_16_000012345678AB_store_0042_checkout_web")}) {
+        SCOPED_TRACE(id.toStdString());
+        RootState success = paidWithCard();
+        auto payment = std::make_shared<ScreenPayment>(dynamic_cast<const ScreenPayment&>(*success.payment));
+        payment->paymentId = id.toStdString();
+        success.payment = payment;
+        success.finalPaymentState = FinalPaymentState{FinalPaymentState::Success{}};
+        checkScreen(success, SDKScreen::SuccessResult, QStringLiteral("long-id-%1").arg(id.size()), [&](QQuickItem& sheet) {
+            QQuickItem* shownId = firstShown(&sheet, [&](const QQuickItem& item) {
+                return item.inherits("QQuickText") && item.property("text").toString().remove(QChar(0x200B)) == id;
+            });
+            ASSERT_NE(shownId, nullptr);
+            const QString shown = shownId->property("text").toString();
+            const std::vector<qsizetype> breaks = lineBreaks(*shownId);
+            EXPECT_FALSE(breaks.empty()) << "wider than the line, yet on one";
+            for (const qsizetype at : breaks) {
+                EXPECT_TRUE(shown[at - 1] == QChar(0x200B) && QStringLiteral("_-.").contains(shown[at - 2]))
+                    << "the id breaks after '" << shown.left(at).remove(QChar(0x200B)).toStdString() << "'";
+            }
+            QAccessibleInterface* line = nullptr;
+            forEachShown(&sheet, [&](QQuickItem& item) {
+                if (item.objectName() == QLatin1String("resultLine") && item.isAncestorOf(shownId))
+                    line = QAccessible::queryAccessibleInterface(&item);
+            });
+            ASSERT_NE(line, nullptr);
+            EXPECT_TRUE(line->text(QAccessible::Name).endsWith(": " + id)) << "a screen reader hears the id as it is";
+        });
+    }
+}
+
+// A page's alert names the page's host: the host breaks only at its dots (and a label wider than
+// a line at its hyphens), and the alert's buttons are drawn in one type size, side by side or
+// stacked, in a small window and a phone's.
 TEST_F(SmallWindowsOnATallScreen, APagesAlertKeepsItsHostWholeAndItsButtonsInOneSize) {
-    for (const QSize size : {QSize(320, 480), QSize(390, 844)}) {
+    const struct {
+        QString host;
+        QSize size;
+        QString picture;
+    } cases[] = {
+        {QStringLiteral("api-look.test"), QSize(320, 480), QStringLiteral("small-page-message")},
+        {QStringLiteral("api-look.test"), QSize(390, 844), QStringLiteral("small-page-message")},
+        // Labels of 38 and 63 characters, each wider than the line.
+        {QStringLiteral("acs-secure-verification-of-the-bank-01.example.test"), QSize(320, 480),
+         QStringLiteral("small-page-message-long-label")},
+        {QStringLiteral("acs-secure-verification-service-of-the-example-bank-region-eu-1.test"), QSize(320, 480),
+         QStringLiteral("small-page-message-longer-label")},
+    };
+    for (const auto& one : cases) {
+        const QSize size = one.size;
         for (const bool dark : {false, true}) {
-            const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height()) +
-                                      (dark ? " dark" : " light");
+            const std::string where = one.host.toStdString() + " " + std::to_string(size.width()) + "x" +
+                                      std::to_string(size.height()) + (dark ? " dark" : " light");
             SCOPED_TRACE(where);
             installDefaultScheme(dark);
             auto options = std::make_shared<Options>();
             options->language = "en";
             RootHarness flow(options);
             flow.initWith({cardMethod()});
-            flow.viewModel().showPageMessage(QUrl(QStringLiteral("https://api-look.test/challenge")),
+            flow.viewModel().showPageMessage(QUrl(QStringLiteral("https://%1/challenge").arg(one.host)),
                                              QStringLiteral("Your code was sent again."));
             QQuickWindow window;
             const std::unique_ptr<QObject> rootView = showRootView(engine, window, flow.viewModel(), size);
@@ -318,27 +394,17 @@ TEST_F(SmallWindowsOnATallScreen, APagesAlertKeepsItsHostWholeAndItsButtonsInOne
             }));
             QQuickTest::qWaitForPolish(&window);
 
-            // Every place where the title's lines break follows a space or a dot.
+            // Every place where the title's lines break follows a space, or a dot or a hyphen
+            // that the shown title lets break.
             auto* title = alert->property("header").value<QQuickItem*>();
             ASSERT_NE(title, nullptr);
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name),
-                      QStringLiteral("Message from api-look.test"));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name), "Message from " + one.host);
             const QString shown = title->property("text").toString();
-            QTextLayout layout(shown, title->property("font").value<QFont>());
-            QTextOption wrapping;
-            wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(wrapping);
-            const qreal room = title->width() - title->property("leftPadding").toReal() - title->property("rightPadding").toReal();
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(room);
-                if (line.textStart() == 0) continue;
-                const QChar before = shown[line.textStart() - 1];
+            for (const qsizetype at : lineBreaks(*title)) {
+                const QChar before = shown[at - 1];
                 EXPECT_TRUE(before == u' ' || before == QChar(0x200B))
-                    << "the title breaks after '" << shown.left(line.textStart()).toStdString() << "'";
+                    << "the title breaks after '" << shown.left(at).toStdString() << "'";
             }
-            layout.endLayout();
-            EXPECT_EQ(title->property("lineCount").toInt(), layout.lineCount());
 
             QQuickItem* buttons = nullptr;
             forEachShown(window.contentItem(), [&](QQuickItem& item) {
@@ -356,7 +422,7 @@ TEST_F(SmallWindowsOnATallScreen, APagesAlertKeepsItsHostWholeAndItsButtonsInOne
             }
             ASSERT_EQ(sizes.size(), 2U);
             EXPECT_EQ(sizes[0], sizes[1]) << "the alert's buttons are drawn in two type sizes";
-            save(window, QStringLiteral("small-page-message"), size, dark);
+            save(window, one.picture, size, dark);
         }
     }
 }

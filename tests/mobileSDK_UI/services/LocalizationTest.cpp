@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -194,22 +196,62 @@ TEST(L, RawValuesRoundTripAndAreUnique) {
     EXPECT_FALSE(lFromRawValue("cancel_label"));
 }
 
+// A host breaks only after its dots; a label wider than a line also after its hyphens.
 TEST(ShownTexts, AHostBreaksOnlyAfterItsDots) {
-    const QString nbHyphen(QChar(0x2011));
-    const QString zwsp(QChar(0x200B));
+    const QString nb(QChar(0x2011));
+    const QString zw(QChar(0x200B));
+    QFont font;
+    font.setPixelSize(16);
+    const qreal anyLine = 10000;
+    // Narrower than "secure-verification." and wider than every other label below.
+    const qreal narrow = QFontMetricsF(font).horizontalAdvance(QStringLiteral("secure-verification.")) - 1;
+    const struct {
+        QString text;
+        qreal lineWidth;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("Message from api-look.test"), anyLine, "Message from api" + nb + "look." + zw + "test"},
+        {QStringLiteral("Message from api-look.test"), narrow, "Message from api" + nb + "look." + zw + "test"},
+        {QStringLiteral("acs.secure-verification.bank.example"), anyLine,
+         "acs." + zw + "secure" + nb + "verification." + zw + "bank." + zw + "example"},
+        {QStringLiteral("acs.secure-verification.bank-x.example"), narrow,
+         "acs." + zw + "secure" + nb + zw + "verification." + zw + "bank" + nb + "x." + zw + "example"},
+        // A label without a hyphen is left whole, for the line to break where it must.
+        {QStringLiteral("secureverificationservice.example"), narrow, "secureverificationservice." + zw + "example"},
+        // A lone dash and a sentence's full stop stay as they are.
+        {QStringLiteral("Wait - then press OK. Then go on."), narrow, QStringLiteral("Wait - then press OK. Then go on.")},
+        {QStringLiteral("xn--bcher-kva.example"), anyLine, "xn" + nb + nb + "bcher" + nb + "kva." + zw + "example"},
+        {QString(), narrow, QString()},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(breakingOnlyAtDots(one.text, font, one.lineWidth), one.shown)
+            << one.text.toStdString() << " in " << one.lineWidth;
+    }
+}
+
+// A word wider than a line (an id) breaks only after its separators; words that fit are kept.
+TEST(ShownTexts, AnIdWiderThanALineBreaksOnlyAfterItsSeparators) {
+    const QString zw(QChar(0x200B));
+    QFont font;
+    font.setPixelSize(12);
+    const qreal line = QFontMetricsF(font).horizontalAdvance(QStringLiteral("merchant_order_2026")) + 1;
     const struct {
         QString text;
         QString shown;
     } cases[] = {
-        {QStringLiteral("Message from api-look.test"), "Message from api" + nbHyphen + "look." + zwsp + "test"},
-        {QStringLiteral("acs.secure-verification.bank.example"),
-         "acs." + zwsp + "secure" + nbHyphen + "verification." + zwsp + "bank." + zwsp + "example"},
-        // A lone dash and a sentence's full stop stay as they are.
-        {QStringLiteral("Wait - then press OK. Then go on."), QStringLiteral("Wait - then press OK. Then go on.")},
-        {QStringLiteral("xn--bcher-kva.example"), "xn" + nbHyphen + nbHyphen + "bcher" + nbHyphen + "kva." + zwsp + "example"},
+        {QStringLiteral("merchant_order_2026_12_16_000012345678AB"),
+         "merchant_" + zw + "order_" + zw + "2026_" + zw + "12_" + zw + "16_" + zw + "000012345678AB"},
+        {QStringLiteral("acs-session.2026-12-16"), "acs-" + zw + "session." + zw + "2026-" + zw + "12-" + zw + "16"},
+        // Only the word that does not fit; separators in a row and at its end add no break.
+        {QStringLiteral("Order 12.50 ref__merchant_order_2026_12_"),
+         "Order 12.50 ref__" + zw + "merchant_" + zw + "order_" + zw + "2026_" + zw + "12_"},
+        {QStringLiteral("pay_7f3c9a21"), QStringLiteral("pay_7f3c9a21")},
+        {QStringLiteral("000012345678AB000012345678AB"), QStringLiteral("000012345678AB000012345678AB")},
         {QString(), QString()},
     };
-    for (const auto& one : cases) EXPECT_EQ(breakingOnlyAtDots(one.text), one.shown) << one.text.toStdString();
+    for (const auto& one : cases) {
+        EXPECT_EQ(breakingAtSeparators(one.text, font, line), one.shown) << one.text.toStdString();
+    }
 }
 
 }  // namespace
