@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
@@ -138,7 +140,7 @@ QQuickItem* shownWebPage(QQuickItem* root) {
     return nullptr;
 }
 
-// One event that a screen reader speaks, as accessible-events.py heard it: an object taking the
+// One event that a screen reader speaks, as focus-events.py heard it: an object taking the
 // focus ("focus", with its role and name), or a text to speak ("name", "description",
 // "announcement").
 struct Spoken {
@@ -147,24 +149,23 @@ struct Spoken {
     QString text;
 };
 
-// What a screen reader hears from this process over AT-SPI, as it comes (accessible-events.py).
-class Heard {
+// What a screen reader hears from this process over AT-SPI, as it comes (focus-events.py).
+class HeardAsItComes {
 public:
-    Heard() {
+    HeardAsItComes() {
         QObject::connect(&listener_, &QProcess::readyReadStandardOutput, [this] { read(); });
-        listener_.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral(ZELVO_ACCESSIBLE_EVENTS), QString::number(QCoreApplication::applicationPid())});
+        const QString script = QFileInfo(QStringLiteral(ZELVO_ACCESSIBLE_TREE)).dir().filePath(QStringLiteral("focus-events.py"));
+        listener_.start(QStringLiteral("/usr/bin/python3"), {script, QString::number(QCoreApplication::applicationPid())});
         listening_ = zelvo::test::waitFor([this] { return listening_; }, 30'000);
     }
-    ~Heard() {
-        listener_.closeWriteChannel();
-        if (!listener_.waitForFinished(5'000)) {
+    ~HeardAsItComes() {
+        if (listener_.state() != QProcess::NotRunning) {
             listener_.kill();
             listener_.waitForFinished();
         }
     }
-    Heard(const Heard&) = delete;
-    Heard& operator=(const Heard&) = delete;
+    HeardAsItComes(const HeardAsItComes&) = delete;
+    HeardAsItComes& operator=(const HeardAsItComes&) = delete;
 
     // Waits until the listener has heard every event that this process sent so far: the window
     // sends a mark after them, over the same connection. The first marks may go unsent, while the
@@ -189,7 +190,7 @@ private:
     void read() {
         while (listener_.canReadLine()) {
             const QStringList fields = QString::fromUtf8(listener_.readLine()).trimmed().split(u'\t');
-            if (fields[0] == QStringLiteral("listening")) {
+            if (fields[0] == QStringLiteral("ready")) {
                 listening_ = true;
             } else if (fields[0] == QStringLiteral("marker")) {
                 ++marks_;
@@ -298,7 +299,7 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
     ASSERT_TRUE(sale.shown());
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    Heard heard;
+    HeardAsItComes heard;
     ASSERT_TRUE(heard.caughtUpWith(window)) << "nothing is heard from this process over AT-SPI";
     sale.present();
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
