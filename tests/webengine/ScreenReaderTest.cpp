@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -136,19 +140,108 @@ QQuickItem* shownWebPage(QQuickItem* root) {
     return nullptr;
 }
 
+// One event that a screen reader speaks, as focus-events.py heard it: an object taking the
+// focus ("focus", with its role and name), or a text to speak ("name", "description",
+// "announcement").
+struct Spoken {
+    QString kind;
+    QString role;
+    QString text;
+};
+
+// What a screen reader hears from this process over AT-SPI, as it comes (focus-events.py).
+class HeardAsItComes {
+public:
+    HeardAsItComes() {
+        QObject::connect(&listener_, &QProcess::readyReadStandardOutput, [this] { read(); });
+        const QString script = QFileInfo(QStringLiteral(ZELVO_ACCESSIBLE_TREE)).dir().filePath(QStringLiteral("focus-events.py"));
+        listener_.start(QStringLiteral("/usr/bin/python3"), {script, QString::number(QCoreApplication::applicationPid())});
+        listening_ = zelvo::test::waitFor([this] { return listening_; }, 30'000);
+    }
+    ~HeardAsItComes() {
+        if (listener_.state() != QProcess::NotRunning) {
+            listener_.kill();
+            listener_.waitForFinished();
+        }
+    }
+    HeardAsItComes(const HeardAsItComes&) = delete;
+    HeardAsItComes& operator=(const HeardAsItComes&) = delete;
+
+    // Waits until the listener has heard every event that this process sent so far: the window
+    // sends a mark after them, over the same connection. The first marks may go unsent, while the
+    // application has not yet learnt that someone listens.
+    bool caughtUpWith(QQuickWindow& window) {
+        if (!listening_) return false;
+        const int before = marks_;
+        for (int sent = 0; sent < 10; ++sent) {
+            QAccessibleEvent mark(&window, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&mark);
+            if (zelvo::test::waitFor([&] { return marks_ > before; }, 3'000)) return true;
+        }
+        return false;
+    }
+
+    std::size_t count() const { return spoken_.size(); }
+    std::vector<Spoken> since(std::size_t from) const {
+        return {spoken_.begin() + static_cast<std::ptrdiff_t>(std::min(from, spoken_.size())), spoken_.end()};
+    }
+
+private:
+    void read() {
+        while (listener_.canReadLine()) {
+            const QStringList fields = QString::fromUtf8(listener_.readLine()).trimmed().split(u'\t');
+            if (fields[0] == QStringLiteral("ready")) {
+                listening_ = true;
+            } else if (fields[0] == QStringLiteral("marker")) {
+                ++marks_;
+            } else if (fields.size() == 3) {
+                spoken_.push_back({fields[0], fields[1], fields[2]});
+            }
+        }
+    }
+
+    QProcess listener_;
+    bool listening_ = false;
+    int marks_ = 0;
+    std::vector<Spoken> spoken_;
+};
+
+std::string describe(const std::vector<Spoken>& spoken) {
+    std::string text;
+    for (const auto& event : spoken) {
+        text += "  " + event.kind.toStdString() + " [" + event.role.toStdString() + "] '" + event.text.toStdString() + "'\n";
+    }
+    return text.empty() ? "  (nothing)\n" : text;
+}
+
+// A card sale against the scripted provider, whose challenge is the page above, in a window the
+// size of a phone's screen.
+struct ChallengeSale {
+    tazu::test::ScriptedProvider provider{kChallengePage};
+    // Held by the completion too: a flow still shown when the test stops early ends later.
+    std::shared_ptr<std::vector<PaymentResult>> results = std::make_shared<std::vector<PaymentResult>>();
+    ZelvoSDK sdk{zelvo::test::providerInteractor(provider.server)};
+    QQuickWindow window;
+
+    bool shown() {
+        window.resize(390, 844);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+    void present() {
+        sdk.presentPayment(&window, zelvo::test::providerOptions(),
+                           [results = results](const PaymentResult& result) { results->push_back(result); });
+    }
+};
+
 // The challenge of a card sale, and the same page as an alternative method's payment page: the
 // fields and buttons are read with their names, inside the sheet named after the screen, whose
 // name is what the screen reader meets first.
 TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
-    tazu::test::ScriptedProvider provider(kChallengePage);
-    // Held by the completion too: a flow still shown when the test stops early ends later.
-    auto results = std::make_shared<std::vector<PaymentResult>>();
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
-    QQuickWindow window;
-    window.resize(390, 844);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    sdk.presentPayment(&window, zelvo::test::providerOptions(), [results](const PaymentResult& result) { results->push_back(result); });
+    ChallengeSale sale;
+    QQuickWindow& window = sale.window;
+    ASSERT_TRUE(sale.shown());
+    sale.present();
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
     ASSERT_TRUE(zelvo::test::waitFor(
         [&] {
@@ -168,7 +261,7 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
         return node.focused && node.name == QStringLiteral("Verification by your bank");
     })) << describe(nodes);
     window.close();
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
 
     // The same page as a payment page given by its address.
     QQmlEngine engine;
@@ -187,13 +280,93 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
     screen->setSize(QSizeF(390, 700));
     auto method = std::make_shared<mobileSDK_UI::test::ScreenMethod>();
     method->type = mobileSDK_UI::PaymentMethodType::Aps;
-    method->url = "https://" + tazu::test::scripted::kAcsHost + ":" + std::to_string(provider.server.port()) +
+    method->url = "https://" + tazu::test::scripted::kAcsHost + ":" + std::to_string(sale.provider.server.port()) +
                   tazu::test::scripted::kAcsPath;
     mobileSDK_UI::RootState state;
     state.apsPaymentMethod = method;
     root.setState(state);
     nodes = treeOnce([](const auto& tree) { return readsTheChallenge(pageIn(tree)); });
     EXPECT_TRUE(readsTheChallenge(pageIn(nodes))) << "the payment page's controls are not read:\n" << describe(nodes);
+}
+
+// A screen-reader customer walks the challenge by keys, as on every other screen: the control
+// that a key gives the focus to is the last thing heard, with its role, also where Tab and
+// Shift+Tab lead from the sheet's Close into the page; a key that changes the list's choice has
+// the new choice spoken, once.
+TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
+    ChallengeSale sale;
+    QQuickWindow& window = sale.window;
+    ASSERT_TRUE(sale.shown());
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    HeardAsItComes heard;
+    ASSERT_TRUE(heard.caughtUpWith(window)) << "nothing is heard from this process over AT-SPI";
+    sale.present();
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+    ASSERT_TRUE(readsTheChallenge(pageIn(treeOnce([](const auto& tree) { return readsTheChallenge(pageIn(tree)); }))))
+        << "the challenge's controls are not read";
+    QQuickItem* close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWindow* typedInto = QGuiApplication::focusWindow();
+        QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
+    };
+    for (int tab = 0; tab < 6 && !close->hasActiveFocus(); ++tab) {
+        press(Qt::Key_Tab, Qt::NoModifier);
+        zelvo::test::waitFor([&] { return close->hasActiveFocus(); }, 3'000);
+    }
+    ASSERT_TRUE(close->hasActiveFocus()) << "Tab did not reach Close; the focus is on "
+                                         << (window.activeFocusItem() ? window.activeFocusItem()->metaObject()->className() : "nothing");
+
+    // Each key in turn, and what must be the last thing spoken after it: an object of one of
+    // `roles` (any role when none) named `text`; a choice is told once (a focus that moves is
+    // told again where the engine's own events named another object last). With no text, the key
+    // leaves the page for Close, whose focus Qt Quick tells.
+    struct Step {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList roles;
+        QString text;
+        bool once = false;
+    };
+    const QStringList field{QStringLiteral("text"), QStringLiteral("entry")};
+    const QStringList button{QStringLiteral("push button")};
+    const Step walk[] = {
+        {"Tab from Close into the page", Qt::Key_Tab, Qt::NoModifier, field, QStringLiteral("One-time code")},
+        {"Shift+Tab out of the page", Qt::Key_Backtab, Qt::ShiftModifier, {}, {}},
+        {"Shift+Tab from Close into the page", Qt::Key_Backtab, Qt::ShiftModifier, button, QStringLiteral("Submit")},
+        {"Shift+Tab within the page", Qt::Key_Backtab, Qt::ShiftModifier, button, QStringLiteral("Resend code")},
+        {"Shift+Tab onto the list", Qt::Key_Backtab, Qt::ShiftModifier, {QStringLiteral("combo box")},
+         QStringLiteral("Send the code by")},
+        {"Down in the list", Qt::Key_Down, Qt::NoModifier, {}, QStringLiteral("E-mail"), true},
+    };
+    for (const Step& step : walk) {
+        SCOPED_TRACE(step.keys);
+        const std::size_t before = heard.count();
+        press(step.key, step.modifiers);
+        if (step.text.isEmpty()) {
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return close->hasActiveFocus(); })) << "the focus did not reach Close";
+            continue;
+        }
+        const auto lastIsTheStep = [&] {
+            const std::vector<Spoken> spoken = heard.since(before);
+            if (spoken.empty()) return false;
+            const Spoken& last = spoken.back();
+            return last.text == step.text && (step.roles.isEmpty() || step.roles.contains(last.role));
+        };
+        // Heard once all that the process sent for the key has arrived (the engine tells the page's
+        // changes as its renderer makes them).
+        const bool told = zelvo::test::waitFor([&] { return heard.caughtUpWith(window) && lastIsTheStep(); }, 30'000);
+        EXPECT_TRUE(told) << "after " << step.keys << ", '" << step.text.toStdString() << "' is not the last thing heard:\n"
+                          << describe(heard.since(before));
+        if (!step.once) continue;
+        const std::vector<Spoken> spoken = heard.since(before);
+        EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(), [&](const Spoken& event) { return event.text == step.text; }), 1)
+            << describe(spoken);
+    }
+    window.close();
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 
 usage: focus-events.py PID
 Prints "ready" once it listens. Then, for each node of that process that gains the focus (what a
-screen reader speaks), a line "focus", role, name. When its standard input closes it prints the
-process's accessible tree as it is then, one line per node as accessible-tree.py prints it,
-after "node"; then it ends. Fields are separated by tabs.
+screen reader speaks), a line "focus", role, name; for a text that a screen reader speaks as it
+comes, a line "name" (the new name of a node), "description" (its new description) or
+"announcement", then role, text; and "marker" when the process's window changes its name (a
+process sends that to learn that every event it sent before has been printed). When its standard
+input closes it prints the process's accessible tree as it is then, one line per node as
+accessible-tree.py prints it, after "node"; then it ends. Fields are separated by tabs.
 """
 import importlib.util
 import os
@@ -59,7 +62,24 @@ def main():
         pyatspi.Registry.stop()
         return False
 
+    def on_spoken(event):
+        try:
+            if event.source.get_process_id() != pid:
+                return
+            role = event.source.getRoleName()
+            words = text(event.any_data if isinstance(event.any_data, str) else "")
+            if event.type.startswith("object:property-change:accessible-name"):
+                say("marker") if role == "frame" else say("name", role, words)
+            elif event.type.startswith("object:property-change:accessible-description"):
+                say("description", role, words)
+            else:
+                say("announcement", role, words)
+        except Exception:  # a node that went before it was read
+            return
+
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_spoken, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description", "object:announcement")
     GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, on_input)
     say("ready")
     pyatspi.Registry.start()

@@ -11,6 +11,7 @@
 
 #include "Platform/qt/Accessibility.h"
 #include "Platform/qt/ItemTree.h"
+#include "Platform/qt/WebPageNarrator.h"
 
 namespace zelvoSDK {
 namespace {
@@ -66,6 +67,7 @@ ContainerView::ContainerView(QQuickWindow& window, std::unique_ptr<QQuickItem> r
     connect(&window, &QQuickWindow::activeFocusItemChanged, this, &ContainerView::keepFocus);
     forceActiveFocus(Qt::OtherFocusReason);
     modal_ = std::make_unique<platform::ModalForAssistiveTechnology>(*this);
+    narrator_ = new platform::WebPageNarrator(this);
 
     auto* fadeIn = new QPropertyAnimation(this, "opacity", this);
     fadeIn->setDuration(static_cast<int>(transition_.count()));
@@ -138,7 +140,9 @@ void ContainerView::moveFocus(QQuickItem* from, bool forward) {
         // `fromAt` is the first stop after the focused item.
         next = forward ? fromAt % count : (fromAt + count - 1) % count;
     }
-    stops[static_cast<std::size_t>(next)]->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QQuickItem* stop = stops[static_cast<std::size_t>(next)];
+    stop->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (QQuickItem* page = platform::webPageOf(stop)) narrator_->focusEntered(page);
 }
 
 void ContainerView::giveFocusBack() {
@@ -160,7 +164,7 @@ bool ContainerView::eventFilter(QObject* watched, QEvent* event) {
             keepFocus();
             auto* key = static_cast<QKeyEvent*>(event);
             QQuickItem* focused = window_->activeFocusItem();
-            if (platform::webPageOf(focused)) return passToPage(*key);
+            if (QQuickItem* page = platform::webPageOf(focused)) return passToPage(*page, *key);
             if (!isTabKey(*key)) return false;
             moveFocus(focused, isForwardTab(*key));
             return true;
@@ -173,7 +177,8 @@ bool ContainerView::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool ContainerView::passToPage(const QKeyEvent& key) {
+bool ContainerView::passToPage(QQuickItem& page, const QKeyEvent& key) {
+    narrator_->keyGiven(&page);
     if (isTabKey(key)) {
         // The page moves its own focus; at its end it passes the focus on (see keepFocus).
         pageTabForward_ = isForwardTab(key);

@@ -12,6 +12,7 @@ class QPropertyAnimation;
 
 namespace platform {
 class ModalForAssistiveTechnology;
+class WebPageNarrator;
 }
 
 namespace zelvoSDK {
@@ -24,7 +25,8 @@ namespace zelvoSDK {
 // own alert does), Tab and Shift+Tab go round its own controls only, and no key or shortcut
 // reaches the host's items. Inside a web page Tab is the page's; Tab past the page's last control
 // (Shift+Tab before its first) goes on to the flow's own next (previous) control. Dismissed, it gives the focus back to the item that had it before.
-// The same holds for assistive technology: while shown, the host's items are not offered to it.
+// The same holds for assistive technology: while shown, the host's items are not offered to it;
+// within a web page it hears the control that Tab reaches and the choice that a key makes.
 class ContainerView final : public QQuickItem {
 public:
     // Takes the root view; follows the size of `window`'s content.
@@ -54,8 +56,8 @@ private:
     void giveFocusBack();
     // Leaves the keyboard to the host again; true the first time.
     bool stopHoldingTheKeyboard();
-    // A key for a web page that has the focus: whether it was sent on in another form instead.
-    bool passToPage(const QKeyEvent& key);
+    // A key for `page`, which has the focus: whether it was sent on in another form instead.
+    bool passToPage(QQuickItem& page, const QKeyEvent& key);
     // Moves focus from `from` to the next (or previous) Tab stop of its part, round its end.
     void moveFocus(QQuickItem* from, bool forward);
 
@@ -69,6 +71,8 @@ private:
     bool focusWasInPage_ = false;
     bool pageTabForward_ = true;
     std::unique_ptr<platform::ModalForAssistiveTechnology> modal_;
+    // What the web engine leaves untold of a page's focus and lists, as keys move them.
+    platform::WebPageNarrator* narrator_ = nullptr;
     bool dismissing_ = false;
 };
 

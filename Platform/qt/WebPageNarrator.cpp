@@ -1,0 +1,119 @@
+#include "Platform/qt/WebPageNarrator.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "Platform/qt/ItemTree.h"
+
+namespace platform {
+namespace {
+
+// The engine's tree takes a change in some milliseconds after the renderer made it; a slow
+// machine (a sanitizer build) takes longer. Looked at this often, for this long at most.
+constexpr int kLookIntervalMs = 20;
+constexpr int kLooks = 150;
+
+// The engine's accessible objects come from its part built without C++ type information, so
+// the calls on them below are left out of the sanitizer's type check.
+
+// The node of `page`'s tree that has the focus, or null while it has none.
+__attribute__((no_sanitize("vptr"))) QAccessibleInterface* focusedIn(QQuickItem* page) {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(page);
+    if (!view || !view->isValid()) return nullptr;
+    QAccessibleInterface* focused = view->focusChild();
+    return focused == view ? nullptr : focused;
+}
+
+__attribute__((no_sanitize("vptr"))) bool isDocument(QAccessibleInterface& node) {
+    return node.role() == QAccessible::WebDocument || node.role() == QAccessible::Document;
+}
+
+// A <select> (an editable combo box tells its own typing).
+__attribute__((no_sanitize("vptr"))) bool isList(QAccessibleInterface& node) {
+    return node.role() == QAccessible::ComboBox && !node.state().editable;
+}
+
+__attribute__((no_sanitize("vptr"))) QString choiceOf(QAccessibleInterface& list) {
+    return list.text(QAccessible::Value);
+}
+
+// The option of `list` that is chosen, named `choice` (the engine keeps the options in a popup
+// below the list), or null.
+__attribute__((no_sanitize("vptr"))) QAccessibleInterface* chosenOption(QAccessibleInterface& list,
+                                                                         const QString& choice) {
+    for (int at = 0; at < list.childCount(); ++at) {
+        QAccessibleInterface* popup = list.child(at);
+        for (int option = 0; popup && option < popup->childCount(); ++option) {
+            QAccessibleInterface* node = popup->child(option);
+            if (node && node->state().selected && node->text(QAccessible::Name) == choice) return node;
+        }
+    }
+    return nullptr;
+}
+
+// Named by its object (each of the engine's nodes has one), as Qt then finds the node: the event
+// made from the node itself would read its object in Qt's inline code, which the type check sees.
+__attribute__((no_sanitize("vptr"))) void tellFocus(QAccessibleInterface* node) {
+    QObject* object = node->object();
+    if (!object) return;
+    QAccessibleEvent event(object, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+WebPageNarrator::WebPageNarrator(QObject* parent) : QObject(parent) {
+    looks_.setInterval(kLookIntervalMs);
+    connect(&looks_, &QTimer::timeout, this, &WebPageNarrator::look);
+}
+
+void WebPageNarrator::focusEntered(QQuickItem* page) {
+    if (!page || !QAccessible::isActive()) return;
+    QAccessibleInterface* focused = focusedIn(page);
+    entering_ = true;
+    focusedAtEntry_ = focused ? QAccessible::uniqueId(focused) : 0;
+    list_ = 0;
+    watch(page);
+}
+
+void WebPageNarrator::keyGiven(QQuickItem* page) {
+    if (!page || !QAccessible::isActive()) return;
+    // A key decides where the focus goes from now on; the engine tells that itself.
+    entering_ = false;
+    list_ = 0;
+    QAccessibleInterface* focused = focusedIn(page);
+    if (!focused || !isList(*focused)) return;
+    list_ = QAccessible::uniqueId(focused);
+    choice_ = choiceOf(*focused);
+    watch(page);
+}
+
+void WebPageNarrator::watch(QQuickItem* page) {
+    page_ = page;
+    looksLeft_ = kLooks;
+    looks_.start();
+}
+
+void WebPageNarrator::look() {
+    QQuickWindow* window = page_ ? page_->window() : nullptr;
+    if (!window || webPageOf(window->activeFocusItem()) != page_ || looksLeft_-- <= 0) {
+        looks_.stop();
+        return;
+    }
+    QAccessibleInterface* focused = focusedIn(page_);
+    if (!focused) return;
+    const QAccessible::Id id = QAccessible::uniqueId(focused);
+    if (entering_ && id != focusedAtEntry_ && !isDocument(*focused)) {
+        entering_ = false;
+        tellFocus(focused);
+    }
+    if (list_ != 0 && id != list_) {
+        list_ = 0;
+    } else if (list_ != 0 && choiceOf(*focused) != choice_) {
+        choice_ = choiceOf(*focused);
+        if (QAccessibleInterface* option = chosenOption(*focused, choice_)) tellFocus(option);
+    }
+    if (!entering_ && list_ == 0) looks_.stop();
+}
+
+}  // namespace platform
