@@ -30,7 +30,7 @@ class SDKInteractor;
 // event loop while a flow is shown (a quit, which closes the windows first, also one in the turn
 // of a close or in the window's closing, or QCoreApplication::exit() with any code, which leaves
 // them shown) ends the flow the same way, its screens go at once, and its completion runs once,
-// before exec() returns. In any completion the host may do what it may do in a slot:
+// before exec() returns; so does a completion still on its way then (a refusal, say). In any completion the host may do what it may do in a slot:
 // delete the window or the view, start the next flow, quit. The flow's
 // requests and web pages stop, and the next flow starts normally. A window destroyed while it
 // shows a flow ends it with status 500 and illegalState.

@@ -374,6 +374,72 @@ TEST(ClosedWindow, TheEndOfTheHostsLoopEndsTheShownFlowOnceBeforeExecReturns) {
     }
 }
 
+// A completion still on its way when the host's loop ends (a refusal, a flow waiting for its
+// window to show, an embedded view gone before it showed) runs once before exec() returns.
+TEST(ClosedWindow, ACompletionOnItsWayWhenTheHostsLoopEndsRunsOnceBeforeExecReturns) {
+    struct Row {
+        const char* name;
+        // What the host does in the turn that ends with exit(3).
+        std::function<void(ZelvoSDK&, QQuickWindow&, const ZelvoSDK::Completion&)> host;
+        PaymentStatus status;
+        std::optional<PaymentErrorCode> code;
+    };
+    const Row rows[] = {
+        {"a window shown right after the call",
+         [](ZelvoSDK& sdk, QQuickWindow& window, const ZelvoSDK::Completion& completion) {
+             sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), completion);
+             window.show();
+         },
+         PaymentStatus::ClosedByUser, std::nullopt},
+        {"a window still hidden",
+         [](ZelvoSDK& sdk, QQuickWindow& window, const ZelvoSDK::Completion& completion) {
+             sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), completion);
+         },
+         PaymentStatus::Error, PaymentErrorCode::IllegalState},
+        {"options missing",
+         [](ZelvoSDK& sdk, QQuickWindow& window, const ZelvoSDK::Completion& completion) {
+             window.show();
+             sdk.presentPayment(&window, nullptr, completion);
+         },
+         PaymentStatus::Error, PaymentErrorCode::IllegalArguments},
+        {"an embedded view deleted in the turn that made it",
+         [](ZelvoSDK& sdk, QQuickWindow& window, const ZelvoSDK::Completion& completion) {
+             window.show();
+             delete sdk.getPaymentView(sampleOptions(MockModeType::FullSuccessFlow), completion, window.contentItem());
+         },
+         PaymentStatus::Error, PaymentErrorCode::IllegalState},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ZelvoSDK sdk(makeInteractor());
+        std::vector<PaymentResult> results;
+        QQuickWindow window;
+        window.resize(390, 844);
+        QTimer::singleShot(0, qApp, [&] {
+            row.host(sdk, window, [&](const PaymentResult& result) { results.push_back(result); });
+            QCoreApplication::exit(3);
+        });
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        limit.start(30'000);
+        EXPECT_EQ(QGuiApplication::exec(), 3);
+        ASSERT_EQ(results.size(), 1U) << "completions as exec() returned";
+        EXPECT_EQ(results[0].status(), row.status);
+        EXPECT_EQ(results[0].error() ? std::optional(results[0].error()->code()) : std::nullopt, row.code);
+        EXPECT_FALSE(flowContainer(window));
+
+        // The host runs its loop again: nothing more comes, and the next flow starts normally.
+        limit.stop();
+        QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(0); });
+        EXPECT_EQ(QGuiApplication::exec(), 0);
+        EXPECT_EQ(results.size(), 1U);
+        EXPECT_FALSE(flowContainer(window));
+    }
+    ZelvoSDK sdk(makeInteractor());
+    expectANewFlowStartsNormally(sdk);
+}
+
 // A completion that runs on the way out of exec() may start the host's next flow: the loop that
 // has ended is not that flow's, and it goes on when the host runs its loop again.
 TEST(ClosedWindow, AFlowStartedInACompletionAsExecReturnsGoesOnInTheNextLoop) {

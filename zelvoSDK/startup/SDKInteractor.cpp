@@ -1,6 +1,8 @@
 #include "zelvoSDK/startup/SDKInteractor.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -53,25 +55,87 @@ std::vector<std::weak_ptr<PaymentFlow>>& unfinishedFlows() {
     return flows;
 }
 
-// Posted calls do not run once the host's event loop has ended, and a quit in the same turn as
-// a close ends it before they do; exit() ends it with the windows still shown. Every unfinished
-// flow ends as the loop ends and completes before exec() returns: the host may never turn the
-// loop again.
+// A call to the host that must run once: from the event loop, or, when the host's loop ends
+// before it has run, on the way out of exec(). Its argument says which.
+using HostCall = std::function<void(bool loopEnded)>;
+
+struct PostedCalls {
+    std::mutex mutex;
+    // Calls posted and not yet run; a call that has run is empty.
+    std::vector<std::shared_ptr<HostCall>> calls;
+    QPointer<QCoreApplication> watched;
+};
+
+PostedCalls& postedCalls() {
+    static PostedCalls posted;
+    return posted;
+}
+
+void runOnce(const std::shared_ptr<HostCall>& call, bool loopEnded) {
+    HostCall run;
+    {
+        std::lock_guard lock(postedCalls().mutex);
+        run = std::exchange(*call, nullptr);
+    }
+    if (run) run(loopEnded);
+}
+
+// After its loop has ended, exec() still delivers the deletions posted until then, and only
+// those: `call` rides on one.
+void runBeforeExecReturns(std::function<void()> call) {
+    auto* carrier = new QObject;
+    QObject::connect(carrier, &QObject::destroyed, std::move(call));
+    carrier->deleteLater();
+}
+
+void endFlowsAsTheApplicationQuits();
+
+void watchTheApplicationQuit() {
+    auto& posted = postedCalls();
+    std::lock_guard lock(posted.mutex);
+    auto* application = QCoreApplication::instance();
+    if (!application || posted.watched == application) return;
+    posted.watched = application;
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, endFlowsAsTheApplicationQuits);
+}
+
+// Posts `call` to the event loop (from any thread; it runs on the GUI thread). A quit in the same
+// turn, or an exit(), ends the loop before posted calls run, and the host may never turn it
+// again: what is still posted then runs before exec() returns.
+void callSoon(HostCall call) {
+    auto once = std::make_shared<HostCall>(std::move(call));
+    watchTheApplicationQuit();
+    {
+        auto& posted = postedCalls();
+        std::lock_guard lock(posted.mutex);
+        std::erase_if(posted.calls, [](const auto& waiting) { return !*waiting; });
+        posted.calls.push_back(once);
+    }
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [once] { runOnce(once, false); }, Qt::QueuedConnection);
+}
+
+// Every unfinished flow ends as the loop ends and completes before exec() returns, after what
+// was posted before: the host may never turn the loop again.
 void endFlowsAsTheApplicationQuits() {
+    std::vector<std::shared_ptr<HostCall>> waiting;
+    {
+        auto& posted = postedCalls();
+        std::lock_guard lock(posted.mutex);
+        waiting.swap(posted.calls);
+    }
+    for (auto& call : waiting) {
+        runBeforeExecReturns([call = std::move(call)] { runOnce(call, true); });
+    }
     for (const auto& weak : std::vector(unfinishedFlows())) {
         if (auto flow = weak.lock()) flow->applicationQuits();
     }
 }
 
 void watchTheApplicationQuit(const std::shared_ptr<PaymentFlow>& flow) {
-    static QPointer<QCoreApplication> watched;
     auto& flows = unfinishedFlows();
     std::erase_if(flows, [](const auto& weak) { return weak.expired() || !weak.lock()->running(); });
     flows.push_back(flow);
-    auto* application = QCoreApplication::instance();
-    if (watched == application) return;
-    watched = application;
-    QObject::connect(application, &QCoreApplication::aboutToQuit, application, endFlowsAsTheApplicationQuits);
+    watchTheApplicationQuit();
 }
 
 std::optional<std::string> nonEmpty(const QString& text) {
@@ -121,12 +185,9 @@ std::shared_ptr<const core::Payment> corePaymentOf(const std::shared_ptr<const m
 // Hands a refusal to the completion from the event loop, never inside the host's call.
 void refuse(PaymentCompletion completion, PaymentError error) {
     if (!completion) return;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [completion = std::move(completion), error = std::move(error)] {
-            completion(makePaymentResultRecord(PaymentStatus::Error, error, nullptr));
-        },
-        Qt::QueuedConnection);
+    callSoon([completion = std::move(completion), error = std::move(error)](bool) {
+        completion(makePaymentResultRecord(PaymentStatus::Error, error, nullptr));
+    });
 }
 
 }  // namespace
@@ -147,17 +208,12 @@ void PaymentFlow::complete(const PaymentResult& result) {
 }
 
 void PaymentFlow::completeLater(const PaymentResult& result) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [self = shared_from_this(), result] { self->complete(result); },
-        Qt::QueuedConnection);
+    callSoon([self = shared_from_this(), result](bool) { self->complete(result); });
 }
 
 void PaymentFlow::completeBeforeExecReturns(const PaymentResult& result) {
-    // After its loop has ended, exec() still delivers the deletions posted until then, and only
-    // those: the completion rides on one. A completion that already ran makes this do nothing.
-    auto* carrier = new QObject;
-    QObject::connect(carrier, &QObject::destroyed, [self = shared_from_this(), result] { self->complete(result); });
-    carrier->deleteLater();
+    // A completion that already ran makes this do nothing.
+    runBeforeExecReturns([self = shared_from_this(), result] { self->complete(result); });
 }
 
 void PaymentFlow::completeSoon(const PaymentResult& result) {
@@ -319,13 +375,22 @@ std::shared_ptr<PaymentFlow> SDKInteractor::start(QQuickItem* presenter, std::sh
     // A flow the customer cannot see must not hold the place of the one shown. A host may still
     // show the window right after its call, in the same turn.
     if (!window->isVisible() && hidden == HiddenWindow::WaitATurn) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self = shared_from_this(), presenter = QPointer<QQuickItem>(presenter), options = std::move(options),
-             completion = std::move(completion)]() mutable {
+        callSoon([self = shared_from_this(), presenter = QPointer<QQuickItem>(presenter), options = std::move(options),
+                  completion = std::move(completion)](bool loopEnded) mutable {
+            if (!loopEnded) {
                 self->start(presenter.data(), std::move(options), std::move(completion), HiddenWindow::Refuse);
-            },
-            Qt::QueuedConnection);
+                return;
+            }
+            // The host's loop ended before the flow could show: shown by then, it ends as a flow
+            // shown when the loop ends does, before the customer could do anything.
+            const QQuickWindow* shownIn = presenter ? presenter->window() : nullptr;
+            if (shownIn && shownIn->isVisible()) {
+                completion(makePaymentResultRecord(PaymentStatus::ClosedByUser, std::nullopt, nullptr));
+            } else {
+                completion(makePaymentResultRecord(
+                    PaymentStatus::Error, PaymentError(PaymentErrorCode::IllegalState, kWindowNotShown), nullptr));
+            }
+        });
         return nullptr;
     }
     if (!window->isVisible()) {

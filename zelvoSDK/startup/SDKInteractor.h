@@ -91,7 +91,7 @@ private:
     // Takes the screens away, then completes with `result`. Only the first end counts.
     void end(const PaymentResult& result);
     // Completes with `result` from the event loop, where the host's completion may do anything
-    // it may do in a slot.
+    // it may do in a slot; should the loop end first, before exec() returns.
     void completeLater(const PaymentResult& result);
     // The same on the way out of exec(), after its loop has ended.
     void completeBeforeExecReturns(const PaymentResult& result);
