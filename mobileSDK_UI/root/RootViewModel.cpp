@@ -23,8 +23,6 @@ constexpr const char* kCardNotRemoved = "Failed to remove the saved card";
 // The two typed digits of the expiry year as the factory takes it.
 constexpr std::int32_t kYearBase = 2000;
 
-// "Cancel this payment?" asks about a payment still under way: once the payment has its result
-// there is nothing left to cancel, and the result screen shows instead.
 // A page's alert goes with its page.
 void dropPageMessage(RootState& state) {
     if (state.alertModel && std::holds_alternative<AlertModel::PageMessage>(state.alertModel->value)) {
@@ -32,11 +30,15 @@ void dropPageMessage(RootState& state) {
     }
 }
 
+// "Cancel this payment?" asks about a payment still under way: once the payment has its result
+// there is nothing left to cancel, and the result screen shows instead, with no page's alert over
+// it either. One test for both: tested again after a reset, the alert makes g++ 12 warn of a
+// read of an uninitialised value.
 void dropCloseWarning(RootState& state) {
-    if (state.alertModel && std::holds_alternative<AlertModel::CloseWarning>(state.alertModel->value)) {
+    if (state.alertModel && (std::holds_alternative<AlertModel::CloseWarning>(state.alertModel->value) ||
+                             std::holds_alternative<AlertModel::PageMessage>(state.alertModel->value))) {
         state.alertModel.reset();
     }
-    dropPageMessage(state);
 }
 
 }  // namespace
