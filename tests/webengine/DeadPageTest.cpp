@@ -163,9 +163,9 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
              flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"123", "4111111111111111", 30, 12, "A B", false, {}});
              flow.payEvent(PayEvent::OnThreeDSecure{challenge, false, nullptr});
          },
-         QStringLiteral("The bank's page stopped working. Close it and try again.")},
+         QStringLiteral("Page not available. The bank's page stopped working. Close it and try again.")},
         {"the payment page", [&](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank}); },
-         QStringLiteral("The payment page stopped working. Close it and try again.")},
+         QStringLiteral("Page not available. The payment page stopped working. Close it and try again.")},
     };
 
     // As the SDK does in a host, before the process's first page.
