@@ -1,8 +1,9 @@
 // A bank's page that stops working (its renderer killed by its process id, as an out-of-memory
 // kill or a crash ends it), met as a screen-reader user meets it, in the real engine over AT-SPI:
 // nothing of the dead page is left for a screen reader to ask about, the page's alert goes with
-// the page, the failure takes the focus and is spoken once, in words that say what happened, and
-// one key leaves. Runs where a screen reader is on (with-a-screen-reader.sh).
+// the page, the failure takes the focus and is spoken once, in words that say what happened, also
+// after a close warning that was open, and one key leaves. Runs where a screen reader is on
+// (with-a-screen-reader.sh).
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -298,6 +299,49 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
         zelvo::test::waitFor([&] { return !flow.finishes.empty(); }, 5'000);
         EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
         EXPECT_FALSE(flow.viewModel().alertShown()) << flow.viewModel().alertTitle().toStdString();
+    }
+}
+
+// The customer asked to close the page and "Cancel this payment?" is open when the page stops.
+// Before, "Continue payment" gave the focus back to the header's Close, and the failure was never
+// heard.
+TEST(ScreenReader, ACloseWarningOpenAsABanksPageStopsLeavesTheFocusOnTheFailure) {
+    const PagesOfTheFlow pages(zelvo::test::pageTitled("Enter the code"));
+    for (const auto& row : pages.rows) {
+        SCOPED_TRACE(row.what);
+        RootHarness flow;
+        flow.initWith({cardMethod(), pages.bank()});
+        ShownFlows shown;
+        ASSERT_TRUE(shown.active);
+        const auto view = shown.rootOver(flow.viewModel());
+        ASSERT_NE(view, nullptr);
+        row.showPage(flow);
+        ASSERT_NE(pageOnceShown(view.get()), nullptr) << "the page never showed";
+        QQuickItem* close = zelvo::test::shownItemNamed(view.get(), QStringLiteral("closeButton"));
+        ASSERT_NE(close, nullptr);
+        close->forceActiveFocus(Qt::TabFocusReason);
+        shown.key(Qt::Key_Return);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return flow.viewModel().alertShown(); }, 5'000)) << "no close warning";
+        ASSERT_EQ(flow.viewModel().alertTitle(), QStringLiteral("Cancel this payment?"));
+
+        FocusListener listener;
+        ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";
+        killThePageUntilItsFailureShows(view.get());
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(flow.viewModel().alertShown()) << "the close warning went by itself";
+        // "Continue payment" has the focus.
+        shown.key(Qt::Key_Return);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !flow.viewModel().alertShown(); }, 5'000));
+        zelvo::test::waitFor([&] { return listener.heard(row.stoppedWords); }, 10'000);
+        QTest::qWait(1'500);
+        const Heard heard = listener.stop();
+        EXPECT_FALSE(heard.focusedRole(row.stoppedWords).isEmpty()) << "the failure has not the focus:\n" << heard.told();
+        EXPECT_EQ(heard.spoken(row.stoppedWords), 1) << "the failure is not spoken once:\n" << heard.told();
+        EXPECT_TRUE(flow.finishes.empty());
+
+        shown.key(Qt::Key_Return);
+        zelvo::test::waitFor([&] { return !flow.finishes.empty(); }, 5'000);
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
     }
 }
 
