@@ -5,10 +5,10 @@ import mobileSDK_UI
 // costly). `source` names the view's file; tests give a stand-in with the same signals.
 // The page's own alert shows as the flow's alert; the page waits until the customer answers it.
 // A page that stops working (its renderer ended) takes its alert with it, and its view goes as
-// its failure is told, before anything else happens: the engine (QtWebEngine 6.4) keeps the dead
-// page's accessible objects, and a screen reader that asks one of them for its parent reaches the
-// ended renderer's view, which the engine has freed, and ends the process. Destroying the view
-// takes those objects along. It is made again for the next page.
+// its failure is told, before anything else happens: the engine (QtWebEngine 6.4) frees what the
+// ended renderer's view held but keeps the dead page's accessible objects, and a screen reader
+// that asks the dead document for its parent makes the engine read the freed memory, which ends
+// the process. Destroying the view takes those objects along. It is made again for the next page.
 // A key the page leaves unused (Escape, say) goes on to the screen and the sheet around it, as a
 // key that no control takes does on every other screen.
 Loader {
