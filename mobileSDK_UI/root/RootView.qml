@@ -7,7 +7,9 @@ import mobileSDK_UI
 // from the state before its own action runs. An alert that takes the place of an open one
 // ignores presses for a moment: they were meant for the one before. When another screen took
 // the place of the one under the alert, the focus goes where the new screen puts it as the alert
-// closes (however it is answered), as if the screen had just shown; else back where it was.
+// closes (however it is answered), as if the screen had just shown; so it does when a part of
+// the screen took another's place as a new screen does (a page's failure in place of the page);
+// else back where it was.
 Item {
     id: root
 
@@ -21,6 +23,8 @@ Item {
     readonly property alias alert: alertOnDemand.dialog
     // The screen the alert opened over.
     property Item screenUnderAlert: null
+    // The part of that screen that took another's place while the alert was open.
+    property Item partShownUnderAlert: null
 
     // The dialog follows the state's alert. A popup opens only inside a window, and only once
     // it knows that window, so the change is applied after the current one has settled.
@@ -40,6 +44,14 @@ Item {
 
     function showAlertAsWanted() {
         alertOnDemand.follow(alertWanted);
+    }
+
+    Connections {
+        target: ScreenAnnouncer
+        function onAnnounced(part) {
+            if (root.screenUnderAlert !== null && part !== root.screenUnderAlert)
+                root.partShownUnderAlert = part;
+        }
     }
 
     NavigationComponent {
@@ -66,13 +78,16 @@ Item {
                 onAboutToShow: root.screenUnderAlert = navigation.screen.item
                 // What had the focus went with the screen it was on: the focus is not given back there.
                 onAboutToHide: {
-                    if (navigation.screen.item !== root.screenUnderAlert)
+                    if (navigation.screen.item !== root.screenUnderAlert || root.partShownUnderAlert !== null)
                         alertDialog.focusBefore = null;
                 }
                 onClosed: {
                     if (navigation.screen.item !== root.screenUnderAlert)
                         ScreenAnnouncer.screenChanged(navigation.screen.item);
+                    else if (root.partShownUnderAlert !== null)
+                        ScreenAnnouncer.screenChanged(root.partShownUnderAlert);
                     root.screenUnderAlert = null;
+                    root.partShownUnderAlert = null;
                 }
             }
         }

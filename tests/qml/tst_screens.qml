@@ -204,6 +204,39 @@ TestCase {
         compare(flow.intents, [data.close]);
     }
 
+    // Its view goes with the dead page (a screen reader could still reach the dead page's objects
+    // through it), before the failure shows; a new page has a view again.
+    function test_aPageThatStopsWorkingTakesItsViewAlongUntilTheNextPage_data() {
+        return [
+            { tag: "3-D Secure", component: threeDSecureComponent, setUp: flow => flow.showThreeDSecurePage(3),
+              stopped: "The bank's page stopped working. Close it and try again.", next: null },
+            { tag: "payment page", component: apsComponent, setUp: flow => flow.showPaymentPage("https://pay.example/aps"),
+              stopped: "The payment page stopped working. Close it and try again.",
+              next: flow => flow.showPaymentPage("https://pay.example/aps/again") },
+        ];
+    }
+
+    function test_aPageThatStopsWorkingTakesItsViewAlongUntilTheNextPage(data) {
+        const flow = makeFlow();
+        data.setUp(flow);
+        const screen = makeScreen(data.component, flow, { "webViewSource": Qt.resolvedUrl("FakeWebView.qml") });
+        const view = screen.webView.item;
+        verify(view !== null);
+        const failure = item(screen, "pageLoadError");
+        let viewGoneAsTheFailureShowed = false;
+        failure.visibleChanged.connect(() => viewGoneAsTheFailureShowed = screen.webView.item === null);
+        view.stopWorking();
+        compare(screen.webView.item, null, "the dead page's view stays");
+        verify(viewGoneAsTheFailureShowed, "the failure showed beside the dead page's view");
+        verify(failure.visible);
+        compare(item(screen, "pageLoadErrorMessage").text, data.stopped);
+        if (!data.next)
+            return;
+        data.next(flow);
+        tryVerify(() => screen.webView.item !== null, 1000, "a new page has no view");
+        compare(screen.webView.item.task.url.toString(), "https://pay.example/aps/again");
+    }
+
     function test_thePaymentPageStartsThePaymentOnceWhenItSendsTheCustomerOn() {
         const flow = makeFlow();
         flow.showPaymentPage("https://pay.example/aps");

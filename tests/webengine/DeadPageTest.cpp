@@ -1,12 +1,14 @@
-// A bank's page that stops working while its alert is open (its renderer killed by its process
-// id, as an out-of-memory kill or a crash ends it), met as a screen-reader user meets it, in the
-// real engine over AT-SPI: the page's alert goes with the page, the failure takes the focus and
-// is spoken once, in words that say what happened, and one key leaves. Runs where a screen
-// reader is on (with-a-screen-reader.sh).
+// A bank's page that stops working (its renderer killed by its process id, as an out-of-memory
+// kill or a crash ends it), met as a screen-reader user meets it, in the real engine over AT-SPI:
+// nothing of the dead page is left for a screen reader to ask about, the page's alert goes with
+// the page, the failure takes the focus and is spoken once, in words that say what happened, also
+// after a close warning that was open, and one key leaves. Runs where a screen reader is on
+// (with-a-screen-reader.sh).
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -33,6 +35,14 @@ namespace mobileSDK_UI::test {
 namespace {
 
 constexpr const char* kPagesAlert = "We sent a code to your phone";
+constexpr const char* kCodeField = "One-time code";
+
+// A bank's challenge whose code field fills the top of the page, where a click puts the focus.
+std::string pageWithACodeField() {
+    return std::string("<html><head><title>") + zelvo::test::kShownTitle +
+           "</title></head><body style=\"margin:0\"><label>" + kCodeField +
+           " <input name=\"code\" style=\"display:block;width:100%;height:200px\"></label></body></html>";
+}
 
 // A bank's page that, once shown, opens an alert and waits on it.
 std::string pageWithAnAlert() {
@@ -93,6 +103,26 @@ public:
     FocusListener& operator=(const FocusListener&) = delete;
 
     bool ready() const { return ready_; }
+    // How often a node named `name` gained the focus so far.
+    int timesHeard(const QString& name) {
+        readMore();
+        return parse().spoken(name);
+    }
+    // Asks the process, as a screen reader asks about its last focus, about the node named
+    // `name` that last gained the focus. Gives "gone" when the process no longer knows it, else
+    // "answered" and what it answered; and how many web documents its tree still holds.
+    std::pair<std::string, int> ask(const QString& name) {
+        const int asked = static_cast<int>(out_.count("\nasked\t"));
+        reader_.write(QStringLiteral("ask %1\n").arg(name).toUtf8());
+        zelvo::test::waitFor([&] { return !readMore() || out_.count("\ndocuments\t") > asked; }, 60'000);
+        const QStringList lines = QString::fromUtf8(out_).split(u'\n', Qt::SkipEmptyParts);
+        std::pair<std::string, int> answer{"no answer", -1};
+        for (const QString& line : lines) {
+            if (line.startsWith(QStringLiteral("asked\t"))) answer.first = line.mid(6).replace(u'\t', u' ').toStdString();
+            if (line.startsWith(QStringLiteral("documents\t"))) answer.second = line.mid(10).toInt();
+        }
+        return answer;
+    }
     // Whether a node named `name` gained the focus so far.
     bool heard(const QString& name) {
         readMore();
@@ -138,50 +168,109 @@ std::unique_ptr<QQuickItem> rootViewOver(QQmlEngine& engine, RootViewModelProtoc
     return view;
 }
 
-// The 3-D Secure page and the alternative method's payment page, each shown by the flow's root
-// over its screens with its alert open when the renderer is killed. Before, the alert stayed
-// over the failure, nothing was spoken, and leaving took a close warning whose focused button
-// led back to the dead page.
-TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWithOneKey) {
-    tazu::test::TestHttpsServer server;
-    server.on("/aps", tazu::test::ScriptedReply::html(pageWithAnAlert()));
-    auto challenge = std::make_shared<ScreenPage>();
-    challenge->html = pageWithAnAlert();
-    challenge->load = "https://acs.example.test/challenge";
-    auto bank = std::make_shared<ScreenMethod>();
-    bank->type = PaymentMethodType::Aps;
-    bank->methodCode = "bank";
-    bank->url = "https://acs.example.test:" + std::to_string(server.port()) + "/aps";
+// What a screen reader says of a page's failure that has the focus: its title and its words.
+QString failureHeard(const char* words) { return QStringLiteral("Page not available. ") + QLatin1String(words); }
+
+// The 3-D Secure page and the alternative method's payment page, each given as `html` and shown
+// by the flow, and what is heard once it stopped working.
+class PagesOfTheFlow {
+public:
     struct Row {
         const char* what;
         std::function<void(RootHarness&)> showPage;
         QString stoppedWords;
     };
-    const std::vector<Row> rows{
-        {"the 3-D Secure page",
-         [&](RootHarness& flow) {
-             flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"123", "4111111111111111", 30, 12, "A B", false, {}});
-             flow.payEvent(PayEvent::OnThreeDSecure{challenge, false, nullptr});
-         },
-         QStringLiteral("The bank's page stopped working. Close it and try again.")},
-        {"the payment page", [&](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank}); },
-         QStringLiteral("The payment page stopped working. Close it and try again.")},
-    };
 
-    // As the SDK does in a host, before the process's first page.
-    zelvoSDK::offerWebPagesToAssistiveTechnology();
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        RootHarness flow;
-        flow.initWith({cardMethod(), bank});
-        QQuickWindow window;
+    explicit PagesOfTheFlow(const std::string& html) {
+        server_.on("/aps", tazu::test::ScriptedReply::html(html));
+        challenge_->html = html;
+        challenge_->load = "https://acs.example.test/challenge";
+        bank_->type = PaymentMethodType::Aps;
+        bank_->methodCode = "bank";
+        bank_->url = "https://acs.example.test:" + std::to_string(server_.port()) + "/aps";
+        rows = {
+            {"the 3-D Secure page", [this](RootHarness& flow) { showChallenge(flow); },
+             failureHeard("The bank's page stopped working. Close it and try again.")},
+            {"the payment page", [this](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank_}); },
+             failureHeard("The payment page stopped working. Close it and try again.")},
+        };
+    }
+
+    void showChallenge(RootHarness& flow) const {
+        flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"123", "4111111111111111", 30, 12, "A B", false, {}});
+        flow.payEvent(PayEvent::OnThreeDSecure{challenge_, false, nullptr});
+    }
+    std::shared_ptr<ScreenMethod> bank() const { return bank_; }
+
+    std::vector<Row> rows;
+
+private:
+    tazu::test::TestHttpsServer server_;
+    std::shared_ptr<ScreenPage> challenge_ = std::make_shared<ScreenPage>();
+    std::shared_ptr<ScreenMethod> bank_ = std::make_shared<ScreenMethod>();
+};
+
+// A window of a phone's size with the keyboard, where the flow's root is shown; the engine
+// builds the pages' accessible trees, as the SDK has it do in a host before the first page.
+struct ShownFlows {
+    ShownFlows() {
+        zelvoSDK::offerWebPagesToAssistiveTechnology();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         window.resize(390, 844);
         window.show();
         window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        const auto view = rootViewOver(engine, flow.viewModel(), window);
+        active = QTest::qWaitForWindowActive(&window);
+    }
+    void key(Qt::Key key) {
+        QWindow* typedInto = QGuiApplication::focusWindow();
+        QTest::keyClick(typedInto ? typedInto : &window, key);
+    }
+
+    // The flow's root over `flow`, filling the window.
+    std::unique_ptr<QQuickItem> rootOver(RootViewModelProtocol& flow) { return rootViewOver(engine, flow, window); }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    bool active = false;
+};
+
+// Kills the renderer of the page below `view`, and waits until the page's failure shows.
+void killThePageUntilItsFailureShows(QQuickItem* view) {
+    zelvo::test::killTheRendererOnceShown([&] { return zelvo::test::webPageIn(view); });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::shownItemNamed(view, QStringLiteral("pageLoadError")) != nullptr; },
+                                     30'000))
+        << "the failure never showed";
+}
+
+// The page below `view` once its renderer has run it and it has loaded, or null after a minute.
+QQuickItem* pageOnceShown(QQuickItem* view) {
+    QQuickItem* page = nullptr;
+    const bool shown = zelvo::test::waitFor(
+        [&] {
+            page = zelvo::test::webPageIn(view);
+            return page && page->property("title").toString() == QLatin1String(zelvo::test::kShownTitle) &&
+                   !page->property("loading").toBool();
+        },
+        60'000);
+    return shown ? page : nullptr;
+}
+
+// The page's alert open when the renderer is killed. Before, the alert stayed over the failure,
+// nothing was spoken, and leaving took a close warning whose focused button led back to the dead
+// page.
+TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWithOneKey) {
+    const PagesOfTheFlow pages(pageWithAnAlert());
+    const auto& rows = pages.rows;
+
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        RootHarness flow;
+        flow.initWith({cardMethod(), pages.bank()});
+        ShownFlows shown;
+        ASSERT_TRUE(shown.active);
+        QQuickWindow& window = shown.window;
+        const auto view = shown.rootOver(flow.viewModel());
         ASSERT_NE(view, nullptr);
         row.showPage(flow);
         ASSERT_TRUE(zelvo::test::waitFor([&] { return flow.viewModel().alertMessage().toString() == QLatin1String(kPagesAlert); },
@@ -190,11 +279,8 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
 
         FocusListener listener;
         ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";
-        zelvo::test::killTheRendererOnceShown([&] { return zelvo::test::webPageIn(view.get()); });
+        killThePageUntilItsFailureShows(view.get());
         if (::testing::Test::HasFatalFailure()) return;
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::shownItemNamed(view.get(), QStringLiteral("pageLoadError")) != nullptr; },
-                                         30'000))
-            << "the failure never showed";
         // Long enough for a second focus move, were there one, to be told as well.
         zelvo::test::waitFor([&] { return listener.heard(row.stoppedWords); }, 10'000);
         QTest::qWait(1'500);
@@ -209,11 +295,95 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
         // focused text there is spoken twice.
         EXPECT_NE(focusedRole, QStringLiteral("label")) << "the failure is spoken twice";
 
-        QWindow* typedInto = QGuiApplication::focusWindow();
-        QTest::keyClick(typedInto ? typedInto : &window, Qt::Key_Return);
+        shown.key(Qt::Key_Return);
         zelvo::test::waitFor([&] { return !flow.finishes.empty(); }, 5'000);
         EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
         EXPECT_FALSE(flow.viewModel().alertShown()) << flow.viewModel().alertTitle().toStdString();
+    }
+}
+
+// The customer asked to close the page and "Cancel this payment?" is open when the page stops.
+// Before, "Continue payment" gave the focus back to the header's Close, and the failure was never
+// heard.
+TEST(ScreenReader, ACloseWarningOpenAsABanksPageStopsLeavesTheFocusOnTheFailure) {
+    const PagesOfTheFlow pages(zelvo::test::pageTitled("Enter the code"));
+    for (const auto& row : pages.rows) {
+        SCOPED_TRACE(row.what);
+        RootHarness flow;
+        flow.initWith({cardMethod(), pages.bank()});
+        ShownFlows shown;
+        ASSERT_TRUE(shown.active);
+        const auto view = shown.rootOver(flow.viewModel());
+        ASSERT_NE(view, nullptr);
+        row.showPage(flow);
+        ASSERT_NE(pageOnceShown(view.get()), nullptr) << "the page never showed";
+        QQuickItem* close = zelvo::test::shownItemNamed(view.get(), QStringLiteral("closeButton"));
+        ASSERT_NE(close, nullptr);
+        close->forceActiveFocus(Qt::TabFocusReason);
+        shown.key(Qt::Key_Return);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return flow.viewModel().alertShown(); }, 5'000)) << "no close warning";
+        ASSERT_EQ(flow.viewModel().alertTitle(), QStringLiteral("Cancel this payment?"));
+
+        FocusListener listener;
+        ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";
+        killThePageUntilItsFailureShows(view.get());
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(flow.viewModel().alertShown()) << "the close warning went by itself";
+        // "Continue payment" has the focus.
+        shown.key(Qt::Key_Return);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !flow.viewModel().alertShown(); }, 5'000));
+        zelvo::test::waitFor([&] { return listener.heard(row.stoppedWords); }, 10'000);
+        QTest::qWait(1'500);
+        const Heard heard = listener.stop();
+        EXPECT_FALSE(heard.focusedRole(row.stoppedWords).isEmpty()) << "the failure has not the focus:\n" << heard.told();
+        EXPECT_EQ(heard.spoken(row.stoppedWords), 1) << "the failure is not spoken once:\n" << heard.told();
+        EXPECT_TRUE(flow.finishes.empty());
+
+        shown.key(Qt::Key_Return);
+        zelvo::test::waitFor([&] { return !flow.finishes.empty(); }, 5'000);
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
+    }
+}
+
+// The customer is in the code field of the bank's page when its renderer ends, ten times over in
+// one engine, while a screen reader asks about its last focus, as it does when the focus moves on
+// (to the failure): the dead field is gone from the process, no web document is left in its tree,
+// and the application lives on. Before, the dead page's document and field stayed, still
+// answering as focused; asked for the document's parent the engine read the ended renderer's
+// freed view and the application died with a segmentation fault, as it did under Orca.
+TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbout) {
+    const PagesOfTheFlow pages(pageWithACodeField());
+    const QString stoppedWords = pages.rows.front().stoppedWords;
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    FocusListener listener;
+    ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";
+    for (int kill = 1; kill <= 10; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        RootHarness flow;
+        flow.initWith({cardMethod()});
+        const auto view = shown.rootOver(flow.viewModel());
+        ASSERT_NE(view, nullptr);
+        pages.showChallenge(flow);
+        QQuickItem* page = pageOnceShown(view.get());
+        ASSERT_NE(page, nullptr) << "the page never showed";
+        const int fieldFocused = listener.timesHeard(QLatin1String(kCodeField));
+        const int failureTold = listener.timesHeard(stoppedWords);
+        QTest::mouseClick(&shown.window, Qt::LeftButton, {}, page->mapToScene(QPointF(page->width() / 2, 60)).toPoint());
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(QLatin1String(kCodeField)) > fieldFocused; }, 30'000))
+            << "the code field never had the focus";
+
+        zelvo::test::killTheRendererOnceShown([&] { return zelvo::test::webPageIn(view.get()); });
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(stoppedWords) > failureTold; }, 30'000))
+            << "the failure was not heard";
+        const auto [answer, documents] = listener.ask(QLatin1String(kCodeField));
+        EXPECT_EQ(answer, "gone") << "a screen reader still reaches the dead page's code field";
+        EXPECT_EQ(documents, 0) << "the dead page's document is still in the accessible tree";
+
+        shown.key(Qt::Key_Return);
+        zelvo::test::waitFor([&] { return !flow.finishes.empty(); }, 5'000);
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
     }
 }
 

@@ -26,11 +26,8 @@ namespace {
 
 using zelvo::test::kShownTitle;
 using zelvo::test::killTheRendererOnceShown;
+using zelvo::test::pageTitled;
 using zelvo::test::shownItemNamed;
-
-std::string pageTitled(const char* text) {
-    return std::string("<html><head><title>") + kShownTitle + "</title></head><body><p>" + text + "</p></body></html>";
-}
 
 void clickOn(QQuickWindow& window, QQuickItem& item) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint());
@@ -82,7 +79,7 @@ TEST(PageRenderer, ThatEndsLeavesTheScreensLoadFailureWithItsWayOutInsteadOfABla
                             30'000))
             << "the sheet stayed blank";
         EXPECT_TRUE(screen->property("loadFailed").toBool());
-        EXPECT_FALSE(zelvo::test::webPageIn(screen.get())->isVisible()) << "the dead page is still shown";
+        EXPECT_EQ(zelvo::test::webPageIn(screen.get()), nullptr) << "the dead page's view is still there";
         const auto* spinner = shownItemNamed(screen.get(), QStringLiteral("spinner"));
         EXPECT_TRUE(!spinner || spinner->opacity() == 0) << "still spinning";
         auto* close = shownItemNamed(failure, QStringLiteral("pageLoadErrorClose"));

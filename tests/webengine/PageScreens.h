@@ -3,6 +3,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QFile>
 #include <QQmlComponent>
@@ -83,6 +84,11 @@ inline bool isOurRenderer(pid_t pid) {
 
 // A page of the renderer tests, once its renderer has run it, is titled so.
 inline constexpr const char* kShownTitle = "shown";
+
+// A page that says `text`, titled so.
+inline std::string pageTitled(const char* text) {
+    return std::string("<html><head><title>") + kShownTitle + "</title></head><body><p>" + text + "</p></body></html>";
+}
 
 // Waits until `view` has shown its page, then kills the page's renderer by its process id.
 inline void killTheRendererOnceShown(const std::function<QQuickItem*()>& view) {

@@ -26,17 +26,21 @@ def walk(node, depth, out):
         walk(child, depth + 1, out)
 
 
-def main():
-    pid = int(sys.argv[1])
+def walk_process(pid, out, prepare=lambda app: app):
+    """Walks each application of process `pid`, as `prepare` gives it."""
     desktop = pyatspi.Registry.getDesktop(0)
-    out = []
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         try:
             if app is not None and app.get_process_id() == pid:
-                walk(app, 0, out)
+                walk(prepare(app), 0, out)
         except Exception:
             continue
+
+
+def main():
+    out = []
+    walk_process(int(sys.argv[1]), out)
     print("\n".join(out))
 
 

@@ -6,16 +6,21 @@ Prints "ready" once it listens. Then, for each node of that process that gains t
 screen reader speaks), a line "focus", role, name; for a text that a screen reader speaks as it
 comes, a line "name" (the new name of a node), "description" (its new description) or
 "announcement", then role, text; and "marker" when the process's window changes its name (a
-process sends that to learn that every event it sent before has been printed). When its standard
-input closes it prints the process's accessible tree as it is then, one line per node as
-accessible-tree.py prints it, after "node"; then it ends. Fields are separated by tabs.
+process sends that to learn that every event it sent before has been printed).
+A line "ask NAME" on its standard input asks the process about the node named NAME that last
+gained the focus, as a screen reader asks about its last focus when the focus moves on: its name,
+role and states, its index in its parent and its chain of parents. It prints "asked", then "gone"
+when the process no longer knows the node (or knows it as defunct), else "answered" and what it
+answered; then "documents" and how many web documents the process's tree holds now.
+When its standard input closes it prints the process's accessible tree as it is then, one line
+per node as accessible-tree.py prints it, after "node"; then it ends. Fields are separated by tabs.
 """
 import importlib.util
 import os
 import sys
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 # The tree as accessible-tree.py reads it.
 _spec = importlib.util.spec_from_file_location(
@@ -32,8 +37,43 @@ def say(*fields):
     print("\t".join(str(field) for field in fields), flush=True)
 
 
+# Asked of the process itself, never of this side's cache.
+def uncached(node):
+    node.set_cache_mask(Atspi.Cache.NONE)
+    node.clear_cache()
+    return node
+
+
+def ask(node):
+    """What the process answers about `node`, or None when it no longer knows it."""
+    try:
+        uncached(node)
+        states = node.getState()
+        if states.contains(pyatspi.STATE_DEFUNCT):
+            return None
+        answer = [f"'{text(node.name)}'", node.getRoleName(),
+                  ",".join(pyatspi.stateToString(state) for state in states.getStates()),
+                  f"index {node.getIndexInParent()}"]
+        parents = []
+        parent = node.parent
+        while parent is not None and len(parents) < 50:
+            uncached(parent)
+            parents.append(parent.getRoleName())
+            parent = parent.parent
+        return answer + ["in " + " < ".join(parents)]
+    except Exception:  # the process answers with an error: it does not know the node
+        return None
+
+
 def main():
     pid = int(sys.argv[1])
+    # The node of each name that last gained the focus.
+    last_focused = {}
+
+    def tree():
+        nodes = []
+        accessible_tree.walk_process(pid, nodes, uncached)
+        return nodes
 
     def on_focus(event):
         if not event.detail1:
@@ -41,23 +81,28 @@ def main():
         try:
             if event.source.get_process_id() != pid:
                 return
-            say("focus", event.source.getRoleName(), text(event.source.name))
+            name = text(event.source.name)
+            last_focused[name] = event.source
+            say("focus", event.source.getRoleName(), name)
         except Exception:  # a node that went before it was read
             return
 
+    pending = bytearray()
+
     def on_input(source, condition):
-        if condition & GLib.IO_IN and sys.stdin.buffer.raw.read(4096):
+        read = sys.stdin.buffer.raw.read(4096) if condition & GLib.IO_IN else b""
+        if read:
+            pending.extend(read)
+            while b"\n" in pending:
+                line, _, rest = bytes(pending).partition(b"\n")
+                pending[:] = rest
+                command, _, name = line.decode().partition(" ")
+                if command == "ask":
+                    answer = ask(last_focused[name]) if name in last_focused else None
+                    say("asked", *(["answered"] + answer if answer else ["gone"]))
+                    say("documents", sum(node.split("\t")[1] == "document web" for node in tree()))
             return True
-        desktop = pyatspi.Registry.getDesktop(0)
-        nodes = []
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    accessible_tree.walk(app, 0, nodes)
-            except Exception:
-                continue
-        for node in nodes:
+        for node in tree():
             say("node", node)
         pyatspi.Registry.stop()
         return False

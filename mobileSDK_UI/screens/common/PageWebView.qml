@@ -4,7 +4,11 @@ import mobileSDK_UI
 // The web view of a page screen, made only once there is a page to show (the engine's page is
 // costly). `source` names the view's file; tests give a stand-in with the same signals.
 // The page's own alert shows as the flow's alert; the page waits until the customer answers it.
-// A page that stops working (its renderer ended) takes its alert with it.
+// A page that stops working (its renderer ended) takes its alert with it, and its view goes as
+// its failure is told, before anything else happens: the engine (QtWebEngine 6.4) frees what the
+// ended renderer's view held but keeps the dead page's accessible objects, and a screen reader
+// that asks the dead document for its parent makes the engine read the freed memory, which ends
+// the process. Destroying the view takes those objects along. It is made again for the next page.
 // A key the page leaves unused (Escape, say) goes on to the screen and the sheet around it, as a
 // key that no control takes does on every other screen.
 Loader {
@@ -21,8 +25,16 @@ Loader {
     signal refused(string url)
     signal intercepted(string url)
 
-    active: task !== null
+    // The renderer of the page shown ended (until the next page); its view is then gone.
+    property bool pageStopped: false
+    property bool viewGone: false
+
+    active: task !== null && !viewGone
     source: viewSource
+    onTaskChanged: {
+        holder.pageStopped = false;
+        holder.viewGone = false;
+    }
 
     // The engine hands the keys its page did not use to the view's parent, and to no item above.
     Keys.onPressed: event => event.accepted = KeyboardFocus.passOnKey(holder, event.key, event.modifiers, event.text)
@@ -36,8 +48,15 @@ Loader {
         target: holder.item
         ignoreUnknownSignals: true
         function onFinished(url) { holder.finished(url); }
-        function onFailed(url, message) { holder.failed(url, message); }
+        function onFailed(url, message) {
+            // The view goes before the failure shows and takes the focus (the Loader deletes it
+            // later, once the engine's signal has returned).
+            if (holder.pageStopped)
+                holder.viewGone = true;
+            holder.failed(url, message);
+        }
         function onRendererEnded() {
+            holder.pageStopped = true;
             if (holder.rootViewModel)
                 holder.rootViewModel.pageEnded();
             holder.rendererEnded();

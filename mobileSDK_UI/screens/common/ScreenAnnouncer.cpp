@@ -6,7 +6,10 @@
 
 namespace mobileSDK_UI {
 
-void ScreenAnnouncer::screenChanged(QObject* screen) const { platform::announceScreenChanged(screen); }
+void ScreenAnnouncer::screenChanged(QObject* screen) {
+    platform::announceScreenChanged(screen);
+    Q_EMIT announced(screen);
+}
 
 void ScreenAnnouncer::layoutChanged(QObject* screen) const { platform::announceLayoutChanged(screen); }
 

@@ -15,10 +15,15 @@ class ScreenAnnouncer : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE void screenChanged(QObject* screen) const;
+    // Also tells the QML that listens (`announced`): a part of a screen may take another's place
+    // as a new screen does.
+    Q_INVOKABLE void screenChanged(QObject* screen);
     Q_INVOKABLE void layoutChanged(QObject* screen) const;
     // The name of the screen's title, which names the sheet it is shown in.
     Q_INVOKABLE QString titleOf(QObject* screen) const;
+
+Q_SIGNALS:
+    void announced(QObject* screen);
 };
 
 }  // namespace mobileSDK_UI
