@@ -269,7 +269,6 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
         flow.initWith({cardMethod(), pages.bank()});
         ShownFlows shown;
         ASSERT_TRUE(shown.active);
-        QQuickWindow& window = shown.window;
         const auto view = shown.rootOver(flow.viewModel());
         ASSERT_NE(view, nullptr);
         row.showPage(flow);
