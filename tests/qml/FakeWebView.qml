@@ -11,6 +11,7 @@ Rectangle {
 
     signal finished(string url)
     signal failed(string url, string message)
+    signal rendererEnded
     signal refused(string url)
     signal intercepted(string url)
 
@@ -23,6 +24,12 @@ Rectangle {
             intercepted(url);
         else
             finished(url);
+    }
+
+    // The page's renderer ends, told as the real view tells it: first as such, then as a failure.
+    function stopWorking() {
+        rendererEnded();
+        failed("https://acs.example/challenge", "The page's renderer ended");
     }
 
     Text {
