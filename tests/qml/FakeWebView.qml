@@ -26,10 +26,10 @@ Rectangle {
             finished(url);
     }
 
-    // The page's renderer ends, told as the real view tells it.
+    // The page's renderer ends, told as the real view tells it: first as such, then as a failure.
     function stopWorking() {
         rendererEnded();
-        failed("", "The page's renderer ended");
+        failed("https://acs.example/challenge", "The page's renderer ended");
     }
 
     Text {

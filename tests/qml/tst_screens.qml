@@ -182,7 +182,9 @@ TestCase {
 
     function test_aFailedPageShowsAWayOut_data() {
         return [
-            { tag: "3-D Secure", component: threeDSecureComponent, setUp: flow => flow.showThreeDSecurePage(2),
+            { tag: "3-D Secure challenge", component: threeDSecureComponent, setUp: flow => flow.showThreeDSecurePage(3),
+              close: "threeDSecure.close" },
+            { tag: "3-D Secure version 1", component: threeDSecureComponent, setUp: flow => flow.showThreeDSecurePage(1),
               close: "threeDSecure.close" },
             { tag: "payment page", component: apsComponent, setUp: flow => flow.showPaymentPage("https://pay.example/aps"),
               close: "aps.close" },
@@ -235,6 +237,42 @@ TestCase {
         data.next(flow);
         tryVerify(() => screen.webView.item !== null, 1000, "a new page has no view");
         compare(screen.webView.item.task.url.toString(), "https://pay.example/aps/again");
+    }
+
+    // The frictionless page runs without the customer: a load that fails, before or after its
+    // first one, or a renderer that ends leaves the spinner turning with no failure, and Close
+    // asks first, as over a page that goes on. A challenge page shows its failure instead.
+    function test_aFrictionlessPageThatFailsStaysBehindTheSpinner_data() {
+        return [
+            { tag: "fails to load", type: 2, loadedFirst: false, fail: page => page.failed("https://acs.example/challenge", "refused"),
+              failure: false, close: "threeDSecure.close" },
+            { tag: "fails after its first load", type: 2, loadedFirst: true,
+              fail: page => page.failed("https://acs.example/challenge", "reset"), failure: false, close: "threeDSecure.close" },
+            { tag: "its renderer ends", type: 2, loadedFirst: true, fail: page => page.stopWorking(), failure: false,
+              close: "threeDSecure.close" },
+            { tag: "its renderer ends before its first load", type: 2, loadedFirst: false, fail: page => page.stopWorking(),
+              failure: false, close: "threeDSecure.close" },
+            { tag: "a challenge page's renderer ends", type: 3, loadedFirst: true, fail: page => page.stopWorking(),
+              failure: true, close: "threeDSecure.leave" },
+        ];
+    }
+
+    function test_aFrictionlessPageThatFailsStaysBehindTheSpinner(data) {
+        const flow = makeFlow();
+        flow.showThreeDSecurePage(data.type);
+        const screen = makeScreen(threeDSecureComponent, flow, { "webViewSource": Qt.resolvedUrl("FakeWebView.qml") });
+        const page = screen.webView.item;
+        if (data.loadedFirst)
+            page.navigate("https://acs.example/challenge");
+        data.fail(page);
+        compare(item(screen, "pageLoadError").visible, data.failure);
+        compare(screen.returnPressesMainAction, data.failure);
+        compare(item(screen, "spinner").visible, !data.failure);
+        if (!data.failure)
+            compare(screen.webView.opacity, 0, "the page stays hidden");
+        const close = data.failure ? item(screen, "pageLoadErrorClose") : item(screen, "closeButton");
+        mouseClick(close);
+        compare(flow.intents[flow.intents.length - 1], data.close);
     }
 
     function test_thePaymentPageStartsThePaymentOnceWhenItSendsTheCustomerOn() {

@@ -3,13 +3,19 @@
 // Writes the authority's certificate to the file given, prints "ready" once it listens, prints
 // every request it gets, and serves until its standard input closes or it is killed. With
 // --restore, the session it opens carries the card payment under way, which a flow restores: its
-// processing and 3-D Secure steps then come with no customer's step before them.
-// Usage: scripted_provider_server [--restore] <authority PEM file> [port, default 443] [issuer's page file]
+// processing and 3-D Secure steps then come with no customer's step before them. With
+// --frictionless OUTCOME, the 3-D Secure step is a frictionless page instead, at the address
+// --method gives (served: a blank page; closing: the connection closes without an answer;
+// refusing: the ACS host's port 8443, where nothing listens), and "/v2/status" answers OUTCOME
+// (success or decline) once the time-out notification has come.
+// Usage: scripted_provider_server [--restore] [--frictionless success|decline [--method served|closing|refusing]]
+//        <authority PEM file> [port, default 443] [issuer's page file]
 #include <charconv>
 #include <cstdint>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -30,14 +36,32 @@ bool parsePort(std::string_view text, std::uint16_t& port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    using tazu::test::scripted::MethodPage;
     std::uint16_t port = kHttpsPort;
-    const bool restore = argc > 1 && std::string_view(argv[1]) == "--restore";
-    if (restore) {
-        --argc;
-        ++argv;
+    bool restore = false;
+    std::optional<std::string> frictionless;
+    MethodPage method = MethodPage::Served;
+    bool known = true;
+    for (; argc > 1 && std::string_view(argv[1]).starts_with("--"); --argc, ++argv) {
+        const std::string_view option = argv[1];
+        const std::string_view value = argc > 2 ? argv[2] : "";
+        if (option == "--restore") {
+            restore = true;
+        } else if (option == "--frictionless" && (value == "success" || value == "decline")) {
+            frictionless = std::string(value);
+            --argc;
+            ++argv;
+        } else if (option == "--method" && (value == "served" || value == "closing" || value == "refusing")) {
+            method = value == "served" ? MethodPage::Served : value == "closing" ? MethodPage::Closing : MethodPage::Refusing;
+            --argc;
+            ++argv;
+        } else {
+            known = false;
+        }
     }
-    if (argc < 2 || argc > 4 || (argc >= 3 && !parsePort(argv[2], port))) {
-        std::cerr << "usage: scripted_provider_server [--restore] <authority PEM file> [port, default 443] [issuer's page file]"
+    if (!known || argc < 2 || argc > 4 || (argc >= 3 && !parsePort(argv[2], port))) {
+        std::cerr << "usage: scripted_provider_server [--restore] [--frictionless success|decline "
+                     "[--method served|closing|refusing]] <authority PEM file> [port, default 443] [issuer's page file]"
                   << std::endl;
         return 2;
     }
@@ -74,6 +98,18 @@ int main(int argc, char** argv) {
                          "\"payment\": " + tazu::test::scripted::paymentRecord("processing"));
         }
         provider.server.on(tazu::test::scripted::kInit, tazu::test::ScriptedReply::json(std::move(init)));
+        if (frictionless) {
+            using namespace tazu::test::scripted;
+            const std::string decided = *frictionless == "success"
+                                            ? statusAnswer("success")
+                                            : statusAnswer("decline", "\n    \"payment_message\": \"Insufficient funds\",");
+            provider.server.on(kStatus, [&provider, decided, step = frictionlessAnswer(methodUrl(method))](
+                                            const tazu::test::RecordedRequest&) {
+                if (provider.server.requestCount(kNotification) > 0) return tazu::test::ScriptedReply::json(decided);
+                if (provider.server.requestCount(kStatus) == 1) return tazu::test::ScriptedReply::json(statusAnswer("processing"));
+                return tazu::test::ScriptedReply::json(step);
+            });
+        }
         provider.server.onRequestReceived([](const tazu::test::RecordedRequest& request) {
             std::cout << "request: " << request.method << " " << request.header("Host").value_or("?") << " "
                       << request.path << std::endl;

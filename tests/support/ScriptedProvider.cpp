@@ -80,6 +80,25 @@ std::string threeDSecureAnswer() {
     },)json");
 }
 
+std::string methodUrl(MethodPage page) {
+    switch (page) {
+        case MethodPage::Served: return "https://" + kAcsHost + kMethodPath;
+        case MethodPage::Closing: return "https://" + kAcsHost + kClosingMethodPath;
+        case MethodPage::Refusing: return "https://" + kAcsHost + ":" + std::to_string(kRefusingAcsPort) + kMethodPath;
+    }
+    return {};
+}
+
+std::string frictionlessAnswer(const std::string& url) {
+    return statusAnswer("awaiting 3ds result", R"json(
+    "threeds2": {
+      "iframe": {
+        "url": ")json" + url + R"json(",
+        "params": {"threeDSMethodData": "eyJ0aHJlZURTU2VydmVyVHJhbnNJRCI6IjNhYzdjYWE3In0"}
+      }
+    },)json");
+}
+
 std::string clarificationAnswer() {
     return statusAnswer("awaiting clarification", R"json(
     "clarification_fields": [
@@ -95,6 +114,12 @@ const std::string kAcsPage = R"html(<!DOCTYPE html>
 <html><body><form method="post" action="https://api.example.test/3ds/return?payment=test_payment">
 <input type="hidden" name="PaRes" value="bW9jay1wYXJlcw=="><button type="submit">Submit</button>
 </form></body></html>
+)html";
+
+const std::string kMethodPage = R"html(<!DOCTYPE html>
+<html><head><title>loading</title></head><body>
+<script>document.title = "shown";</script>
+</body></html>
 )html";
 
 std::string api(const std::string& path) { return "POST " + kApiHost + " " + path; }
@@ -114,7 +139,10 @@ ScriptedProvider::ScriptedProvider(std::string acsPage, std::uint16_t port)
         return ScriptedReply::json(threeDSecureAnswer());
     });
     server.on(kClarification, ScriptedReply::json(kClarificationAnswer));
+    server.on(kNotification, ScriptedReply::json(R"json({"status": "success"})json"));
     server.on(kAcsPath, ScriptedReply::html(std::move(acsPage)));
+    server.on(kMethodPath, ScriptedReply::html(kMethodPage));
+    server.on(kClosingMethodPath, ScriptedReply::close());
 }
 
 DecliningProvider::DecliningProvider(const std::string& message) {

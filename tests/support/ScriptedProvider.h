@@ -21,6 +21,7 @@ inline const std::string kInit = "/v2/init";
 inline const std::string kSale = "/v2/card/sale";
 inline const std::string kStatus = "/v2/status";
 inline const std::string kClarification = "/v2/clarification";
+inline const std::string kNotification = "/v2/process/notification";
 inline const std::string kAcsPath = "/acs/v1/pareq";
 
 // The issuer's form data as the provider hands it over; the values need form encoding.
@@ -36,6 +37,19 @@ std::string paymentRecord(const std::string& status, const std::string& extra = 
 // A "/status" answer: the payment in `status`, with `extra` keys after its common ones.
 std::string statusAnswer(const std::string& status, const std::string& extra = "");
 std::string threeDSecureAnswer();
+
+// The issuer's frictionless 3-D Secure 2 page, which the SDK fetches by posting its form data to
+// its address: served as a page, closing the connection without an answer, or at a port of the
+// ACS host where nothing listens (a test's transport sends that port to a closed one).
+enum class MethodPage { Served, Closing, Refusing };
+inline const std::string kMethodPath = "/acs/v2/method";
+inline const std::string kClosingMethodPath = "/acs/v2/method-closing";
+inline constexpr std::uint16_t kRefusingAcsPort = 8443;
+std::string methodUrl(MethodPage page);
+// The frictionless page as served: blank, as such a page is, and titled "shown" once it runs.
+extern const std::string kMethodPage;
+// A "/status" answer of a frictionless 3-D Secure 2 step at `url`.
+std::string frictionlessAnswer(const std::string& url);
 std::string clarificationAnswer();
 extern const std::string kClarificationAnswer;
 // The issuer's page: a form that the customer submits to the return address.
@@ -46,7 +60,8 @@ std::string api(const std::string& path);
 }  // namespace scripted
 
 // "/v2/status" answers by how far the customer has got, so that the flow reads: processing,
-// 3-D Secure, clarification, success. Its server listens on `port`, or on an ephemeral one.
+// 3-D Secure, clarification, success. The issuer's frictionless pages are served too, for a test
+// that answers "/v2/status" with them. Its server listens on `port`, or on an ephemeral one.
 struct ScriptedProvider {
     explicit ScriptedProvider(std::string acsPage = scripted::kAcsPage, std::uint16_t port = 0);
 

@@ -85,6 +85,11 @@ ScriptedReply ScriptedReply::headersThenHold() {
     return reply;
 }
 ScriptedReply ScriptedReply::close() { return ofMode(Mode::Close); }
+ScriptedReply ScriptedReply::waitFor(std::shared_ptr<LaterReply> later) {
+    ScriptedReply reply = ofMode(Mode::Later);
+    reply.later = std::move(later);
+    return reply;
+}
 
 struct TestHttpsServer::Impl {
     Impl(const TestCertificates& certificates, std::uint16_t port)
@@ -157,6 +162,15 @@ struct TestHttpsServer::Impl {
             if (!request) co_return;
             bool keepAlive = request->header("Connection").value_or("") != "close";
             ScriptedReply reply = replyTo(*request);
+            // The test gives the reply from its own thread; other connections are served meanwhile.
+            while (reply.mode == ScriptedReply::Mode::Later) {
+                if (auto given = reply.later->poll()) {
+                    reply = std::move(*given);
+                    continue;
+                }
+                asio::steady_timer pause(listener.io(), std::chrono::milliseconds(2));
+                co_await pause.async_wait(asio::as_tuple(asio::use_awaitable));
+            }
             if (reply.mode == ScriptedReply::Mode::Close) co_return;
             if (reply.mode == ScriptedReply::Mode::Hold) {
                 co_await never.async_wait(asio::as_tuple(asio::use_awaitable));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct RecordedRequest {
     std::vector<std::string> headerValues(const std::string& name) const;
 };
 
+class LaterReply;
+
 // What the server does with one request.
 struct ScriptedReply {
     enum class Mode {
@@ -33,12 +36,14 @@ struct ScriptedReply {
         Hold,             // read the request and never answer
         HeadersThenHold,  // answer the status line and headers, then never send the body
         Close,            // close the connection without an answer
+        Later,            // wait, the connection open, for the reply `later` is given
     };
 
     int status = 200;
     core::HttpHeaders headers;
     std::string body;
     Mode mode = Mode::Answer;
+    std::shared_ptr<LaterReply> later;
 
     static ScriptedReply json(std::string body, int status = 200);
     static ScriptedReply html(std::string body, int status = 200);
@@ -46,6 +51,33 @@ struct ScriptedReply {
     static ScriptedReply hold();
     static ScriptedReply headersThenHold();
     static ScriptedReply close();
+    static ScriptedReply waitFor(std::shared_ptr<LaterReply> later);
+};
+
+// A reply that the test gives while a request waits for it (ScriptedReply::waitFor): the
+// request stays out, as one the provider has not answered yet, until `give`.
+class LaterReply {
+public:
+    void give(ScriptedReply reply) {
+        std::lock_guard lock(mutex_);
+        reply_ = std::move(reply);
+    }
+    // Whether a request has come to wait for it.
+    bool awaited() const {
+        std::lock_guard lock(mutex_);
+        return awaited_;
+    }
+    // For the server: the reply once given.
+    std::optional<ScriptedReply> poll() {
+        std::lock_guard lock(mutex_);
+        awaited_ = true;
+        return reply_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::optional<ScriptedReply> reply_;
+    bool awaited_ = false;
 };
 
 // A real HTTP/1.1 server over TLS on 127.0.0.1 with an ephemeral port (or the one given), for the

@@ -7,7 +7,8 @@ import mobileSDK_UI
 // finishes loading is reported to the flow; a frictionless page, which goes on by itself, is
 // hidden behind a spinner after its first load. A page that fails to load, or stops working
 // once loaded, gives way to an error with a way out; from a page that stopped, Close leaves
-// without asking, as there is nothing left on it to go on with.
+// without asking, as there is nothing left on it to go on with. A frictionless page that fails
+// or stops shows nothing of it: it stays behind the spinner while the flow goes on.
 Item {
     id: screen
 
@@ -30,6 +31,11 @@ Item {
 
     function onPageFinished(url) {
         screen.isLoading = screenModel.pageFinished(url);
+    }
+
+    function onPageFailed() {
+        screen.loadFailed = screenModel.pageFailed();
+        screen.isLoading = !screen.loadFailed;
     }
 
     ColumnLayout {
@@ -75,7 +81,7 @@ Item {
                 onFinished: url => screen.onPageFinished(url)
                 onIntercepted: url => screen.onPageFinished(url)
                 onRendererEnded: screenModel.rendererEnded()
-                onFailed: screen.loadFailed = true
+                onFailed: screen.onPageFailed()
             }
             BusyIndicator {
                 objectName: "spinner"

@@ -32,14 +32,20 @@ QUrl ThreeDSecureScreenViewModel::pageBaseUrl() const {
     return parsedUrl(shown->loadUrl());
 }
 
-bool ThreeDSecureScreenViewModel::pageFinished(const QVariant& url) {
+bool ThreeDSecureScreenViewModel::isFrictionless() const {
     const auto shown = page();
-    const bool frictionless = shown && shown->type() == ThreeDSecurePageType::ThreeDs2Frictionless;
+    return shown && shown->type() == ThreeDSecurePageType::ThreeDs2Frictionless;
+}
+
+bool ThreeDSecureScreenViewModel::pageFinished(const QVariant& url) {
+    const bool frictionless = isFrictionless();
     if (url.typeId() == QMetaType::QString) {
         dispatch({ThreeDSecureScreenIntent::ThreeDSecure{url.toString().toStdString()}});
     }
     return frictionless;
 }
+
+bool ThreeDSecureScreenViewModel::pageFailed() const { return !isFrictionless(); }
 
 bool ThreeDSecureScreenViewModel::isReturnAddress(const QString& url) const {
     const auto shown = page();
@@ -48,7 +54,7 @@ bool ThreeDSecureScreenViewModel::isReturnAddress(const QString& url) const {
 }
 
 void ThreeDSecureScreenViewModel::rendererEnded() {
-    if (pageStopped_) return;
+    if (pageStopped_ || isFrictionless()) return;
     pageStopped_ = true;
     Q_EMIT pageStoppedChanged();
 }

@@ -21,7 +21,8 @@ class ThreeDSecureScreenViewModel : public ChildViewModel<RootStateView, ThreeDS
     // load address that parses.
     Q_PROPERTY(QString pageHtml READ pageHtml NOTIFY stateChanged)
     Q_PROPERTY(QUrl pageBaseUrl READ pageBaseUrl NOTIFY stateChanged)
-    // The page stopped working after it had loaded (its renderer ended); true for good.
+    // The page stopped working after it had loaded (its renderer ended); true for good. Never
+    // for a frictionless page: the customer never acts on it, so nothing of it has stopped for them.
     Q_PROPERTY(bool pageStopped READ pageStopped NOTIFY pageStoppedChanged)
 
 public:
@@ -36,6 +37,10 @@ public:
     Q_INVOKABLE bool pageFinished(const QVariant& url);
     // The page is going to its return address, which is not loaded but reported as reached.
     Q_INVOKABLE bool isReturnAddress(const QString& url) const;
+    // The page failed to load, or its renderer ended: answers whether the screen shows the
+    // failure in its place. A frictionless page, which runs without the customer, shows none
+    // and stays hidden behind the spinner while the flow goes on.
+    Q_INVOKABLE bool pageFailed() const;
     bool pageStopped() const { return pageStopped_; }
     // The page's renderer ended.
     Q_INVOKABLE void rendererEnded();
@@ -53,6 +58,7 @@ protected:
 
 private:
     std::shared_ptr<const ThreeDSecurePage> page() const;
+    bool isFrictionless() const;
 
     bool pageStopped_ = false;
 };

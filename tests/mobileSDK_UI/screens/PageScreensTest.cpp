@@ -102,6 +102,39 @@ TEST(ThreeDSecureScreen, CloseLeavesAtOnceOnlyOnceThePageStopped) {
     EXPECT_EQ(root.intents, (std::vector<std::string>{"threeDSecure.close", "threeDSecure.leave"}));
 }
 
+// The frictionless page runs without the customer: when it fails or stops there is no failure
+// to show them, and Close asks first, as over a page that goes on. Every page the customer acts
+// on shows its failure, and once it stopped, Close leaves at once.
+TEST(ThreeDSecureScreen, OnlyAPageTheCustomerActsOnShowsItsFailureAndIsLeftWithoutAsking) {
+    struct Row {
+        const char* what;
+        std::optional<ThreeDSecurePageType> type;
+        bool showsFailure;
+    };
+    const std::vector<Row> rows{
+        {"frictionless", ThreeDSecurePageType::ThreeDs2Frictionless, false},
+        {"challenge", ThreeDSecurePageType::ThreeDs2Challenge, true},
+        {"version 1", ThreeDSecurePageType::ThreeDs1, true},
+        {"no type", std::nullopt, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto page = std::make_shared<ScreenPage>();
+        page->pageType = row.type;
+        FakeRoot root(withPage(page));
+        ThreeDSecureScreenViewModel model;
+        model.setParentViewModel(&root);
+        QSignalSpy stopped(&model, &ThreeDSecureScreenViewModel::pageStoppedChanged);
+        EXPECT_EQ(model.pageFailed(), row.showsFailure);
+        model.rendererEnded();
+        EXPECT_EQ(model.pageFailed(), row.showsFailure);
+        EXPECT_EQ(model.pageStopped(), row.showsFailure);
+        EXPECT_EQ(stopped.count(), row.showsFailure ? 1 : 0);
+        model.close();
+        EXPECT_EQ(root.intents, std::vector<std::string>{row.showsFailure ? "threeDSecure.leave" : "threeDSecure.close"});
+    }
+}
+
 TEST(ThreeDSecureScreen, APageIsShownOnlyWithHtmlAndALoadAddressThatParses) {
     struct Row {
         const char* what;
@@ -225,8 +258,9 @@ TEST_F(ScreenPictures, ThreeDSecureSpinnerAndFailedPage) {
                        {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("isLoading"), true}}));
     EXPECT_TRUE(render(root, SDKScreen::ThreeDSecurePage, QStringLiteral("screen-3ds-page-failed"),
                        {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("loadFailed"), true}}));
-    // A page that had loaded and then stopped working.
-    EXPECT_TRUE(render(root, SDKScreen::ThreeDSecurePage, QStringLiteral("screen-3ds-page-stopped"),
+    // A challenge page that had loaded and then stopped working (a frictionless one shows no failure).
+    FakeRoot challengeRoot(withPage(std::make_shared<ScreenPage>()));
+    EXPECT_TRUE(render(challengeRoot, SDKScreen::ThreeDSecurePage, QStringLiteral("screen-3ds-page-stopped"),
                        {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("loadFailed"), true}},
                        QSize(390, 760), [](QQuickItem& screen) {
                            QMetaObject::invokeMethod(screen.property("viewModel").value<QObject*>(), "rendererEnded");

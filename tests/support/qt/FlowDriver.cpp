@@ -43,8 +43,12 @@ std::shared_ptr<zelvoSDK::PaymentOptions> sampleOptions(zelvoSDK::MockModeType m
 }
 
 std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(const tazu::test::TestHttpsServer& server) {
+    return providerInteractor(std::make_shared<const tazu::core::CurlTransport>(server.transportOptions()));
+}
+
+std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(std::shared_ptr<const tazu::core::HttpTransport> transport) {
     auto settings = fastFlowSettings();
-    settings.transport = std::make_shared<const tazu::core::CurlTransport>(server.transportOptions());
+    settings.transport = std::move(transport);
     return std::make_shared<zelvoSDK::SDKInteractor>(
         tazu::core::TAZUCoreSessionConfig::release(tazu::test::scripted::kApiHost, "ws.example.test"), std::move(settings));
 }
@@ -94,14 +98,18 @@ QQuickItem* findShownItem(QQuickItem* root, const QString& objectName) {
 bool waitFor(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
 
 bool driveFlowUntil(const QQuickWindow& window, SDKScreen last, int timeoutMs) {
+    return driveFlowUntil(window, [&] { return flowScreen(window) == last; }, timeoutMs);
+}
+
+bool driveFlowUntil(const QQuickWindow& window, const std::function<bool()>& done, int timeoutMs) {
     bool paid = false;
     SDKScreen answered = SDKScreen::None;
     return waitFor([&] {
         auto* viewModel = flowRootViewModel(window);
         if (!viewModel) return true;
+        if (done()) return true;
         const auto& state = viewModel->state();
         const auto now = mobileSDK_UI::currentScreen(state);
-        if (now == last) return true;
         if (state.isLoading || state.alertModel) return false;
         if (now == SDKScreen::PaymentMethods && !paid) {
             paid = true;

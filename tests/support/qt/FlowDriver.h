@@ -14,6 +14,9 @@ class QQuickItem;
 class QQuickWindow;
 class QString;
 
+namespace tazu::core {
+class HttpTransport;
+}
 namespace tazu::test {
 class TestHttpsServer;
 }
@@ -30,6 +33,8 @@ std::shared_ptr<zelvoSDK::PaymentOptions> sampleOptions(zelvoSDK::MockModeType m
 // The start of fast flows that talk to the scripted provider `server` serves, over the real
 // transport, and the options of that provider's payment of 10.00 USD.
 std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(const tazu::test::TestHttpsServer& server);
+// The same over a transport of the test's own (one that sends some addresses elsewhere, say).
+std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(std::shared_ptr<const tazu::core::HttpTransport> transport);
 std::shared_ptr<zelvoSDK::PaymentOptions> providerOptions();
 
 // The container of the flow shown over `window`, or null.
@@ -51,5 +56,7 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 10'000);
 // root view model, until it shows `last` (or nothing is shown any more): pays with a new card,
 // fills customer and clarification fields with sample values. Gives up after `timeoutMs`.
 bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last, int timeoutMs = 10'000);
+// The same until `done` (or nothing is shown any more).
+bool driveFlowUntil(const QQuickWindow& window, const std::function<bool()>& done, int timeoutMs = 10'000);
 
 }  // namespace zelvo::test

@@ -1,8 +1,10 @@
 #include "TazuCore/domain/interactors/payment/status/PaymentStatusInteractorImpl.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "TazuCore/base/ErrorCode.h"
 #include "TazuCore/base/exceptions/Exceptions.h"
 #include "TazuCore/base/runtime/Dispatch.h"
 #include "TazuCore/utils/Log.h"
@@ -248,7 +250,16 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleThreeds2(std::st
 
     Response<std::string> content = co_await threeds2Repository_->loadThreeds2PageContent(url, std::move(params));
     if (const auto* error = content.errorOrNull()) {
-        co_await reportFailure(error->exception());
+        if (!frictionless) {
+            co_await reportFailure(error->exception());
+            co_return;
+        }
+        // The customer never sees or acts on this page: without it the provider decides on the
+        // notification's time-out, so polling goes on as after a page that loaded.
+        TAZU_LOG_DEBUG(kStatusTag, "Frictionless 3-D Secure page not fetched (" +
+                                       std::string(name(ErrorCodeCompanion::from(error->exception()))) +
+                                       "); polling goes on");
+        co_await onMain(mainDispatcher(), [this] { handleNotify(); });
         co_return;
     }
     auto page = std::make_shared<const ThreeDSecurePage>(std::move(content).data(), url, returnUrl, type);

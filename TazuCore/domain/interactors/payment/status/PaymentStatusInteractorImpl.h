@@ -31,6 +31,8 @@ namespace tazu::core {
 // flow, a clarification, a challenge or version-1 page, a failure, or after kPollingTimeLimit.
 // A frictionless 3-D Secure 2 page also starts the notification job, which asks
 // "/process/notification" kNotifyDelay later unless a final flow or a challenge page comes first.
+// That page runs without the customer: one that cannot be fetched is only logged (at debug
+// level), and polling and the notification job go on as after one that loaded.
 // Every delegate call, store write and page change is made on the main dispatcher and skipped
 // once its job has been cancelled. Time comes from the injected clock.
 //

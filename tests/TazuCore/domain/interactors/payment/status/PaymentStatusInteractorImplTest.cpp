@@ -12,8 +12,10 @@
 #include "TazuCore/base/exceptions/Exceptions.h"
 #include "TazuCore/data/repository/session/SessionRepositoryImpl.h"
 #include "TazuCore/data/source/memory/session/InMemorySessionStorageImpl.h"
+#include "TazuCore/network/NetworkError.h"
 #include "tests/TazuCore/base/runtime/RuntimeTestSupport.h"
 #include "tests/TazuCore/domain/interactors/payment/status/PaymentStatusTestDoubles.h"
+#include "tests/support/LogCapture.h"
 
 namespace tazu::core {
 namespace {
@@ -343,6 +345,77 @@ TEST(PaymentStatusInteractorImpl, NotificationIsWithdrawnByWhatComesFirst) {
     }
 }
 
+// The frictionless page runs without the customer: when the form post to it fails, as the
+// page client reports a failed exchange, nothing is reported, polling goes on, the notification
+// leaves as after a page that loaded, and the flow ends with the provider's outcome. A challenge
+// page, which the customer acts on, still ends polling with the failure.
+TEST(PaymentStatusInteractorImpl, AFrictionlessPageThatCannotBeFetchedLeavesTheFlowToTheProvider) {
+    struct Failure {
+        std::string what;
+        ResponseError error;
+        std::string code;
+    };
+    const auto exchange = [](HttpFailureKind kind, std::string message, NetworkFailureClass failureClass) {
+        return failedExchangeError(HttpFailure{kind, std::move(message), std::nullopt}, failureClass, "/method");
+    };
+    const std::vector<Failure> failures{
+        {"connection refused",
+         exchange(HttpFailureKind::ConnectFailed, "Couldn't connect to server", NetworkFailureClass::Network),
+         "NETWORK_ERROR"},
+        {"connection closed without an answer",
+         exchange(HttpFailureKind::TransferFailed, "Server returned nothing (no headers, no data)",
+                  NetworkFailureClass::Network),
+         "NETWORK_ERROR"},
+        {"TLS handshake failed", exchange(HttpFailureKind::TlsFailed, "SSL connect error", NetworkFailureClass::Network),
+         "NETWORK_ERROR"},
+        {"no network after the retries",
+         exchange(HttpFailureKind::ConnectFailed, "Couldn't connect to server", NetworkFailureClass::NetworkIsNotAvailable),
+         "NETWORK_IS_NOT_AVAILABLE"},
+    };
+    struct Outcome {
+        std::string what;
+        PaymentFields fields;
+        Events events;
+    };
+    const std::vector<Outcome> outcomes{
+        {"success", withStatus(PaymentStatus::Success), {"status SUCCESS", "success"}},
+        {"decline", declined(PaymentStatus::Decline, "Insufficient funds"), {"status DECLINE", "decline Insufficient funds"}},
+    };
+    for (const auto& failure : failures) {
+        for (const auto& outcome : outcomes) {
+            SCOPED_TRACE(failure.what + ", then " + outcome.what);
+            // The provider decides at the seventh request, after the notification.
+            Answers answers(6, statusAnswer(frictionless()));
+            answers.push_back(statusAnswer(outcome.fields));
+            Harness h(answers);
+            h.pages->failure = failure.error;
+            tazu::test::LogCapture log;
+            h.start();
+            h.clock.advance(60'000);
+
+            Events expected{"status AWAITING_3DS_RESULT"};
+            expected.insert(expected.end(), outcome.events.begin(), outcome.events.end());
+            EXPECT_EQ(h.delegate->events, expected);
+            EXPECT_EQ(h.statuses->callTimes(), (Times{0, 2000, 4000, 6000, 8000, 10'000, 12'000}));
+            EXPECT_EQ(h.process->callTimes, Times{PaymentStatusInteractorImpl::kNotifyDelay});
+            EXPECT_EQ(h.pages->calls.size(), 1u);
+            // Said once, without the page's address or its form data.
+            EXPECT_EQ(log.messages("PaymentStatusInteractor"),
+                      Events{"Frictionless 3-D Secure page not fetched (" + failure.code + "); polling goes on"});
+        }
+
+        SCOPED_TRACE(failure.what + ", challenge page");
+        Harness h({statusAnswer(challenge())});
+        h.pages->failure = failure.error;
+        h.start();
+        h.clock.advance(60'000);
+        EXPECT_EQ(h.delegate->events, (Events{"status AWAITING_3DS_RESULT", "error " + failure.code + " " +
+                                                                              failure.error.exception()->errorText()}));
+        EXPECT_EQ(h.statuses->calls.size(), 1u);
+        EXPECT_TRUE(h.process->callTimes.empty());
+    }
+}
+
 TEST(PaymentStatusInteractorImpl, ChallengePageReturnsToTheSaleAnswersAddressElseThePaymentsOwn) {
     struct Row {
         std::string what;
@@ -443,8 +516,6 @@ TEST(PaymentStatusInteractorImpl, FailuresEndPollingWithTheirCode) {
          {Response<StatusResponse>(ResponseError::general(
              std::make_shared<PaymentNotFoundException>("Payment object not found in status response")))},
          noSetUp, "error PAYMENT_NOT_FOUND Payment object not found in status response", 0},
-        {"frictionless page", {statusAnswer(frictionless())}, [&](Harness& h) { h.pages->failure = reset; },
-         "error NETWORK_ERROR connection reset", 0},
         {"challenge page", {statusAnswer(challenge())}, [&](Harness& h) { h.pages->failure = reset; },
          "error NETWORK_ERROR connection reset", 0},
         {"version 1 page", {statusAnswer(versionOne())}, [&](Harness& h) { h.pages->failure = reset; },
