@@ -13,6 +13,7 @@ Rectangle {
     signal failed(string url, string message)
     signal refused(string url)
     signal intercepted(string url)
+    signal focusedItself
 
     color: "#DDE6F0"
     onTaskChanged: loads += 1

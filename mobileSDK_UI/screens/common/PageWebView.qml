@@ -20,6 +20,7 @@ Loader {
     signal rendererEnded
     signal refused(string url)
     signal intercepted(string url)
+    signal focusedItself
 
     active: task !== null
     source: viewSource
@@ -44,6 +45,7 @@ Loader {
         }
         function onRefused(url) { holder.refused(url); }
         function onIntercepted(url) { holder.intercepted(url); }
+        function onFocusedItself() { holder.focusedItself(); }
         function onPageMessage(origin, text) {
             if (holder.rootViewModel)
                 holder.rootViewModel.showPageMessage(origin, text);

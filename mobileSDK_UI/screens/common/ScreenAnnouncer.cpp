@@ -10,6 +10,8 @@ void ScreenAnnouncer::screenChanged(QObject* screen) const { platform::announceS
 
 void ScreenAnnouncer::layoutChanged(QObject* screen) const { platform::announceLayoutChanged(screen); }
 
+void ScreenAnnouncer::pageFocusedItself(QObject* screen, QObject* page) const { platform::followPageFocus(screen, page); }
+
 QString ScreenAnnouncer::titleOf(QObject* screen) const { return platform::screenTitle(screen); }
 
 }  // namespace mobileSDK_UI

@@ -75,6 +75,7 @@ Item {
                 onFinished: url => screen.onPageFinished(url)
                 onIntercepted: url => screen.onPageFinished(url)
                 onRendererEnded: screenModel.rendererEnded()
+                onFocusedItself: ScreenAnnouncer.pageFocusedItself(screen, webView.item)
                 onFailed: screen.loadFailed = true
             }
             BusyIndicator {
