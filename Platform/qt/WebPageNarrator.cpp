@@ -12,6 +12,11 @@ namespace {
 // machine (a sanitizer build) takes longer. Looked at this often, for this long at most.
 constexpr int kLookIntervalMs = 20;
 constexpr int kLooks = 150;
+// A control that the page focused before the focus came in (`autofocus` while the keyboard was
+// elsewhere) stays focused in the tree as the focus comes in, while the engine's notices of the
+// entry still end on the document: it is told once they have come (within some tens of
+// milliseconds, measured under the sanitizers), after this many looks.
+constexpr int kLooksForTheEngineToTellTheEntry = 10;
 
 // The engine's accessible objects come from its part built without C++ type information, so
 // the calls on them below are left out of the sanitizer's type check.
@@ -72,6 +77,7 @@ void WebPageNarrator::focusEntered(QQuickItem* page) {
     QAccessibleInterface* focused = focusedIn(page);
     entering_ = true;
     focusedAtEntry_ = focused ? QAccessible::uniqueId(focused) : 0;
+    looksAtTheEntry_ = kLooksForTheEngineToTellTheEntry;
     list_ = 0;
     watch(page);
 }
@@ -103,7 +109,7 @@ void WebPageNarrator::look() {
     QAccessibleInterface* focused = focusedIn(page_);
     if (!focused) return;
     const QAccessible::Id id = QAccessible::uniqueId(focused);
-    if (entering_ && id != focusedAtEntry_ && !isDocument(*focused)) {
+    if (entering_ && !isDocument(*focused) && (id != focusedAtEntry_ || --looksAtTheEntry_ <= 0)) {
         entering_ = false;
         tellFocus(focused);
     }

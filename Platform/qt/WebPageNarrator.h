@@ -15,7 +15,8 @@ namespace platform {
 // - Given the focus by Tab (Shift+Tab), the page focuses its first (last) control, yet the
 //   engine's last focus event names the document, whose name is then all that is heard: the
 //   engine passes on the renderer's focus notices as they come, and the last one is stale. The
-//   control that the engine's own tree holds focused is told once more, last.
+//   control that the engine's own tree holds focused is told once more, last; also when it is
+//   the one the page had focused itself before the focus came in.
 // - A list (a <select>) whose choice a key changes sends no event at all. The new choice is told
 //   as the focus of its option, which names it.
 // Each waits a moment for the engine's tree to take the change in (the page runs in a process of
@@ -40,6 +41,7 @@ private:
     // moved it to a control.
     bool entering_ = false;
     QAccessible::Id focusedAtEntry_ = 0;
+    int looksAtTheEntry_ = 0;
     // A key given to a list: the list, and the choice last told or seen.
     QAccessible::Id list_ = 0;
     QString choice_;

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/qt/ItemTree.h"
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/ScriptedProvider.h"
@@ -217,7 +218,9 @@ std::string describe(const std::vector<Spoken>& spoken) {
 // A card sale against the scripted provider, whose challenge is the page above, in a window the
 // size of a phone's screen.
 struct ChallengeSale {
-    tazu::test::ScriptedProvider provider{kChallengePage};
+    explicit ChallengeSale(std::string page = kChallengePage) : provider(std::move(page)) {}
+
+    tazu::test::ScriptedProvider provider;
     // Held by the completion too: a flow still shown when the test stops early ends later.
     std::shared_ptr<std::vector<PaymentResult>> results = std::make_shared<std::vector<PaymentResult>>();
     ZelvoSDK sdk{zelvo::test::providerInteractor(provider.server)};
@@ -227,6 +230,12 @@ struct ChallengeSale {
         window.resize(390, 844);
         window.show();
         return QTest::qWaitForWindowExposed(&window);
+    }
+    // Shown, with the keyboard, as the window a customer types into.
+    bool shownForTheKeys() {
+        if (!shown()) return false;
+        window.requestActivate();
+        return QTest::qWaitForWindowActive(&window);
     }
     void present() {
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
@@ -296,9 +305,7 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
 TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
     ChallengeSale sale;
     QQuickWindow& window = sale.window;
-    ASSERT_TRUE(sale.shown());
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(sale.shownForTheKeys());
     HeardAsItComes heard;
     ASSERT_TRUE(heard.caughtUpWith(window)) << "nothing is heard from this process over AT-SPI";
     sale.present();
@@ -367,6 +374,96 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
     }
     window.close();
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
+}
+
+// The challenge whose code field the page focuses itself: as it loads (`autofocus`), or a moment
+// after it has loaded.
+std::string challengeFocusingItsField(bool asItLoads) {
+    std::string page = kChallengePage;
+    const std::string field = R"(<input name="code">)";
+    if (asItLoads) return page.replace(page.find(field), field.size(), R"(<input name="code" autofocus>)");
+    const std::string script = R"(<script>
+addEventListener("load", () => setTimeout(() => document.querySelector("input[name=code]").focus(), 1000));
+</script>)";
+    return page.insert(page.find("</body>"), script);
+}
+
+// Focus events heard as a screen reader speaks them: a focus on what it already follows is not
+// spoken again.
+std::vector<Spoken> focusesSpoken(const std::vector<Spoken>& heard) {
+    std::vector<Spoken> spoken;
+    for (const Spoken& event : heard) {
+        if (event.kind != QStringLiteral("focus")) continue;
+        if (!spoken.empty() && spoken.back().role == event.role && spoken.back().text == event.text) continue;
+        spoken.push_back(event);
+    }
+    return spoken;
+}
+
+// What has the keys, as they move: "page" for the web page, else the item's name.
+__attribute__((no_sanitize("vptr"))) QString keysAt(const QQuickWindow& window) {
+    QQuickItem* focused = window.activeFocusItem();
+    if (!focused) return {};
+    return platform::webPageOf(focused) ? QStringLiteral("page") : focused->objectName();
+}
+
+// The bank's page focuses its code field itself. As the page arrives with it focused, the keys go
+// there from the screen's title, which had them as the screen arrived (its name is what is heard
+// first), and the field is heard once, last. A page that focuses its field only later leaves the
+// keys where they are (the engine still names the field, while the keys are on the title); Tab,
+// Tab then lead into the page, where the field is what is heard last.
+TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
+    for (const bool asItLoads : {true, false}) {
+        SCOPED_TRACE(asItLoads ? "as it loads" : "after its load");
+        ChallengeSale sale(challengeFocusingItsField(asItLoads));
+        QQuickWindow& window = sale.window;
+        ASSERT_TRUE(sale.shownForTheKeys());
+        HeardAsItComes heard;
+        ASSERT_TRUE(heard.caughtUpWith(window)) << "nothing is heard from this process over AT-SPI";
+        QStringList keys;
+        QObject::connect(&window, &QQuickWindow::activeFocusItemChanged, [&] {
+            const QString at = keysAt(window);
+            if (!at.isEmpty() && (keys.isEmpty() || keys.back() != at)) keys.push_back(at);
+        });
+        sale.present();
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+        const std::size_t arrival = heard.count();
+        // Whether the field is the last focus heard since `from`, once the engine's notices, which
+        // its renderer sends as it goes, have all come (a stale one may still follow the field's).
+        const auto fieldIsHeardLast = [&](std::size_t from) {
+            const auto last = [&] {
+                const std::vector<Spoken> spoken = focusesSpoken(heard.since(from));
+                return heard.caughtUpWith(window) && !spoken.empty() && spoken.back().text == QStringLiteral("One-time code");
+            };
+            if (!zelvo::test::waitFor(last, 60'000)) return false;
+            QTest::qWait(500);
+            return last();
+        };
+        if (asItLoads) {
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return keys.endsWith(QStringLiteral("page")); }, 60'000))
+                << "the keys never went into the page: " << keys.join(u' ').toStdString();
+            EXPECT_TRUE(fieldIsHeardLast(arrival)) << describe(heard.since(arrival));
+            EXPECT_EQ(keys.mid(keys.size() - 2), (QStringList{QStringLiteral("title"), QStringLiteral("page")}));
+            const std::vector<Spoken> spoken = focusesSpoken(heard.since(arrival));
+            EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(),
+                                    [](const Spoken& event) { return event.text == QStringLiteral("One-time code"); }),
+                      1)
+                << describe(heard.since(arrival));
+        } else {
+            ASSERT_TRUE(fieldIsHeardLast(arrival)) << "the page never focused its field:\n" << describe(heard.since(arrival));
+            ASSERT_EQ(keysAt(window), QStringLiteral("title"));
+            QQuickItem* close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
+            ASSERT_NE(close, nullptr);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return close->hasActiveFocus(); }));
+            const std::size_t before = heard.count();
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+            EXPECT_TRUE(fieldIsHeardLast(before))
+                << "after Tab from Close into the page, the field is not the last thing heard:\n" << describe(heard.since(before));
+        }
+        window.close();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
+    }
 }
 
 }  // namespace
