@@ -65,6 +65,12 @@ __attribute__((no_sanitize("vptr"))) void tellFocus(QAccessibleInterface* node) 
     QAccessible::updateAccessibility(&event);
 }
 
+// The choice of `node` when it is a list, told as the focus of its chosen option.
+void tellChoiceOf(QAccessibleInterface& node) {
+    if (!isList(node)) return;
+    if (QAccessibleInterface* option = chosenOption(node, choiceOf(node))) tellFocus(option);
+}
+
 }  // namespace
 
 WebPageNarrator::WebPageNarrator(QObject* parent) : QObject(parent) {
@@ -82,16 +88,19 @@ void WebPageNarrator::focusEntered(QQuickItem* page) {
     watch(page);
 }
 
-void WebPageNarrator::keyGiven(QQuickItem* page) {
+void WebPageNarrator::keyGiven(QQuickItem* page, bool tab) {
     if (!page || !QAccessible::isActive()) return;
     // A key decides where the focus goes from now on; the engine tells that itself.
     entering_ = false;
     list_ = 0;
     QAccessibleInterface* focused = focusedIn(page);
-    if (!focused || !isList(*focused)) return;
-    list_ = QAccessible::uniqueId(focused);
-    choice_ = choiceOf(*focused);
-    watch(page);
+    tabbing_ = tab;
+    focusedAtTab_ = focused ? QAccessible::uniqueId(focused) : 0;
+    if (focused && !tab && isList(*focused)) {
+        list_ = QAccessible::uniqueId(focused);
+        choice_ = choiceOf(*focused);
+    }
+    if (tabbing_ || list_ != 0) watch(page);
 }
 
 void WebPageNarrator::watch(QQuickItem* page) {
@@ -112,14 +121,19 @@ void WebPageNarrator::look() {
     if (entering_ && !isDocument(*focused) && (id != focusedAtEntry_ || --looksAtTheEntry_ <= 0)) {
         entering_ = false;
         tellFocus(focused);
+        tellChoiceOf(*focused);
+    }
+    if (tabbing_ && id != focusedAtTab_ && !isDocument(*focused)) {
+        tabbing_ = false;
+        tellChoiceOf(*focused);
     }
     if (list_ != 0 && id != list_) {
         list_ = 0;
     } else if (list_ != 0 && choiceOf(*focused) != choice_) {
         choice_ = choiceOf(*focused);
-        if (QAccessibleInterface* option = chosenOption(*focused, choice_)) tellFocus(option);
+        tellChoiceOf(*focused);
     }
-    if (!entering_ && list_ == 0) looks_.stop();
+    if (!entering_ && !tabbing_ && list_ == 0) looks_.stop();
 }
 
 }  // namespace platform

@@ -327,8 +327,9 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
 
     // Each key in turn, and what must be the last thing spoken after it: an object of one of
     // `roles` (any role when none) named `text`; a choice is told once (a focus that moves is
-    // told again where the engine's own events named another object last). With no text, the key
-    // leaves the page for Close, whose focus Qt Quick tells.
+    // told again where the engine's own events named another object last). A list that the key
+    // reaches is followed by its choice, `then`, told once. With no text, the key leaves the page
+    // for Close, whose focus Qt Quick tells.
     struct Step {
         const char* keys;
         Qt::Key key;
@@ -336,16 +337,21 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
         QStringList roles;
         QString text;
         bool once = false;
+        QString then{};
     };
     const QStringList field{QStringLiteral("text"), QStringLiteral("entry")};
     const QStringList button{QStringLiteral("push button")};
+    const QStringList list{QStringLiteral("combo box")};
     const Step walk[] = {
         {"Tab from Close into the page", Qt::Key_Tab, Qt::NoModifier, field, QStringLiteral("One-time code")},
+        {"Tab onto the list", Qt::Key_Tab, Qt::NoModifier, list, QStringLiteral("Send the code by"), false,
+         QStringLiteral("Text message")},
+        {"Shift+Tab back to the field", Qt::Key_Backtab, Qt::ShiftModifier, field, QStringLiteral("One-time code")},
         {"Shift+Tab out of the page", Qt::Key_Backtab, Qt::ShiftModifier, {}, {}},
         {"Shift+Tab from Close into the page", Qt::Key_Backtab, Qt::ShiftModifier, button, QStringLiteral("Submit")},
         {"Shift+Tab within the page", Qt::Key_Backtab, Qt::ShiftModifier, button, QStringLiteral("Resend code")},
-        {"Shift+Tab onto the list", Qt::Key_Backtab, Qt::ShiftModifier, {QStringLiteral("combo box")},
-         QStringLiteral("Send the code by")},
+        {"Shift+Tab onto the list", Qt::Key_Backtab, Qt::ShiftModifier, list, QStringLiteral("Send the code by"), false,
+         QStringLiteral("Text message")},
         {"Down in the list", Qt::Key_Down, Qt::NoModifier, {}, QStringLiteral("E-mail"), true},
     };
     for (const Step& step : walk) {
@@ -358,18 +364,23 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
         }
         const auto lastIsTheStep = [&] {
             const std::vector<Spoken> spoken = heard.since(before);
-            if (spoken.empty()) return false;
-            const Spoken& last = spoken.back();
-            return last.text == step.text && (step.roles.isEmpty() || step.roles.contains(last.role));
+            const std::size_t after = step.then.isEmpty() ? 0 : 1;
+            if (spoken.size() <= after) return false;
+            const Spoken& last = spoken[spoken.size() - 1 - after];
+            return last.text == step.text && (step.roles.isEmpty() || step.roles.contains(last.role)) &&
+                   (step.then.isEmpty() || spoken.back().text == step.then);
         };
         // Heard once all that the process sent for the key has arrived (the engine tells the page's
         // changes as its renderer makes them).
         const bool told = zelvo::test::waitFor([&] { return heard.caughtUpWith(window) && lastIsTheStep(); }, 30'000);
-        EXPECT_TRUE(told) << "after " << step.keys << ", '" << step.text.toStdString() << "' is not the last thing heard:\n"
+        EXPECT_TRUE(told) << "after " << step.keys << ", '" << step.text.toStdString() << "' "
+                          << (step.then.isEmpty() ? "" : "then '" + step.then.toStdString() + "' ")
+                          << "is not the last thing heard:\n"
                           << describe(heard.since(before));
-        if (!step.once) continue;
+        if (!step.once && step.then.isEmpty()) continue;
+        const QString toldOnce = step.then.isEmpty() ? step.text : step.then;
         const std::vector<Spoken> spoken = heard.since(before);
-        EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(), [&](const Spoken& event) { return event.text == step.text; }), 1)
+        EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(), [&](const Spoken& event) { return event.text == toldOnce; }), 1)
             << describe(spoken);
     }
     window.close();
