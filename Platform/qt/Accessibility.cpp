@@ -43,11 +43,24 @@ QQuickItem* firstShownWhere(QQuickItem* root, bool (*matches)(const QQuickItem&)
 
 bool isTabStop(const QQuickItem& item) { return item.activeFocusOnTab(); }
 
-void placeFocus(QQuickItem& screen) {
+// Shown, and not faded out (a page that works by itself behind a spinner is transparent).
+bool seenByTheCustomer(const QQuickItem& item) {
+    for (const QQuickItem* part = &item; part; part = part->parentItem()) {
+        if (!part->isVisible() || part->opacity() == 0) return false;
+    }
+    return true;
+}
+
+// Where the focus goes as `screen` arrives.
+QQuickItem* arrivalFocusOf(QQuickItem& screen) {
     QQuickItem* target = firstShownWhere(&screen, isTextInput);
     if (!target) target = firstShownWhere(&screen, isTitle);
     if (!target) target = firstShownWhere(&screen, isTabStop);
-    if (!target) target = &screen;
+    return target ? target : &screen;
+}
+
+void placeFocus(QQuickItem& screen) {
+    QQuickItem* target = arrivalFocusOf(screen);
     QQuickWindow* window = screen.window();
     if (window && popupOf(window->activeFocusItem())) {
         // Focused within its scope, so it is where focus lands when the alert gives it back.
@@ -69,6 +82,15 @@ void announceScreenChanged(QObject* newScreen) {
             if (screen && screen->window()) placeFocus(*screen);
         },
         Qt::QueuedConnection);
+}
+
+void followPageFocus(QObject* screen, QObject* page) {
+    auto* screenItem = qobject_cast<QQuickItem*>(screen);
+    auto* pageItem = qobject_cast<QQuickItem*>(page);
+    QQuickWindow* window = screenItem ? screenItem->window() : nullptr;
+    if (!window || !pageItem || !seenByTheCustomer(*pageItem)) return;
+    // Focus given by neither Tab nor Shift+Tab: the engine keeps the page's own focused control.
+    if (window->activeFocusItem() == arrivalFocusOf(*screenItem)) pageItem->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void announceLayoutChanged(QObject* changed) {

@@ -19,6 +19,12 @@ namespace platform {
 // the focus back.
 void announceScreenChanged(QObject* newScreen);
 void announceLayoutChanged(QObject* changed);
+// A web page (`page`, a web view) shown in `screen` focused a control of its own as it loaded
+// (`autofocus`): the keyboard focus moves into the page, which keeps that control focused, so what
+// is typed reaches it and a screen reader hears it. Only while the focus is still where the
+// screen's arrival placed it: a customer who moved it (to Close, say), or an alert that holds it,
+// keeps it.
+void followPageFocus(QObject* screen, QObject* page);
 // The accessible name of `screen`'s title (as above), or an empty text when it shows none.
 QString screenTitle(QObject* screen);
 

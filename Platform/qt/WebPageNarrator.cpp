@@ -12,6 +12,11 @@ namespace {
 // machine (a sanitizer build) takes longer. Looked at this often, for this long at most.
 constexpr int kLookIntervalMs = 20;
 constexpr int kLooks = 150;
+// A control that the page focused before the focus came in (`autofocus` while the keyboard was
+// elsewhere) stays focused in the tree as the focus comes in, while the engine's notices of the
+// entry still end on the document: it is told once they have come (within some tens of
+// milliseconds, measured under the sanitizers), after this many looks.
+constexpr int kLooksForTheEngineToTellTheEntry = 10;
 
 // The engine's accessible objects come from its part built without C++ type information, so
 // the calls on them below are left out of the sanitizer's type check.
@@ -60,6 +65,12 @@ __attribute__((no_sanitize("vptr"))) void tellFocus(QAccessibleInterface* node) 
     QAccessible::updateAccessibility(&event);
 }
 
+// The choice of `node` when it is a list, told as the focus of its chosen option.
+void tellChoiceOf(QAccessibleInterface& node) {
+    if (!isList(node)) return;
+    if (QAccessibleInterface* option = chosenOption(node, choiceOf(node))) tellFocus(option);
+}
+
 }  // namespace
 
 WebPageNarrator::WebPageNarrator(QObject* parent) : QObject(parent) {
@@ -72,20 +83,24 @@ void WebPageNarrator::focusEntered(QQuickItem* page) {
     QAccessibleInterface* focused = focusedIn(page);
     entering_ = true;
     focusedAtEntry_ = focused ? QAccessible::uniqueId(focused) : 0;
+    looksAtTheEntry_ = kLooksForTheEngineToTellTheEntry;
     list_ = 0;
     watch(page);
 }
 
-void WebPageNarrator::keyGiven(QQuickItem* page) {
+void WebPageNarrator::keyGiven(QQuickItem* page, bool tab) {
     if (!page || !QAccessible::isActive()) return;
     // A key decides where the focus goes from now on; the engine tells that itself.
     entering_ = false;
     list_ = 0;
     QAccessibleInterface* focused = focusedIn(page);
-    if (!focused || !isList(*focused)) return;
-    list_ = QAccessible::uniqueId(focused);
-    choice_ = choiceOf(*focused);
-    watch(page);
+    tabbing_ = tab;
+    focusedAtTab_ = focused ? QAccessible::uniqueId(focused) : 0;
+    if (focused && !tab && isList(*focused)) {
+        list_ = QAccessible::uniqueId(focused);
+        choice_ = choiceOf(*focused);
+    }
+    if (tabbing_ || list_ != 0) watch(page);
 }
 
 void WebPageNarrator::watch(QQuickItem* page) {
@@ -103,17 +118,22 @@ void WebPageNarrator::look() {
     QAccessibleInterface* focused = focusedIn(page_);
     if (!focused) return;
     const QAccessible::Id id = QAccessible::uniqueId(focused);
-    if (entering_ && id != focusedAtEntry_ && !isDocument(*focused)) {
+    if (entering_ && !isDocument(*focused) && (id != focusedAtEntry_ || --looksAtTheEntry_ <= 0)) {
         entering_ = false;
         tellFocus(focused);
+        tellChoiceOf(*focused);
+    }
+    if (tabbing_ && id != focusedAtTab_ && !isDocument(*focused)) {
+        tabbing_ = false;
+        tellChoiceOf(*focused);
     }
     if (list_ != 0 && id != list_) {
         list_ = 0;
     } else if (list_ != 0 && choiceOf(*focused) != choice_) {
         choice_ = choiceOf(*focused);
-        if (QAccessibleInterface* option = chosenOption(*focused, choice_)) tellFocus(option);
+        tellChoiceOf(*focused);
     }
-    if (!entering_ && list_ == 0) looks_.stop();
+    if (!entering_ && !tabbing_ && list_ == 0) looks_.stop();
 }
 
 }  // namespace platform

@@ -34,6 +34,9 @@ WebEngineView {
     signal rendererEnded
     signal refused(string url)
     signal intercepted(string url)
+    // The page that finished loading has a control of its own focused (`autofocus`), where what
+    // is typed goes once the view has the keyboard.
+    signal focusedItself
     // The page's own alert: its host and text, as the page gave them.
     signal pageMessage(url origin, string text)
 
@@ -82,6 +85,18 @@ WebEngineView {
         }
     }
 
+    // Asked in a world of the view's own, which the page's scripts neither see nor answer in. The
+    // engine applies `autofocus` at the page's first frame after its load, before it reports the
+    // load finished (measured), so the answer holds the page's own choice.
+    function askWhetherFocusedItself() {
+        webView.runJavaScript("(() => { const focused = document.activeElement; "
+                              + "return focused !== null && focused !== document.body && focused !== document.documentElement; })()",
+                              WebEngineScript.ApplicationWorld, focused => {
+                                  if (focused === true)
+                                      webView.focusedItself();
+                              });
+    }
+
     // Taken up once the event loop comes round: a screen may give the page and its base address
     // in two steps, and the first alone would be refused for want of an https base.
     onTaskChanged: Qt.callLater(webView.loadTask)
@@ -106,8 +121,10 @@ WebEngineView {
         const address = loadingInfo.url.toString();
         if (loadingInfo.status === WebEngineView.LoadSucceededStatus) {
             timeout.stop();
-            if (address !== "about:blank" && address.length > 0)
+            if (address !== "about:blank" && address.length > 0) {
+                webView.askWhetherFocusedItself();
                 webView.finished(address);
+            }
         } else if (loadingInfo.status === WebEngineView.LoadFailedStatus) {
             timeout.stop();
             webView.failed(address, loadingInfo.errorString);

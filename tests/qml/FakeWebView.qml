@@ -14,6 +14,7 @@ Rectangle {
     signal rendererEnded
     signal refused(string url)
     signal intercepted(string url)
+    signal focusedItself
 
     color: "#DDE6F0"
     onTaskChanged: loads += 1

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import mobileSDK_UI
 import ZelvoTest
@@ -26,6 +27,7 @@ TestCase {
     Component { id: customerFieldsComponent; CustomerFieldsScreen { anchors.fill: parent } }
     Component { id: clarificationComponent; ClarificationFieldsScreen { anchors.fill: parent } }
     Component { id: loadingComponent; LoadingScreen { anchors.fill: parent } }
+    Component { id: alertComponent; Popup { focus: true; width: 200; height: 100 } }
 
     Component {
         id: controllerComponent
@@ -273,6 +275,45 @@ TestCase {
         const close = data.failure ? item(screen, "pageLoadErrorClose") : item(screen, "closeButton");
         mouseClick(close);
         compare(flow.intents[flow.intents.length - 1], data.close);
+    }
+
+    // A page that focused a control of its own as it loaded takes the keyboard from the screen's
+    // title, where the screen placed it as it arrived; a keyboard the customer moved (to Close),
+    // or that an alert holds, stays; a page that works unseen behind the spinner takes nothing.
+    function test_aPageThatFocusedItsOwnControlTakesTheKeyboard_data() {
+        const challenge = flow => flow.showThreeDSecurePage(3);
+        return [
+            { tag: "3-D Secure", component: threeDSecureComponent, setUp: challenge, takes: true },
+            { tag: "payment page", component: apsComponent, setUp: flow => flow.showPaymentPage("https://pay.example/aps"),
+              takes: true },
+            { tag: "moved to Close", component: threeDSecureComponent, setUp: challenge, moved: "close", takes: false },
+            { tag: "an alert open", component: threeDSecureComponent, setUp: challenge, moved: "alert", takes: false },
+            { tag: "frictionless", component: threeDSecureComponent, setUp: flow => flow.showThreeDSecurePage(2),
+              takes: false },
+        ];
+    }
+
+    function test_aPageThatFocusedItsOwnControlTakesTheKeyboard(data) {
+        const flow = makeFlow();
+        data.setUp(flow);
+        const screen = makeScreen(data.component, flow, { "webViewSource": Qt.resolvedUrl("FakeWebView.qml") });
+        const page = screen.webView.item;
+        const title = item(screen, "title");
+        tryVerify(() => title.activeFocus, 1000, "the screen's title has the focus as it arrives");
+        if (data.moved === "close")
+            item(screen, "closeButton").forceActiveFocus(Qt.TabFocusReason);
+        if (data.moved === "alert") {
+            const alert = createTemporaryObject(alertComponent, testCase);
+            alert.open();
+            tryVerify(() => alert.opened);
+        }
+        page.navigate(page.task.url !== undefined ? page.task.url : page.task.baseUrl);
+        page.focusedItself();
+        compare(page.activeFocus, data.takes);
+        if (data.moved === "close")
+            verify(item(screen, "closeButton").activeFocus);
+        if (!data.moved && !data.takes)
+            verify(title.activeFocus);
     }
 
     function test_thePaymentPageStartsThePaymentOnceWhenItSendsTheCustomerOn() {

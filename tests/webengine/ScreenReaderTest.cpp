@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/qt/ItemTree.h"
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/ScriptedProvider.h"
@@ -217,7 +218,9 @@ std::string describe(const std::vector<Spoken>& spoken) {
 // A card sale against the scripted provider, whose challenge is the page above, in a window the
 // size of a phone's screen.
 struct ChallengeSale {
-    tazu::test::ScriptedProvider provider{kChallengePage};
+    explicit ChallengeSale(std::string page = kChallengePage) : provider(std::move(page)) {}
+
+    tazu::test::ScriptedProvider provider;
     // Held by the completion too: a flow still shown when the test stops early ends later.
     std::shared_ptr<std::vector<PaymentResult>> results = std::make_shared<std::vector<PaymentResult>>();
     ZelvoSDK sdk{zelvo::test::providerInteractor(provider.server)};
@@ -227,6 +230,12 @@ struct ChallengeSale {
         window.resize(390, 844);
         window.show();
         return QTest::qWaitForWindowExposed(&window);
+    }
+    // Shown, with the keyboard, as the window a customer types into.
+    bool shownForTheKeys() {
+        if (!shown()) return false;
+        window.requestActivate();
+        return QTest::qWaitForWindowActive(&window);
     }
     void present() {
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
@@ -296,9 +305,7 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
 TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
     ChallengeSale sale;
     QQuickWindow& window = sale.window;
-    ASSERT_TRUE(sale.shown());
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(sale.shownForTheKeys());
     HeardAsItComes heard;
     ASSERT_TRUE(heard.caughtUpWith(window)) << "nothing is heard from this process over AT-SPI";
     sale.present();
@@ -320,8 +327,9 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
 
     // Each key in turn, and what must be the last thing spoken after it: an object of one of
     // `roles` (any role when none) named `text`; a choice is told once (a focus that moves is
-    // told again where the engine's own events named another object last). With no text, the key
-    // leaves the page for Close, whose focus Qt Quick tells.
+    // told again where the engine's own events named another object last). A list that the key
+    // reaches is followed by its choice, `then`, told once. With no text, the key leaves the page
+    // for Close, whose focus Qt Quick tells.
     struct Step {
         const char* keys;
         Qt::Key key;
@@ -329,16 +337,21 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
         QStringList roles;
         QString text;
         bool once = false;
+        QString then{};
     };
     const QStringList field{QStringLiteral("text"), QStringLiteral("entry")};
     const QStringList button{QStringLiteral("push button")};
+    const QStringList list{QStringLiteral("combo box")};
     const Step walk[] = {
         {"Tab from Close into the page", Qt::Key_Tab, Qt::NoModifier, field, QStringLiteral("One-time code")},
+        {"Tab onto the list", Qt::Key_Tab, Qt::NoModifier, list, QStringLiteral("Send the code by"), false,
+         QStringLiteral("Text message")},
+        {"Shift+Tab back to the field", Qt::Key_Backtab, Qt::ShiftModifier, field, QStringLiteral("One-time code")},
         {"Shift+Tab out of the page", Qt::Key_Backtab, Qt::ShiftModifier, {}, {}},
         {"Shift+Tab from Close into the page", Qt::Key_Backtab, Qt::ShiftModifier, button, QStringLiteral("Submit")},
         {"Shift+Tab within the page", Qt::Key_Backtab, Qt::ShiftModifier, button, QStringLiteral("Resend code")},
-        {"Shift+Tab onto the list", Qt::Key_Backtab, Qt::ShiftModifier, {QStringLiteral("combo box")},
-         QStringLiteral("Send the code by")},
+        {"Shift+Tab onto the list", Qt::Key_Backtab, Qt::ShiftModifier, list, QStringLiteral("Send the code by"), false,
+         QStringLiteral("Text message")},
         {"Down in the list", Qt::Key_Down, Qt::NoModifier, {}, QStringLiteral("E-mail"), true},
     };
     for (const Step& step : walk) {
@@ -351,22 +364,117 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
         }
         const auto lastIsTheStep = [&] {
             const std::vector<Spoken> spoken = heard.since(before);
-            if (spoken.empty()) return false;
-            const Spoken& last = spoken.back();
-            return last.text == step.text && (step.roles.isEmpty() || step.roles.contains(last.role));
+            const std::size_t after = step.then.isEmpty() ? 0 : 1;
+            if (spoken.size() <= after) return false;
+            const Spoken& last = spoken[spoken.size() - 1 - after];
+            return last.text == step.text && (step.roles.isEmpty() || step.roles.contains(last.role)) &&
+                   (step.then.isEmpty() || spoken.back().text == step.then);
         };
         // Heard once all that the process sent for the key has arrived (the engine tells the page's
         // changes as its renderer makes them).
         const bool told = zelvo::test::waitFor([&] { return heard.caughtUpWith(window) && lastIsTheStep(); }, 30'000);
-        EXPECT_TRUE(told) << "after " << step.keys << ", '" << step.text.toStdString() << "' is not the last thing heard:\n"
+        EXPECT_TRUE(told) << "after " << step.keys << ", '" << step.text.toStdString() << "' "
+                          << (step.then.isEmpty() ? "" : "then '" + step.then.toStdString() + "' ")
+                          << "is not the last thing heard:\n"
                           << describe(heard.since(before));
-        if (!step.once) continue;
+        if (!step.once && step.then.isEmpty()) continue;
+        const QString toldOnce = step.then.isEmpty() ? step.text : step.then;
         const std::vector<Spoken> spoken = heard.since(before);
-        EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(), [&](const Spoken& event) { return event.text == step.text; }), 1)
+        EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(), [&](const Spoken& event) { return event.text == toldOnce; }), 1)
             << describe(spoken);
     }
     window.close();
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
+}
+
+// The challenge whose code field the page focuses itself: as it loads (`autofocus`), or a moment
+// after it has loaded.
+std::string challengeFocusingItsField(bool asItLoads) {
+    std::string page = kChallengePage;
+    const std::string field = R"(<input name="code">)";
+    if (asItLoads) return page.replace(page.find(field), field.size(), R"(<input name="code" autofocus>)");
+    const std::string script = R"(<script>
+addEventListener("load", () => setTimeout(() => document.querySelector("input[name=code]").focus(), 1000));
+</script>)";
+    return page.insert(page.find("</body>"), script);
+}
+
+// Focus events heard as a screen reader speaks them: a focus on what it already follows is not
+// spoken again.
+std::vector<Spoken> focusesSpoken(const std::vector<Spoken>& heard) {
+    std::vector<Spoken> spoken;
+    for (const Spoken& event : heard) {
+        if (event.kind != QStringLiteral("focus")) continue;
+        if (!spoken.empty() && spoken.back().role == event.role && spoken.back().text == event.text) continue;
+        spoken.push_back(event);
+    }
+    return spoken;
+}
+
+// What has the keys, as they move: "page" for the web page, else the item's name.
+__attribute__((no_sanitize("vptr"))) QString keysAt(const QQuickWindow& window) {
+    QQuickItem* focused = window.activeFocusItem();
+    if (!focused) return {};
+    return platform::webPageOf(focused) ? QStringLiteral("page") : focused->objectName();
+}
+
+// The bank's page focuses its code field itself. As the page arrives with it focused, the keys go
+// there from the screen's title, which had them as the screen arrived (its name is what is heard
+// first), and the field is heard once, last. A page that focuses its field only later leaves the
+// keys where they are (the engine still names the field, while the keys are on the title); Tab,
+// Tab then lead into the page, where the field is what is heard last.
+TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
+    for (const bool asItLoads : {true, false}) {
+        SCOPED_TRACE(asItLoads ? "as it loads" : "after its load");
+        ChallengeSale sale(challengeFocusingItsField(asItLoads));
+        QQuickWindow& window = sale.window;
+        ASSERT_TRUE(sale.shownForTheKeys());
+        HeardAsItComes heard;
+        ASSERT_TRUE(heard.caughtUpWith(window)) << "nothing is heard from this process over AT-SPI";
+        QStringList keys;
+        QObject::connect(&window, &QQuickWindow::activeFocusItemChanged, [&] {
+            const QString at = keysAt(window);
+            if (!at.isEmpty() && (keys.isEmpty() || keys.back() != at)) keys.push_back(at);
+        });
+        sale.present();
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+        const std::size_t arrival = heard.count();
+        // Whether the field is the last focus heard since `from`, once the engine's notices, which
+        // its renderer sends as it goes, have all come (a stale one may still follow the field's).
+        const auto fieldIsHeardLast = [&](std::size_t from) {
+            const auto last = [&] {
+                const std::vector<Spoken> spoken = focusesSpoken(heard.since(from));
+                return heard.caughtUpWith(window) && !spoken.empty() && spoken.back().text == QStringLiteral("One-time code");
+            };
+            if (!zelvo::test::waitFor(last, 60'000)) return false;
+            QTest::qWait(500);
+            return last();
+        };
+        if (asItLoads) {
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return keys.endsWith(QStringLiteral("page")); }, 60'000))
+                << "the keys never went into the page: " << keys.join(u' ').toStdString();
+            EXPECT_TRUE(fieldIsHeardLast(arrival)) << describe(heard.since(arrival));
+            EXPECT_EQ(keys.mid(keys.size() - 2), (QStringList{QStringLiteral("title"), QStringLiteral("page")}));
+            const std::vector<Spoken> spoken = focusesSpoken(heard.since(arrival));
+            EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(),
+                                    [](const Spoken& event) { return event.text == QStringLiteral("One-time code"); }),
+                      1)
+                << describe(heard.since(arrival));
+        } else {
+            ASSERT_TRUE(fieldIsHeardLast(arrival)) << "the page never focused its field:\n" << describe(heard.since(arrival));
+            ASSERT_EQ(keysAt(window), QStringLiteral("title"));
+            QQuickItem* close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
+            ASSERT_NE(close, nullptr);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return close->hasActiveFocus(); }));
+            const std::size_t before = heard.count();
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+            EXPECT_TRUE(fieldIsHeardLast(before))
+                << "after Tab from Close into the page, the field is not the last thing heard:\n" << describe(heard.since(before));
+        }
+        window.close();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
+    }
 }
 
 }  // namespace

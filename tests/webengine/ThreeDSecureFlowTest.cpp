@@ -196,6 +196,61 @@ TEST(ThreeDSecureFlow, TheHostsLoopEndingOnTheIssuersPageEndsTheFlowOnceBeforeEx
     EXPECT_EQ(results->size(), 1U);
 }
 
+// The issuer's code field, focused by the page itself as it loads (`autofocus`) or not; the page
+// names what is typed into it in its title.
+std::string codePage(bool autofocus) {
+    return std::string(R"html(<!DOCTYPE html>
+<html><head><title>loading</title></head><body style="margin:0">
+<form method="post" action="https://api.example.test/3ds/return?payment=test_payment">
+<input id="code" name="code" )html") + (autofocus ? "autofocus " : "") + R"html(style="width:240px;height:30px">
+<button type="submit">Submit</button>
+<input type="hidden" name="PaRes" value="bW9jay1wYXJlcw=="></form>
+<script>
+const code = document.getElementById("code");
+code.oninput = () => document.title = "typed:" + code.value;
+requestAnimationFrame(() => requestAnimationFrame(() => document.title = "ready"));
+</script></body></html>
+)html";
+}
+
+// A customer who types as the issuer's page arrives types into the field that the page focused
+// itself: the page takes the keyboard from the screen's title, which the screen gave it as it
+// arrived. A page that focuses nothing leaves the keyboard on the title, as every screen does.
+TEST(ThreeDSecureFlow, KeysGoToTheFieldTheIssuersPageFocusedAsItArrived) {
+    for (const bool autofocus : {true, false}) {
+        SCOPED_TRACE(autofocus ? "the page focuses its field" : "the page focuses nothing");
+        tazu::test::ScriptedProvider provider(codePage(autofocus));
+        auto results = std::make_shared<std::vector<PaymentResult>>();
+        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+        QQuickWindow window;
+        ASSERT_TRUE(shownAsAPhone(window));
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        sdk.presentPayment(&window, zelvo::test::providerOptions(),
+                           [results](const PaymentResult& result) { results->push_back(result); });
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+        QQuickItem* page = waitForTheReadyIssuersPage(window);
+        ASSERT_NE(page, nullptr);
+        const auto title = [&] { return page->property("title").toString(); };
+        const auto keysInThePage = [&] { return platform::webPageOf(window.activeFocusItem()) == page; };
+        if (autofocus) {
+            ASSERT_TRUE(zelvo::test::waitFor(keysInThePage)) << "the keys stayed outside the page";
+            for (const char digit : {'4', '2'}) QTest::keyClick(QGuiApplication::focusWindow(), digit);
+            EXPECT_TRUE(zelvo::test::waitFor([&] { return title() == QStringLiteral("typed:42"); }, 30'000))
+                << title().toStdString();
+        } else {
+            // The page has loaded and drawn; whatever it focused is known by now.
+            QTest::qWait(300);
+            // (The page's own items are not asked their name: they carry no type information.)
+            QQuickItem* focused = window.activeFocusItem();
+            EXPECT_TRUE(focused && !keysInThePage() && focused->objectName() == QStringLiteral("title"))
+                << "the screen's title lost the keys";
+        }
+        window.close();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
+    }
+}
+
 // The issuer asks where to send the code, in a list of the page's own: the customer chooses by
 // mouse or by keys alone, and sends. Runs on a display: a list's choices open in a window of
 // their own, and only a display server gives the keyboard to the window a customer types into.

@@ -178,7 +178,7 @@ bool ContainerView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ContainerView::passToPage(QQuickItem& page, const QKeyEvent& key) {
-    narrator_->keyGiven(&page);
+    narrator_->keyGiven(&page, isTabKey(key));
     if (isTabKey(key)) {
         // The page moves its own focus; at its end it passes the focus on (see keepFocus).
         pageTabForward_ = isForwardTab(key);

@@ -26,7 +26,8 @@ namespace zelvoSDK {
 // reaches the host's items. Inside a web page Tab is the page's; Tab past the page's last control
 // (Shift+Tab before its first) goes on to the flow's own next (previous) control. Dismissed, it gives the focus back to the item that had it before.
 // The same holds for assistive technology: while shown, the host's items are not offered to it;
-// within a web page it hears the control that Tab reaches and the choice that a key makes.
+// within a web page it hears the control that Tab reaches (a list with its choice) and the choice
+// that a key makes.
 class ContainerView final : public QQuickItem {
 public:
     // Takes the root view; follows the size of `window`'s content.

@@ -66,6 +66,7 @@ Item {
                 task: pageUrl.toString().length > 0 ? { "url": pageUrl } : null
                 onFinished: url => screenModel.pageFinished(url)
                 onRendererEnded: screenModel.rendererEnded()
+                onFocusedItself: ScreenAnnouncer.pageFocusedItself(screen, webView.item)
                 onFailed: screen.loadFailed = true
             }
             BusyIndicator {

@@ -24,6 +24,7 @@ Loader {
     signal rendererEnded
     signal refused(string url)
     signal intercepted(string url)
+    signal focusedItself
 
     // The renderer of the page shown ended (until the next page); its view is then gone.
     property bool pageStopped: false
@@ -63,6 +64,7 @@ Loader {
         }
         function onRefused(url) { holder.refused(url); }
         function onIntercepted(url) { holder.intercepted(url); }
+        function onFocusedItself() { holder.focusedItself(); }
         function onPageMessage(origin, text) {
             if (holder.rootViewModel)
                 holder.rootViewModel.showPageMessage(origin, text);

@@ -13,6 +13,8 @@ void ScreenAnnouncer::screenChanged(QObject* screen) {
 
 void ScreenAnnouncer::layoutChanged(QObject* screen) const { platform::announceLayoutChanged(screen); }
 
+void ScreenAnnouncer::pageFocusedItself(QObject* screen, QObject* page) const { platform::followPageFocus(screen, page); }
+
 QString ScreenAnnouncer::titleOf(QObject* screen) const { return platform::screenTitle(screen); }
 
 }  // namespace mobileSDK_UI

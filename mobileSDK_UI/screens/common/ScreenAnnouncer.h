@@ -6,7 +6,8 @@
 
 namespace mobileSDK_UI {
 
-// Tells assistive technology, from QML, that a screen appeared or that its layout settled.
+// Tells assistive technology, from QML, that a screen appeared, that its layout settled, or that
+// a page of it focused a control of its own.
 class ScreenAnnouncer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +20,8 @@ public:
     // as a new screen does.
     Q_INVOKABLE void screenChanged(QObject* screen);
     Q_INVOKABLE void layoutChanged(QObject* screen) const;
+    // A web page of the screen focused a control of its own as it loaded.
+    Q_INVOKABLE void pageFocusedItself(QObject* screen, QObject* page) const;
     // The name of the screen's title, which names the sheet it is shown in.
     Q_INVOKABLE QString titleOf(QObject* screen) const;
 

@@ -81,6 +81,7 @@ Item {
                 onFinished: url => screen.onPageFinished(url)
                 onIntercepted: url => screen.onPageFinished(url)
                 onRendererEnded: screenModel.rendererEnded()
+                onFocusedItself: ScreenAnnouncer.pageFocusedItself(screen, webView.item)
                 onFailed: screen.onPageFailed()
             }
             BusyIndicator {
