@@ -184,7 +184,9 @@ TEST(FrictionlessPage, ThatStopsOrCannotBeFetchedLeavesTheFlowToTheProvidersAnsw
         EXPECT_EQ((*results)[0].status(), row.success ? PaymentStatus::Success : PaymentStatus::Decline);
         EXPECT_FALSE((*results)[0].error());
         EXPECT_EQ(alerts, std::vector<QString>{QStringLiteral("Cancel this payment?")}) << "the customer was told more";
-        if (failureShown) EXPECT_EQ(failureShown->count(), 0) << "the page's failure showed";
+        if (failureShown) {
+            EXPECT_EQ(failureShown->count(), 0) << "the page's failure showed";
+        }
         if (row.failure != Failure::RendererKilled) {
             EXPECT_EQ(std::count(screens.begin(), screens.end(), SDKScreen::ThreeDSecurePage), 0);
         }
