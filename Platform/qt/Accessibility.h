@@ -19,8 +19,8 @@ namespace platform {
 // the focus back.
 void announceScreenChanged(QObject* newScreen);
 void announceLayoutChanged(QObject* changed);
-// A web page (`page`, a web view) shown in `screen` focused a control of its own as it loaded
-// (`autofocus`): the keyboard focus moves into the page, which keeps that control focused, so what
+// A web page (`page`, a web view) shown in `screen` focused a control of its own, as it loaded
+// (`autofocus`) or later: the keyboard focus moves into the page, which keeps that control focused, so what
 // is typed reaches it and a screen reader hears it. Only while the focus is still where the
 // screen's arrival placed it: a customer who moved it (to Close, say), or an alert that holds it,
 // keeps it.

@@ -34,8 +34,8 @@ WebEngineView {
     signal rendererEnded
     signal refused(string url)
     signal intercepted(string url)
-    // The page that finished loading has a control of its own focused (`autofocus`), where what
-    // is typed goes once the view has the keyboard.
+    // The page has a control of its own focused (`autofocus` as it loaded, or a script of its own
+    // later), where what is typed goes once the view has the keyboard.
     signal focusedItself
     // The page's own alert: its host and text, as the page gave them.
     signal pageMessage(url origin, string text)
@@ -95,6 +95,19 @@ WebEngineView {
                                   if (focused === true)
                                       webView.focusedItself();
                               });
+    }
+
+    // A page may focus a control later too (a script, once its step shows). While the view does
+    // not have the keys the engine tells the page's scripts nothing of that, but it updates the
+    // input method at every change of the page's focused element (measured: fields, buttons,
+    // lists, links), so each update asks again. The page can cause an update only by moving its
+    // own focus, and the answer comes from the view's own world.
+    Connections {
+        target: Qt.inputMethod
+        function onCursorRectangleChanged() {
+            if (!webView.activeFocus && !webView.loading && webView.task)
+                webView.askWhetherFocusedItself();
+        }
     }
 
     // Taken up once the event loop comes round: a screen may give the page and its base address

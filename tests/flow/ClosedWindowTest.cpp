@@ -375,27 +375,32 @@ TEST(ClosedWindow, TheEndOfTheHostsLoopEndsTheShownFlowOnceBeforeExecReturns) {
 }
 
 // A completion still on its way when the host's loop ends (a refusal, a flow waiting for its
-// window to show, an embedded view gone before it showed) runs once before exec() returns.
+// window to show, an embedded view gone before it showed) runs once before exec() returns. A
+// quit, which closes the windows first, ends it as exit() does.
 TEST(ClosedWindow, ACompletionOnItsWayWhenTheHostsLoopEndsRunsOnceBeforeExecReturns) {
+    using Host = std::function<void(ZelvoSDK&, QQuickWindow&, const ZelvoSDK::Completion&)>;
     struct Row {
         const char* name;
-        // What the host does in the turn that ends with exit(3).
-        std::function<void(ZelvoSDK&, QQuickWindow&, const ZelvoSDK::Completion&)> host;
+        // What the host does in the turn that ends the loop.
+        Host host;
         PaymentStatus status;
         std::optional<PaymentErrorCode> code;
+        // How that turn ends the loop: exit() with this code, or, when null, a quit.
+        std::optional<int> exitCode = 3;
+    };
+    const Host showRightAfterTheCall = [](ZelvoSDK& sdk, QQuickWindow& window, const ZelvoSDK::Completion& completion) {
+        sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), completion);
+        window.show();
+    };
+    const Host leaveHidden = [](ZelvoSDK& sdk, QQuickWindow& window, const ZelvoSDK::Completion& completion) {
+        sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), completion);
     };
     const Row rows[] = {
-        {"a window shown right after the call",
-         [](ZelvoSDK& sdk, QQuickWindow& window, const ZelvoSDK::Completion& completion) {
-             sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), completion);
-             window.show();
-         },
-         PaymentStatus::ClosedByUser, std::nullopt},
-        {"a window still hidden",
-         [](ZelvoSDK& sdk, QQuickWindow& window, const ZelvoSDK::Completion& completion) {
-             sdk.presentPayment(&window, sampleOptions(MockModeType::FullSuccessFlow), completion);
-         },
-         PaymentStatus::Error, PaymentErrorCode::IllegalState},
+        {"a window shown right after the call", showRightAfterTheCall, PaymentStatus::ClosedByUser, std::nullopt},
+        {"a window shown right after the call, quit", showRightAfterTheCall, PaymentStatus::ClosedByUser, std::nullopt,
+         std::nullopt},
+        {"a window still hidden", leaveHidden, PaymentStatus::Error, PaymentErrorCode::IllegalState},
+        {"a window still hidden, quit", leaveHidden, PaymentStatus::Error, PaymentErrorCode::IllegalState, std::nullopt},
         {"options missing",
          [](ZelvoSDK& sdk, QQuickWindow& window, const ZelvoSDK::Completion& completion) {
              window.show();
@@ -417,13 +422,17 @@ TEST(ClosedWindow, ACompletionOnItsWayWhenTheHostsLoopEndsRunsOnceBeforeExecRetu
         window.resize(390, 844);
         QTimer::singleShot(0, qApp, [&] {
             row.host(sdk, window, [&](const PaymentResult& result) { results.push_back(result); });
-            QCoreApplication::exit(3);
+            if (row.exitCode) {
+                QCoreApplication::exit(*row.exitCode);
+            } else {
+                QCoreApplication::quit();
+            }
         });
         QTimer limit;
         limit.setSingleShot(true);
         QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
         limit.start(30'000);
-        EXPECT_EQ(QGuiApplication::exec(), 3);
+        EXPECT_EQ(QGuiApplication::exec(), row.exitCode.value_or(0));
         ASSERT_EQ(results.size(), 1U) << "completions as exec() returned";
         EXPECT_EQ(results[0].status(), row.status);
         EXPECT_EQ(results[0].error() ? std::optional(results[0].error()->code()) : std::nullopt, row.code);

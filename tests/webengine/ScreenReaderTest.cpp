@@ -418,15 +418,17 @@ __attribute__((no_sanitize("vptr"))) QString keysAt(const QQuickWindow& window) 
     return platform::webPageOf(focused) ? QStringLiteral("page") : focused->objectName();
 }
 
-// The bank's page focuses its code field itself. As the page arrives with it focused, the keys go
-// there from the screen's title, which had them as the screen arrived (its name is what is heard
-// first), and the field is heard once, last. A page that focuses its field only later leaves the
-// keys where they are (the engine still names the field, while the keys are on the title); Tab,
-// Tab then lead into the page, where the field is what is heard last.
+// The bank's page focuses its code field itself, as it arrives or later. While the keys still rest
+// on the screen's title, which had them as the screen arrived (its name is what is heard first),
+// they go there, and the field is heard once, last. A customer who went on to Close before the
+// page focused its field keeps the keys there; Tab then leads into the page, where the field is
+// what is heard last.
 TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
-    for (const bool asItLoads : {true, false}) {
-        SCOPED_TRACE(asItLoads ? "as it loads" : "after its load");
-        ChallengeSale sale(challengeFocusingItsField(asItLoads));
+    enum class Focus { AsItLoads, Later, LaterWithTheCustomerOnClose };
+    for (const Focus focus : {Focus::AsItLoads, Focus::Later, Focus::LaterWithTheCustomerOnClose}) {
+        SCOPED_TRACE(focus == Focus::AsItLoads ? "as it loads" : focus == Focus::Later ? "after its load" : "after its load, on Close");
+        ChallengeSale sale(focus == Focus::LaterWithTheCustomerOnClose ? kChallengePage
+                                                                       : challengeFocusingItsField(focus == Focus::AsItLoads));
         QQuickWindow& window = sale.window;
         ASSERT_TRUE(sale.shownForTheKeys());
         HeardAsItComes heard;
@@ -450,7 +452,7 @@ TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
             QTest::qWait(500);
             return last();
         };
-        if (asItLoads) {
+        if (focus != Focus::LaterWithTheCustomerOnClose) {
             ASSERT_TRUE(zelvo::test::waitFor([&] { return keys.endsWith(QStringLiteral("page")); }, 60'000))
                 << "the keys never went into the page: " << keys.join(u' ').toStdString();
             EXPECT_TRUE(fieldIsHeardLast(arrival)) << describe(heard.since(arrival));
@@ -461,12 +463,29 @@ TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
                       1)
                 << describe(heard.since(arrival));
         } else {
-            ASSERT_TRUE(fieldIsHeardLast(arrival)) << "the page never focused its field:\n" << describe(heard.since(arrival));
-            ASSERT_EQ(keysAt(window), QStringLiteral("title"));
-            QQuickItem* close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
-            ASSERT_NE(close, nullptr);
+            QQuickItem* close = nullptr;
+            ASSERT_TRUE(zelvo::test::waitFor(
+                [&] {
+                    close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
+                    return close && keysAt(window) == QStringLiteral("title");
+                },
+                60'000));
             QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
             ASSERT_TRUE(zelvo::test::waitFor([&] { return close->hasActiveFocus(); }));
+            // Once loaded, the page focuses its field by a script of its own: the engine names the
+            // field, while the keys stay on Close.
+            QQuickItem* page = nullptr;
+            ASSERT_TRUE(zelvo::test::waitFor(
+                [&] {
+                    page = shownWebPage(zelvo::test::flowContainer(window));
+                    return page && page->property("title").toString() == QStringLiteral("Issuer check") &&
+                           !page->property("loading").toBool();
+                },
+                60'000));
+            ASSERT_TRUE(QMetaObject::invokeMethod(
+                page, "runJavaScript", Q_ARG(QString, QStringLiteral("document.querySelector('input[name=code]').focus()"))));
+            ASSERT_TRUE(fieldIsHeardLast(arrival)) << "the page never focused its field:\n" << describe(heard.since(arrival));
+            EXPECT_TRUE(close->hasActiveFocus()) << "Close lost the keys: " << keys.join(u' ').toStdString();
             const std::size_t before = heard.count();
             QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
             EXPECT_TRUE(fieldIsHeardLast(before))

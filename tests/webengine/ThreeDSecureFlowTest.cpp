@@ -7,6 +7,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,8 @@ namespace {
 
 using mobileSDK_UI::SDKScreen;
 using namespace tazu::test::scripted;
+using tazu::test::LaterReply;
+using tazu::test::ScriptedReply;
 
 // The issuer's page as a browser gets it: it submits its form as soon as it has loaded.
 const std::string kSubmittingAcsPage = R"html(<!DOCTYPE html>
@@ -38,6 +41,13 @@ bool shownAsAPhone(QQuickWindow& window) {
     window.resize(390, 844);
     window.show();
     return QTest::qWaitForWindowExposed(&window);
+}
+
+// The same, with the keyboard: what is typed goes to it.
+bool shownForTheKeys(QQuickWindow& window) {
+    if (!shownAsAPhone(window)) return false;
+    window.requestActivate();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) {
@@ -223,9 +233,7 @@ TEST(ThreeDSecureFlow, KeysGoToTheFieldTheIssuersPageFocusedAsItArrived) {
         auto results = std::make_shared<std::vector<PaymentResult>>();
         ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
         QQuickWindow window;
-        ASSERT_TRUE(shownAsAPhone(window));
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(shownForTheKeys(window));
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
                            [results](const PaymentResult& result) { results->push_back(result); });
         ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
@@ -245,6 +253,75 @@ TEST(ThreeDSecureFlow, KeysGoToTheFieldTheIssuersPageFocusedAsItArrived) {
             QQuickItem* focused = window.activeFocusItem();
             EXPECT_TRUE(focused && !keysInThePage() && focused->objectName() == QStringLiteral("title"))
                 << "the screen's title lost the keys";
+        }
+        window.close();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
+    }
+}
+
+// The issuer's page focuses its code field by a script of its own well after its load (once its
+// step shows, say; here when the test says so). While the keys still rest on the screen's title,
+// where the screen put them, they follow into the page and what the customer types reaches the
+// field; a customer who went on to Close keeps them there.
+TEST(ThreeDSecureFlow, KeysFollowTheFieldTheIssuersPageFocusesLaterUnlessTheCustomerMovedThem) {
+    for (const bool customerOnClose : {false, true}) {
+        SCOPED_TRACE(customerOnClose ? "the customer on Close" : "the keys on the screen's title");
+        tazu::test::ScriptedProvider provider;
+        // An image of the page waits until the test has its listener on the page's load.
+        auto image = std::make_shared<LaterReply>();
+        provider.server.on("/held.png", ScriptedReply::waitFor(image));
+        std::string page = codePage(false);
+        page.insert(page.find("</body>"), "<img src=\"https://" + kAcsHost + ":" + std::to_string(provider.server.port()) +
+                                              "/held.png\" alt=\"\">");
+        provider.server.on(kAcsPath, ScriptedReply::html(page));
+        auto results = std::make_shared<std::vector<PaymentResult>>();
+        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+        QQuickWindow window;
+        ASSERT_TRUE(shownForTheKeys(window));
+        sdk.presentPayment(&window, zelvo::test::providerOptions(),
+                           [results](const PaymentResult& result) { results->push_back(result); });
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+        // The screen's page view: the view of the page once the page is there.
+        QQuickItem* holder = nullptr;
+        ASSERT_TRUE(zelvo::test::waitFor(
+            [&] {
+                return (holder = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("pageView"))) !=
+                       nullptr;
+            },
+            120'000));
+        QSignalSpy loaded(holder, SIGNAL(finished(QString)));
+        QSignalSpy focusedItself(holder, SIGNAL(focusedItself()));
+        ASSERT_TRUE(loaded.isValid() && focusedItself.isValid());
+        QQuickItem* title = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("title"));
+        QQuickItem* close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
+        ASSERT_TRUE(title && close);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return title->hasActiveFocus(); }, 120'000)) << "the title never had the keys";
+        if (customerOnClose) {
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return close->hasActiveFocus(); }, 120'000));
+        }
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return image->awaited(); }, 120'000)) << "the page never asked for its image";
+        image->give(ScriptedReply{});
+        // Loaded: the view has asked the page what it focused as it loaded (nothing).
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !loaded.isEmpty(); }, 120'000)) << "the page never loaded";
+        QQuickItem* view = webPageIn(holder);
+        ASSERT_NE(view, nullptr);
+        const auto pageTitle = [&] { return view->property("title").toString(); };
+        ASSERT_TRUE(QMetaObject::invokeMethod(
+            view, "runJavaScript",
+            Q_ARG(QString, QStringLiteral("document.getElementById('code').focus(); document.title = 'focused';"))));
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return pageTitle() == QStringLiteral("focused"); }, 120'000));
+        const auto keysInThePage = [&] { return platform::webPageOf(window.activeFocusItem()) == view; };
+        if (customerOnClose) {
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return !focusedItself.isEmpty(); }, 120'000))
+                << "the view never learnt that the page focused its field";
+            EXPECT_TRUE(close->hasActiveFocus()) << "Close lost the keys";
+            EXPECT_FALSE(keysInThePage());
+        } else {
+            ASSERT_TRUE(zelvo::test::waitFor(keysInThePage, 120'000)) << "the keys stayed outside the page";
+            for (const char digit : {'4', '2'}) QTest::keyClick(QGuiApplication::focusWindow(), digit);
+            EXPECT_TRUE(zelvo::test::waitFor([&] { return pageTitle() == QStringLiteral("typed:42"); }, 120'000))
+                << pageTitle().toStdString();
         }
         window.close();
         ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
@@ -277,9 +354,7 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
         tazu::test::ScriptedProvider provider(kChoosingAcsPage);
         ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
         QQuickWindow window;
-        ASSERT_TRUE(shownAsAPhone(window));
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(shownForTheKeys(window));
         std::vector<PaymentResult> results;
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
                            [&](const PaymentResult& result) { results.push_back(result); });
@@ -381,9 +456,7 @@ TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
     QQuickItem hostField(window.contentItem());
     hostField.setSize({200, 40});
     hostField.setActiveFocusOnTab(true);
-    ASSERT_TRUE(shownAsAPhone(window));
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(shownForTheKeys(window));
     sdk.presentPayment(&window, zelvo::test::providerOptions(), [results](const PaymentResult& result) { results->push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
     QQuickItem* page = waitForTheReadyIssuersPage(window);

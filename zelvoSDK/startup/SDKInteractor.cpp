@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -137,6 +138,27 @@ void watchTheApplicationQuit(const std::shared_ptr<PaymentFlow>& flow) {
     flows.push_back(flow);
     watchTheApplicationQuit();
 }
+
+// Whether `window` was shown as the application's quit came, from now on while this lives: Qt's
+// quit() closes the windows before its loop ends, exit() leaves them shown.
+class ShownAtTheQuit final : public QObject {
+public:
+    explicit ShownAtTheQuit(QWindow& window) : window_(&window) { QCoreApplication::instance()->installEventFilter(this); }
+
+    bool shown() const { return shown_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance() && window_ && window_->isVisible()) {
+            shown_ = true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> window_;
+    bool shown_ = false;
+};
 
 std::optional<std::string> nonEmpty(const QString& text) {
     if (text.isEmpty()) return std::nullopt;
@@ -376,15 +398,17 @@ std::shared_ptr<PaymentFlow> SDKInteractor::start(QQuickItem* presenter, std::sh
     // show the window right after its call, in the same turn.
     if (!window->isVisible() && hidden == HiddenWindow::WaitATurn) {
         callSoon([self = shared_from_this(), presenter = QPointer<QQuickItem>(presenter), options = std::move(options),
-                  completion = std::move(completion)](bool loopEnded) mutable {
+                  completion = std::move(completion),
+                  shownAtTheQuit = std::make_shared<ShownAtTheQuit>(*window)](bool loopEnded) mutable {
             if (!loopEnded) {
                 self->start(presenter.data(), std::move(options), std::move(completion), HiddenWindow::Refuse);
                 return;
             }
-            // The host's loop ended before the flow could show: shown by then, it ends as a flow
-            // shown when the loop ends does, before the customer could do anything.
+            // The host's loop ended before the flow could show: shown by then (or as a quit came
+            // and closed it), it ends as a flow shown when the loop ends does, before the customer
+            // could do anything.
             const QQuickWindow* shownIn = presenter ? presenter->window() : nullptr;
-            if (shownIn && shownIn->isVisible()) {
+            if ((shownIn && shownIn->isVisible()) || shownAtTheQuit->shown()) {
                 completion(makePaymentResultRecord(PaymentStatus::ClosedByUser, std::nullopt, nullptr));
             } else {
                 completion(makePaymentResultRecord(

@@ -17,6 +17,11 @@ ColumnLayout {
     signal closeTapped
 
     spacing: Theme.middleSpacing
+    // Placed by its screen at the top of the page's place, in the decline screen's column: as far
+    // from the sides, and from the top.
+    anchors.leftMargin: Theme.paymentOverviewSpacing
+    anchors.rightMargin: Theme.paymentOverviewSpacing
+    anchors.topMargin: Theme.largeSpacing
 
     onVisibleChanged: {
         if (failure.visible)

@@ -20,7 +20,7 @@ public:
     // as a new screen does.
     Q_INVOKABLE void screenChanged(QObject* screen);
     Q_INVOKABLE void layoutChanged(QObject* screen) const;
-    // A web page of the screen focused a control of its own as it loaded.
+    // A web page of the screen focused a control of its own, as it loaded or later.
     Q_INVOKABLE void pageFocusedItself(QObject* screen, QObject* page) const;
     // The name of the screen's title, which names the sheet it is shown in.
     Q_INVOKABLE QString titleOf(QObject* screen) const;

@@ -99,7 +99,6 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: Theme.largeSpacing
                 onCloseTapped: screenModel.close()
             }
         }

@@ -267,31 +267,15 @@ TEST_F(ScreenPictures, ThreeDSecureSpinnerAndFailedPage) {
                        }));
 }
 
-// The payment page of the method "Online wallet".
-RootState withAPaymentPage() {
-    auto method = std::make_shared<ScreenMethod>();
-    method->type = PaymentMethodType::Aps;
-    method->methodName = "Online wallet";
-    method->url = "https://pay.example/aps";
-    RootState state;
-    state.apsPaymentMethod = method;
-    return state;
-}
-
 // A page that stopped working, as the customer meets it on a phone's screen and on a small one.
 TEST_F(ScreenPictures, APageThatStoppedWorkingOnLargeAndSmallScreens) {
-    RootState threeDSecure;
-    threeDSecure.threeDSecurePageState = ThreeDSecurePageState{std::make_shared<ScreenPage>(), false};
-    const struct {
-        const char* name;
-        SDKScreen screen;
-        RootState state;
-    } pages[] = {{"screen-3ds-page-stopped", SDKScreen::ThreeDSecurePage, threeDSecure},
-                 {"screen-aps-page-stopped", SDKScreen::ApsPage, withAPaymentPage()}};
-    for (const auto& shown : pages) {
+    for (const auto& shown : pageScreens()) {
         for (const QSize size : {QSize(390, 844), QSize(320, 480)}) {
             FakeRoot root(shown.state);
-            const QString name = QStringLiteral("%1-%2x%3").arg(QLatin1String(shown.name)).arg(size.width()).arg(size.height());
+            const QString name = QStringLiteral("screen-%1-page-stopped-%2x%3")
+                                     .arg(QLatin1String(shown.name))
+                                     .arg(size.width())
+                                     .arg(size.height());
             EXPECT_TRUE(render(root, shown.screen, name,
                                {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("loadFailed"), true}}, size,
                                [](QQuickItem& screen) {

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "mobileSDK_UI/root/PaymentMethodsListEntity.h"
 #include "mobileSDK_UI/root/SDKScreen.h"
@@ -44,6 +45,29 @@ inline RootState paidWithCard() {
     state.availablePaymentMethods = std::vector<std::shared_ptr<const PaymentMethod>>{card};
     state.currentMethod = PaymentMethodsListEntity::paymentMethod(card);
     return state;
+}
+
+// The payment page of the method "Online wallet".
+inline RootState withAPaymentPage() {
+    auto method = std::make_shared<ScreenMethod>();
+    method->type = PaymentMethodType::Aps;
+    method->methodName = "Online wallet";
+    method->url = "https://pay.example/aps";
+    RootState state;
+    state.apsPaymentMethod = method;
+    return state;
+}
+
+// The two screens that show a page, each with a page to show, by a short name ("3ds", "aps").
+struct PageScreen {
+    const char* name;
+    SDKScreen screen;
+    RootState state;
+};
+inline std::vector<PageScreen> pageScreens() {
+    RootState threeDSecure;
+    threeDSecure.threeDSecurePageState = ThreeDSecurePageState{std::make_shared<ScreenPage>(), false};
+    return {{"3ds", SDKScreen::ThreeDSecurePage, threeDSecure}, {"aps", SDKScreen::ApsPage, withAPaymentPage()}};
 }
 
 // Pictures of whole screens over a fake root, light and dark, with their entrance run to its end.

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,8 +159,9 @@ protected:
     bool titlesMayBeCut = false;
 
     // One screen in the sheet of each small window, light and dark.
+    // `properties` are the screen's own, set as it is made.
     void checkScreen(RootState state, SDKScreen screen, const QString& name,
-                     const std::function<void(QQuickItem& sheet)>& alsoCheck = {}) {
+                     const std::function<void(QQuickItem& sheet)>& alsoCheck = {}, const QVariantMap& properties = {}) {
         FakeRoot root(std::move(state));
         for (const QSize size : windows) {
             for (const bool dark : {false, true}) {
@@ -169,7 +171,7 @@ protected:
                 installDefaultScheme(dark);
                 QQuickWindow window;
                 window.resize(size);
-                QVariantMap screenProperties;
+                QVariantMap screenProperties = properties;
                 if (screen == SDKScreen::SuccessResult || screen == SDKScreen::DeclineResult || screen == SDKScreen::Loading) {
                     screenProperties.insert(QStringLiteral("startsAppearance"), false);
                 }
@@ -258,6 +260,51 @@ TEST_F(SmallWindowsOnATallScreen, Decline) {
     state.payment = payment;
     state.finalPaymentState = FinalPaymentState{FinalPaymentState::Decline{std::nullopt, true}};
     checkScreen(state, SDKScreen::DeclineResult, QStringLiteral("small-decline"));
+}
+
+// The failure shown in place of a bank's or a payment page that failed or stopped is laid out as
+// the decline screen is: its title and its Close keep to the decline screen's column, as far from
+// the sheet's sides.
+TEST_F(SmallWindowsOnATallScreen, APagesFailureKeepsToTheDeclineScreensColumn) {
+    // Where a part lies across its sheet.
+    const auto across = [](QQuickItem& sheet, const QQuickItem& part) {
+        const QRectF box = sceneBox(part);
+        const qreal left = sceneBox(sheet).left();
+        return std::pair(box.left() - left, box.right() - left);
+    };
+    const auto named = [](QQuickItem& sheet, const char* name) {
+        return firstShown(&sheet, [name](const QQuickItem& item) { return item.objectName() == QLatin1String(name); });
+    };
+    // The decline screen's title and main button, across the sheet, by the sheet's width.
+    std::map<qreal, std::pair<std::pair<qreal, qreal>, std::pair<qreal, qreal>>> column;
+    RootState declined = paidWithCard();
+    declined.finalPaymentState = FinalPaymentState{FinalPaymentState::Decline{std::nullopt, true}};
+    checkScreen(declined, SDKScreen::DeclineResult, QStringLiteral("small-decline"), [&](QQuickItem& sheet) {
+        QQuickItem* title = named(sheet, "title");
+        QQuickItem* button = named(sheet, "mainButton");
+        ASSERT_TRUE(title && button);
+        column[sheet.width()] = {across(sheet, *title), across(sheet, *button)};
+    });
+    ASSERT_EQ(column.size(), kSmallWindows.size());
+
+    for (const auto& page : pageScreens()) {
+        checkScreen(
+            page.state, page.screen, QStringLiteral("small-%1-page-failed").arg(QLatin1String(page.name)),
+            [&](QQuickItem& sheet) {
+                QQuickItem* title = named(sheet, "pageLoadErrorTitle");
+                QQuickItem* close = named(sheet, "pageLoadErrorClose");
+                ASSERT_TRUE(title && close);
+                ASSERT_EQ(column.count(sheet.width()), 1U);
+                const auto& [declineTitle, declineButton] = column.at(sheet.width());
+                const auto [titleLeft, titleRight] = across(sheet, *title);
+                const auto [closeLeft, closeRight] = across(sheet, *close);
+                EXPECT_NEAR(titleLeft, declineTitle.first, 0.5);
+                EXPECT_NEAR(titleRight, declineTitle.second, 0.5);
+                EXPECT_NEAR(closeLeft, declineButton.first, 0.5);
+                EXPECT_NEAR(closeRight, declineButton.second, 0.5);
+            },
+            {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("loadFailed"), true}});
+    }
 }
 
 // The provider's titles, of any length, take three lines at most on the processing and result
