@@ -42,19 +42,20 @@ bool shownAsAPhone(QQuickWindow& window) {
 
 TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) {
     tazu::test::ScriptedProvider provider(kSubmittingAcsPage);
+    // Outlives the window, whose flow ends as it goes when the test stops early.
+    std::vector<PaymentResult> results;
     ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
     QQuickWindow window;
     ASSERT_TRUE(shownAsAPhone(window));
 
     auto options = zelvo::test::providerOptions();
-    std::vector<PaymentResult> results;
     sdk.presentPayment(&window, options, [&](const PaymentResult& result) { results.push_back(result); });
 
     // The engine's first page starts its renderer, which takes a while under the sanitizers.
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
     ASSERT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage);
     ASSERT_TRUE(zelvo::test::waitFor(
-        [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }, 60'000))
+        [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }))
         << "the issuer's page never reached the return address";
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::SuccessResult))
         << mobileSDK_UI::name(zelvo::test::flowScreen(window)) << " after " << ::testing::PrintToString(provider.route());
@@ -81,18 +82,18 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
 </body></html>
 )html";
     tazu::test::ScriptedProvider provider(alertingPage);
+    // Outlives the window, whose flow ends as it goes when the test stops early.
+    std::vector<PaymentResult> results;
     ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
     QQuickWindow window;
     ASSERT_TRUE(shownAsAPhone(window));
-    std::vector<PaymentResult> results;
     sdk.presentPayment(&window, zelvo::test::providerOptions(), [&](const PaymentResult& result) { results.push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
     ASSERT_TRUE(zelvo::test::waitFor(
         [&] {
             auto* root = zelvo::test::flowRootViewModel(window);
             return root && root->alertShown();
-        },
-        60'000))
+        }))
         << "the page's alert never showed";
     auto* root = zelvo::test::flowRootViewModel(window);
     EXPECT_EQ(root->alertTitle(), QStringLiteral("Message from acs.example.test"));
@@ -101,7 +102,7 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
     EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage) << "the page did not wait";
     root->pressAlertButton(0);
     ASSERT_TRUE(zelvo::test::waitFor(
-        [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }, 60'000))
+        [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }))
         << "the page did not go on after the answer";
     window.close();
     // The completion comes from the event loop once the close has returned.
@@ -123,8 +124,7 @@ QQuickItem* waitForTheReadyIssuersPage(QQuickWindow& window) {
             [&] {
                 page = webPageIn(zelvo::test::flowContainer(window));
                 return title() == QStringLiteral("ready");
-            },
-            60'000)) {
+            })) {
         ADD_FAILURE() << "the issuer's page never showed: " << title().toStdString();
         return nullptr;
     }
@@ -158,9 +158,9 @@ TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsTh
     EXPECT_EQ(provider.server.requestCount(kStatus), polled) << "the status polling went on";
     EXPECT_EQ(results.size(), 1U);
 
+    std::vector<PaymentResult> later;
     auto next = std::make_unique<QQuickWindow>();
     ASSERT_TRUE(shownAsAPhone(*next));
-    std::vector<PaymentResult> later;
     sdk.presentPayment(next.get(), options, [&](const PaymentResult& result) { later.push_back(result); });
     ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::flowScreen(*next) == SDKScreen::PaymentMethods; }))
         << "the next flow did not start";
@@ -236,7 +236,7 @@ TEST(ThreeDSecureFlow, KeysGoToTheFieldTheIssuersPageFocusedAsItArrived) {
         if (autofocus) {
             ASSERT_TRUE(zelvo::test::waitFor(keysInThePage)) << "the keys stayed outside the page";
             for (const char digit : {'4', '2'}) QTest::keyClick(QGuiApplication::focusWindow(), digit);
-            EXPECT_TRUE(zelvo::test::waitFor([&] { return title() == QStringLiteral("typed:42"); }, 30'000))
+            EXPECT_TRUE(zelvo::test::waitFor([&] { return title() == QStringLiteral("typed:42"); }))
                 << title().toStdString();
         } else {
             // The page has loaded and drawn; whatever it focused is known by now.
@@ -275,12 +275,13 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
     for (const Hand hand : {Hand::Mouse, Hand::Keys}) {
         SCOPED_TRACE(hand == Hand::Mouse ? "by mouse" : "by keys");
         tazu::test::ScriptedProvider provider(kChoosingAcsPage);
+        // Outlives the window, whose flow ends as it goes when the test stops early.
+        std::vector<PaymentResult> results;
         ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
         QQuickWindow window;
         ASSERT_TRUE(shownAsAPhone(window));
         window.requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        std::vector<PaymentResult> results;
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
                            [&](const PaymentResult& result) { results.push_back(result); });
         ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
@@ -293,7 +294,7 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             QTest::keyClick(typedInto ? typedInto : &window, key);
         };
         const auto pageMakes = [&](const QString& expected) {
-            return zelvo::test::waitFor([&] { return title() == expected; }, 30'000);
+            return zelvo::test::waitFor([&] { return title() == expected; });
         };
         // The list's choices, once open: a window of the page's over the flow's window. The
         // engine builds its windows without type information, so it is only looked at as a window.
@@ -331,7 +332,7 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             press(Qt::Key_Down);
             EXPECT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
             press(Qt::Key_Space);
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() != nullptr; }, 10'000)) << "Space did not open the list";
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() != nullptr; })) << "Space did not open the list";
             press(Qt::Key_Down);
             press(Qt::Key_Return);
             EXPECT_TRUE(pageMakes(QStringLiteral("chosen:call"))) << title().toStdString();
@@ -340,7 +341,7 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             press(Qt::Key_Return);
         }
         ASSERT_TRUE(zelvo::test::waitFor(
-            [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }, 60'000))
+            [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }))
             << "the page was not sent: " << title().toStdString();
         window.close();
         ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty(); }));
@@ -397,14 +398,14 @@ TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
         QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
     };
     const auto pageMakes = [&](const QString& expected) {
-        return zelvo::test::waitFor([&] { return title() == expected; }, 30'000);
+        return zelvo::test::waitFor([&] { return title() == expected; });
     };
-    const auto closeFocused = [&] { return zelvo::test::waitFor([&] { return close->hasActiveFocus(); }, 10'000); };
+    const auto closeFocused = [&] { return zelvo::test::waitFor([&] { return close->hasActiveFocus(); }); };
 
     // Into the page: its first control, where Escape is the field's own.
     for (int tab = 0; tab < 4 && title() != QStringLiteral("focused:code"); ++tab) {
         press(Qt::Key_Tab);
-        pageMakes(QStringLiteral("focused:code"));
+        zelvo::test::waitFor([&] { return title() == QStringLiteral("focused:code"); }, 30'000);
     }
     ASSERT_EQ(title(), QStringLiteral("focused:code")) << "Tab never reached the page";
     press(Qt::Key_Escape);
