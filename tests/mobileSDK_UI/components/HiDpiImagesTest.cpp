@@ -21,7 +21,7 @@
 #include "mobileSDK_UI/screens/paymentDetails/InfoCardTexts.h"
 #include "tests/mobileSDK_UI/fields/DefaultScheme.h"
 #include "tests/support/qt/Snapshot.h"
-#include "tests/support/qt/EventBound.h"
+#include "tests/support/EventBound.h"
 
 namespace mobileSDK_UI {
 namespace {

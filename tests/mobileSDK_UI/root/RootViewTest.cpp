@@ -21,7 +21,7 @@
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 #include "tests/support/qt/Snapshot.h"
 #include "tests/support/qt/TestAnimationClock.h"
-#include "tests/support/qt/EventBound.h"
+#include "tests/support/EventBound.h"
 
 namespace mobileSDK_UI::test {
 namespace {

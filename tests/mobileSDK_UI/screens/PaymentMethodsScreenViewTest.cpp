@@ -21,7 +21,7 @@
 #include "tests/mobileSDK_UI/screens/AccessibleTree.h"
 #include "tests/mobileSDK_UI/screens/MethodsScreenSupport.h"
 #include "tests/support/qt/Snapshot.h"
-#include "tests/support/qt/EventBound.h"
+#include "tests/support/EventBound.h"
 
 namespace mobileSDK_UI::test {
 namespace {

@@ -20,7 +20,7 @@
 #include "tests/mobileSDK_UI/fields/FieldFakes.h"
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 #include "tests/mobileSDK_UI/screens/ScreenPictures.h"
-#include "tests/support/qt/EventBound.h"
+#include "tests/support/EventBound.h"
 
 // The screens in the windows of small phones, 320 by 480 and 360 by 640, light and dark: each
 // opens at its top, its main action shows or is reached by scrolling, and no text of the SDK is

@@ -7,7 +7,7 @@
 
 #include "mobileSDK_UI/root/RootViewModelProtocol.h"
 #include "mobileSDK_UI/root/SDKScreen.h"
-#include "tests/support/qt/EventBound.h"
+#include "tests/support/EventBound.h"
 #include "zelvoSDK/records/PaymentOptions.h"
 #include "zelvoSDK/startup/SDKInteractor.h"
 
