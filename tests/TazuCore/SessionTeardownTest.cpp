@@ -21,6 +21,7 @@
 #include "TazuCore/network/transport/HttpEngine.h"
 #include "TazuCore/utils/Duration.h"
 #include "tests/TazuCore/SessionFlowHost.h"
+#include "tests/support/EventBound.h"
 #include "tests/support/TestHttpsServer.h"
 
 namespace tazu::core {
@@ -58,7 +59,9 @@ void saleThenTeardown(Teardown order, bool decline) {
     info->signature = "signature";
     host->start(info);
     // Bounded so that a flow that stalls fails instead of hanging; the flow itself takes milliseconds.
-    while (!host->finished) ASSERT_GT(loop->run_one_for(std::chrono::seconds(10)), 0u) << "the flow stalled";
+    while (!host->finished) {
+        ASSERT_GT(loop->run_one_for(std::chrono::milliseconds(zelvo::test::kEventBoundMs)), 0u) << "the flow stalled";
+    }
     ASSERT_EQ(host->events.back(), decline ? "decline" : "success");
 
     if (order == Teardown::CancelThenSessionThenLoop) session->cancel();
@@ -98,7 +101,7 @@ void initOnTheWireThenTeardown(bool loopRunsOnceMore) {
     auto info = PaymentInfo::create(627, "teardown_payment", 1000, "USD");
     info->signature = "signature";
     host->start(info);
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(zelvo::test::kEventBoundMs);
     while (server->requestCount("/v2/init") == 0) {
         ASSERT_LT(std::chrono::steady_clock::now(), limit) << "init never reached the provider";
         loop->run_one_for(std::chrono::milliseconds(10));
@@ -108,7 +111,7 @@ void initOnTheWireThenTeardown(bool loopRunsOnceMore) {
     config.reset();
     if (loopRunsOnceMore) {
         // Bounded: a loop still kept busy by the transfer would wait for it for good.
-        loop->run_for(std::chrono::seconds(5));
+        loop->run_for(std::chrono::milliseconds(zelvo::test::kEventBoundMs));
         EXPECT_TRUE(loop->stopped()) << "the main loop still had work of the destroyed session";
     }
     loop.reset();

@@ -178,7 +178,7 @@ TEST(ClosedWindow, TheCompletionComesBeforeTheApplicationQuitsOnTheLastWindowsCl
         QTimer limit;
         limit.setSingleShot(true);
         QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-        limit.start(30'000);
+        limit.start(zelvo::test::kEventBoundMs);
         EXPECT_EQ(QGuiApplication::exec(), 0) << "the application did not end as the host expects";
         ASSERT_EQ(results.size(), 1U);
         EXPECT_EQ(results[0].status(), PaymentStatus::ClosedByUser);
@@ -269,7 +269,7 @@ TEST(ClosedWindow, TheHostMayDoAnythingInTheCompletionOfAClose) {
             QTimer limit;
             limit.setSingleShot(true);
             QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-            limit.start(30'000);
+            limit.start(zelvo::test::kEventBoundMs);
             EXPECT_EQ(QGuiApplication::exec(), 0) << "the application did not end as the host expects";
             ASSERT_EQ(results.size(), 1U);
             EXPECT_EQ(results[0].status(), PaymentStatus::ClosedByUser);
@@ -357,7 +357,7 @@ TEST(ClosedWindow, TheEndOfTheHostsLoopEndsTheShownFlowOnceBeforeExecReturns) {
         QTimer limit;
         limit.setSingleShot(true);
         QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-        limit.start(30'000);
+        limit.start(zelvo::test::kEventBoundMs);
         EXPECT_EQ(QGuiApplication::exec(), row.exitCode.value_or(0));
         ASSERT_EQ(results.size(), 1U) << "completions as exec() returned";
         EXPECT_EQ(results[0].status(), row.status);
@@ -431,7 +431,7 @@ TEST(ClosedWindow, ACompletionOnItsWayWhenTheHostsLoopEndsRunsOnceBeforeExecRetu
         QTimer limit;
         limit.setSingleShot(true);
         QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-        limit.start(30'000);
+        limit.start(zelvo::test::kEventBoundMs);
         EXPECT_EQ(QGuiApplication::exec(), row.exitCode.value_or(0));
         ASSERT_EQ(results.size(), 1U) << "completions as exec() returned";
         EXPECT_EQ(results[0].status(), row.status);
@@ -489,7 +489,7 @@ TEST(ClosedWindow, AFlowStartedInACompletionAsExecReturnsGoesOnInTheNextLoop) {
         QTimer limit;
         limit.setSingleShot(true);
         QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-        limit.start(30'000);
+        limit.start(zelvo::test::kEventBoundMs);
         QTimer ended;
         QObject::connect(&ended, &QTimer::timeout, [&] {
             if (!next.got.empty() && !flowContainer(*window)) QCoreApplication::exit(0);

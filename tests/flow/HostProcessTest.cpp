@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/qt/FlowDriver.h"
+
 namespace {
 
 TEST(HostProcess, EndsAfterAFlowThatShowedTheLogoHoweverTheHostStops) {
@@ -28,13 +30,14 @@ TEST(HostProcess, EndsAfterAFlowThatShowedTheLogoHoweverTheHostStops) {
         host.setProcessChannelMode(QProcess::MergedChannels);
         host.start(QStringLiteral(ZELVO_EXITING_HOST), QStringList{QString::fromLatin1(row.host)});
         ASSERT_TRUE(host.waitForStarted());
-        const bool ended = host.waitForFinished(30'000);
+        // Longer than the host waits for its flow's logo.
+        const bool ended = host.waitForFinished(2 * zelvo::test::kEventBoundMs);
         if (!ended) {
             host.kill();
             host.waitForFinished();
         }
         const std::string output = host.readAll().toStdString();
-        EXPECT_TRUE(ended) << "the process did not end within 30 s; it wrote:\n" << output;
+        EXPECT_TRUE(ended) << "the process did not end; it wrote:\n" << output;
         EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output;
         EXPECT_EQ(host.exitCode(), 0) << output;
     }

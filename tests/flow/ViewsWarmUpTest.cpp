@@ -40,7 +40,7 @@ TEST(ViewsWarmUp, CompilesTheScreensWhileTheHostIdlesAndGoesWithTheLastSdkObject
     EXPECT_EQ(compiledIn(engine).count, 0);
     auto second = std::make_unique<ZelvoSDK>(makeInteractor());
     // The root view and the seven screens of a flow that shows no web page.
-    ASSERT_TRUE(waitFor([&] { return compiledIn(engine).count == 8 && compiledIn(engine).allReady; }, 60'000))
+    ASSERT_TRUE(waitFor([&] { return compiledIn(engine).count == 8 && compiledIn(engine).allReady; }))
         << compiledIn(engine).count << " compiled";
 
     // A flow over the window is built from them.

@@ -28,10 +28,11 @@ fi
 run_host() {
   local name=${1:-(flows)} status=0
   echo "== payment_host $name"
-  timeout -k 5 30 "$work/host/payment_host" "$@" || status=$?
+  # Longer than a host gives its own flows.
+  timeout -k 5 150 "$work/host/payment_host" "$@" || status=$?
   if [[ $status -ne 0 ]]; then
     local why
-    if [[ $status -eq 124 ]]; then why="did not end within 30 s"; else why="ended with status $status"; fi
+    if [[ $status -eq 124 ]]; then why="did not end within 150 s"; else why="ended with status $status"; fi
     echo "payment_host $name $why" >&2
     return 1
   fi

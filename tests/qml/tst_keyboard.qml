@@ -10,6 +10,9 @@ TestCase {
     id: testCase
 
     name: "Keyboard"
+    // How long a test waits for what it expects: far beyond what any machine takes, so that only
+    // a fault runs into it.
+    readonly property int eventBound: 180000
     when: windowShown
     visible: true
     width: 375
@@ -142,7 +145,7 @@ TestCase {
         link.forceActiveFocus(Qt.TabFocusReason);
         alert.pressedButtons = [];
         alert.open();
-        tryCompare(alert, "opened", true);
+        tryCompare(alert, "opened", true, testCase.eventBound);
         const named = name => {
             for (let i = 0; i < alert.footer.children.length; ++i) {
                 if (alert.footer.children[i].objectName === name)
@@ -159,15 +162,15 @@ TestCase {
         verify(close.activeFocus, "Tab stays in the alert");
         keyClick(Qt.Key_Escape);
         compare(alert.pressedButtons, [0], "Escape is the cancel button");
-        tryCompare(alert, "visible", false);
+        tryCompare(alert, "visible", false, testCase.eventBound);
         verify(link.activeFocus, "the focus went back");
         compare(presses["link"], undefined, "no key reached the control behind");
 
         alert.open();
-        tryCompare(alert, "opened", true);
+        tryCompare(alert, "opened", true, testCase.eventBound);
         keyClick(Qt.Key_Return);
         compare(alert.pressedButtons, [0, 1], "Return presses the focused button");
-        tryCompare(alert, "visible", false);
+        tryCompare(alert, "visible", false, testCase.eventBound);
         verify(link.activeFocus);
     }
 

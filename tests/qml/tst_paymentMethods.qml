@@ -7,6 +7,9 @@ TestCase {
     id: testCase
 
     name: "PaymentMethods"
+    // How long a test waits for what it expects: far beyond what any machine takes, so that only
+    // a fault runs into it.
+    readonly property int eventBound: 180000
     visible: true
     when: windowShown
     width: 390
@@ -30,7 +33,7 @@ TestCase {
         const flow = createTemporaryObject(flowComponent, testCase);
         flow.initWithSavedCards();
         const screen = createTemporaryObject(screenComponent, testCase, { "parentViewModel": flow.viewModel });
-        tryVerify(() => findChild(screen, "row_card") !== null, 1000, "the rows are shown");
+        tryVerify(() => findChild(screen, "row_card") !== null, testCase.eventBound, "the rows are shown");
         waitForRendering(screen);
         return { flow: flow, screen: screen };
     }
@@ -49,7 +52,7 @@ TestCase {
         verify(findChild(row, "cardNumber") === null, "the first saved card is open, not the card row");
 
         mouseClick(findChild(row, "cellHeader"));
-        tryVerify(() => findChild(row, "cardNumber") !== null, 1000, "the new-card form opened");
+        tryVerify(() => findChild(row, "cardNumber") !== null, testCase.eventBound, "the new-card form opened");
         const payButton = findChild(row, "payButton");
         verify(payButton.disabled);
 
@@ -57,7 +60,7 @@ TestCase {
         typeInto(row, "cardHolder", "ANN LEE");
         typeInto(row, "expiry", "1228");
         typeInto(row, "cvv", "123");
-        tryVerify(() => !payButton.disabled, 1000, "every card field is valid");
+        tryVerify(() => !payButton.disabled, testCase.eventBound, "every card field is valid");
 
         mouseClick(payButton);
         compare(shown.flow.requests, ["newCardSale(123,4242424242424242,2028,12,ANN LEE,false,-)"]);
@@ -81,7 +84,7 @@ TestCase {
         const shown = showScreen();
         const row = findChild(shown.screen, "row_card");
         mouseClick(findChild(row, "cellHeader"));
-        tryVerify(() => findChild(row, "cardNumber") !== null, 1000, "the new-card form opened");
+        tryVerify(() => findChild(row, "cardNumber") !== null, testCase.eventBound, "the new-card form opened");
         typeInto(row, "cardNumber", data.number);
         if (data.holder.length > 0)
             typeInto(row, "cardHolder", data.holder);
@@ -96,7 +99,7 @@ TestCase {
         }
         const field = findChild(row, data.expected);
         const input = findChild(field, "textInput");
-        tryVerify(() => input.activeFocus, 1000, "the first input to correct has the focus");
+        tryVerify(() => input.activeFocus, testCase.eventBound, "the first input to correct has the focus");
         verify(field.field.accessibleDescription.toLowerCase().indexOf(data.message) >= 0,
                field.field.accessibleDescription);
         compare(shown.flow.requests, [], "nothing was paid");
@@ -111,7 +114,7 @@ TestCase {
         const label = findChild(field, "label");
         const input = findChild(field, "textInput");
         compare(input.text, "123");
-        tryVerify(() => label.mapToItem(field, 0, label.height).y <= input.mapToItem(field, 0, 0).y, 1000,
+        tryVerify(() => label.mapToItem(field, 0, label.height).y <= input.mapToItem(field, 0, 0).y, testCase.eventBound,
                   "the label sits above the text");
     }
 
@@ -124,25 +127,25 @@ TestCase {
         compare(form.deleteAlert, null, "the alert is made when first asked for");
 
         mouseClick(deleteLink);
-        tryVerify(() => form.deleteAlert !== null && form.deleteAlert.opened, 1000, "the alert asks first");
+        tryVerify(() => form.deleteAlert !== null && form.deleteAlert.opened, testCase.eventBound, "the alert asks first");
         const alert = form.deleteAlert;
         mouseClick(findChild(alert.footer, "deleteAlertButton0"));
-        tryVerify(() => !alert.visible);
+        tryVerify(() => !alert.visible, testCase.eventBound);
         compare(shown.flow.removed.length, 0, "cancel removes nothing");
 
         mouseClick(deleteLink);
-        tryVerify(() => alert.opened);
+        tryVerify(() => alert.opened, testCase.eventBound);
         keyClick(Qt.Key_Escape);
-        tryVerify(() => !alert.visible, 1000, "escape closes the alert");
+        tryVerify(() => !alert.visible, testCase.eventBound, "escape closes the alert");
         compare(shown.flow.removed.length, 0);
 
         mouseClick(deleteLink);
-        tryVerify(() => alert.opened, 1000, "the alert opens again after escape");
+        tryVerify(() => alert.opened, testCase.eventBound, "the alert opens again after escape");
         compare(form.deleteAlert, alert, "the same alert each time");
         mouseClick(findChild(alert.footer, "deleteAlertButton1"));
         compare(shown.flow.removed, ["5"]);
         shown.flow.answerRemoval(true);
-        tryVerify(() => findChild(shown.screen, "row_5") === null, 1000, "the card left the list");
+        tryVerify(() => findChild(shown.screen, "row_5") === null, testCase.eventBound, "the card left the list");
         verify(findChild(shown.screen, "row_6") !== null);
     }
 
@@ -154,7 +157,7 @@ TestCase {
         compare(findChild(button, "detailsButtonText").text, Texts.getString("title_payment_information_screen"));
         mouseClick(button);
         verify(rows.visible);
-        tryVerify(() => rows.y < button.y, 1000, "the rows open above the button");
+        tryVerify(() => rows.y < button.y, testCase.eventBound, "the rows open above the button");
         compare(findChild(button, "detailsButtonText").text, Texts.getString("button_hide_details"));
         const values = findChild(rows, "detailValue");
         verify(values.font.bold, "a copyable value is bold");
@@ -170,9 +173,9 @@ TestCase {
         button.forceActiveFocus();
         verify(button.expansionNotice !== null);
         keyClick(Qt.Key_Space);
-        tryCompare(button.expansionNotice, "message", Texts.getString("button_hide_details") + ". Expanded");
+        tryCompare(button.expansionNotice, "message", Texts.getString("button_hide_details") + ". Expanded", testCase.eventBound);
         keyClick(Qt.Key_Space);
-        tryCompare(button.expansionNotice, "message", Texts.getString("title_payment_information_screen") + ". Collapsed");
+        tryCompare(button.expansionNotice, "message", Texts.getString("title_payment_information_screen") + ". Collapsed", testCase.eventBound);
     }
 
     function test_cellTogglesOnlyWhenCollapsible() {

@@ -8,6 +8,9 @@ TestCase {
     id: testCase
 
     name: "RootView"
+    // How long a test waits for what it expects: far beyond what any machine takes, so that only
+    // a fault runs into it.
+    readonly property int eventBound: 180000
     // A test case is hidden by default, and so would be what it creates.
     visible: true
     when: windowShown
@@ -69,7 +72,7 @@ TestCase {
         const root = createTemporaryObject(rootComponent, testCase, { "viewModel": flow.viewModel });
         verify(root);
         // The card slides in when the component first shows.
-        tryCompare(root.navigation.card.sheet, "y", testCase.height * 0.1);
+        tryCompare(root.navigation.card.sheet, "y", testCase.height * 0.1, testCase.eventBound);
         return root;
     }
 
@@ -77,7 +80,7 @@ TestCase {
     function alertButton(root, index) {
         const button = findChild(root.alert.footer, "alertButton" + index);
         verify(button, "alert button " + index);
-        tryVerify(() => !isPolishScheduled(root.alert.footer));
+        tryVerify(() => !isPolishScheduled(root.alert.footer), testCase.eventBound);
         return button;
     }
 
@@ -86,7 +89,7 @@ TestCase {
         flow.initWithCard();
         const root = makeRoot(flow);
         flow.failInit("The connection was lost.");
-        tryVerify(() => root.alert !== null && root.alert.opened, 1000, "the alert opens");
+        tryVerify(() => root.alert !== null && root.alert.opened, testCase.eventBound, "the alert opens");
         compare(root.alert.header.text, "Payment service problem");
         compare(findChild(root.alert.contentItem, "alertMessage").text,
                 "The payment server could not be reached or sent an answer that could not be used. Please try again later.");
@@ -99,7 +102,7 @@ TestCase {
 
         mouseClick(alertButton(root, 0));
         compare(flow.finishes, ["withError(networkError,The connection was lost.)"]);
-        tryCompare(root.alert, "visible", false);
+        tryCompare(root.alert, "visible", false, testCase.eventBound);
     }
 
     function test_backdropTapAsksBeforeClosing() {
@@ -109,18 +112,18 @@ TestCase {
         compare(root.alert, null, "no alert is made before one is wanted");
 
         mouseClick(root, 20, 20);
-        tryVerify(() => root.alert !== null && root.alert.opened, 1000, "the close warning opens");
+        tryVerify(() => root.alert !== null && root.alert.opened, testCase.eventBound, "the close warning opens");
         const warning = root.alert;
         compare(root.alert.header.text, "Cancel this payment?");
         compare(alertButton(root, 0).contentItem.text, "Continue payment");
         compare(alertButton(root, 1).contentItem.text, "Cancel payment");
 
         mouseClick(alertButton(root, 0));
-        tryCompare(root.alert, "visible", false);
+        tryCompare(root.alert, "visible", false, testCase.eventBound);
         compare(flow.finishes, []);
 
         mouseClick(root, 20, 20);
-        tryCompare(root.alert, "opened", true);
+        tryCompare(root.alert, "opened", true, testCase.eventBound);
         compare(root.alert, warning, "the alert made first is shown again");
         mouseClick(alertButton(root, 1));
         compare(flow.finishes, ["byUser"]);

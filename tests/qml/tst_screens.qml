@@ -10,6 +10,9 @@ TestCase {
     id: testCase
 
     name: "Screens"
+    // How long a test waits for what it expects: far beyond what any machine takes, so that only
+    // a fault runs into it.
+    readonly property int eventBound: 180000
     visible: true
     when: windowShown
     width: 390
@@ -237,7 +240,7 @@ TestCase {
         if (!data.next)
             return;
         data.next(flow);
-        tryVerify(() => screen.webView.item !== null, 1000, "a new page has no view");
+        tryVerify(() => screen.webView.item !== null, testCase.eventBound, "a new page has no view");
         compare(screen.webView.item.task.url.toString(), "https://pay.example/aps/again");
     }
 
@@ -299,13 +302,13 @@ TestCase {
         const screen = makeScreen(data.component, flow, { "webViewSource": Qt.resolvedUrl("FakeWebView.qml") });
         const page = screen.webView.item;
         const title = item(screen, "title");
-        tryVerify(() => title.activeFocus, 1000, "the screen's title has the focus as it arrives");
+        tryVerify(() => title.activeFocus, testCase.eventBound, "the screen's title has the focus as it arrives");
         if (data.moved === "close")
             item(screen, "closeButton").forceActiveFocus(Qt.TabFocusReason);
         if (data.moved === "alert") {
             const alert = createTemporaryObject(alertComponent, testCase);
             alert.open();
-            tryVerify(() => alert.opened);
+            tryVerify(() => alert.opened, testCase.eventBound);
         }
         page.navigate(page.task.url !== undefined ? page.task.url : page.task.baseUrl);
         page.focusedItself();

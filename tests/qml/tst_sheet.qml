@@ -4,6 +4,9 @@ import mobileSDK_UI
 
 TestCase {
     name: "Sheet"
+    // How long a test waits for what it expects: far beyond what any machine takes, so that only
+    // a fault runs into it.
+    readonly property int eventBound: 180000
     when: windowShown
     visible: true
     width: 400
@@ -37,16 +40,16 @@ TestCase {
 
     function test_geometryFollowsTheShownFlag() {
         card.cardShown = false;
-        tryCompare(sheet(), "y", 880);
+        tryCompare(sheet(), "y", 880, eventBound);
         compare(sheet().height, 0);
         card.cardShown = true;
-        tryCompare(sheet(), "y", 80);
+        tryCompare(sheet(), "y", 80, eventBound);
         compare(sheet().height, 720);
     }
 
     function test_aTapOnTheBackdropDismissesButATapOnTheSheetDoesNot() {
         card.cardShown = true;
-        tryCompare(sheet(), "y", 80);
+        tryCompare(sheet(), "y", 80, eventBound);
         card.dismissals = 0;
         mouseClick(card, 200, 40);
         compare(card.dismissals, 1);

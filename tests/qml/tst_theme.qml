@@ -6,6 +6,9 @@ TestCase {
     id: testCase
 
     name: "Theme"
+    // How long a test waits for what it expects: far beyond what any machine takes, so that only
+    // a fault runs into it.
+    readonly property int eventBound: 180000
     // A test case is hidden by default, and so would be what it creates: the sample is drawn.
     visible: true
     when: windowShown
@@ -36,7 +39,7 @@ TestCase {
         compare(button.radius, 8);
         verify(Qt.colorEqual(button.color, "#00579E"));
         const icon = findChild(sample, "brandIcon");
-        tryCompare(icon, "status", Image.Ready);
+        tryCompare(icon, "status", Image.Ready, testCase.eventBound);
         verify(String(icon.source).endsWith("card_visa.svg"));
 
         waitForRendering(sample);

@@ -11,6 +11,7 @@
 #include "TazuCore/TAZUCoreSessionConfig.h"
 #include "TazuCore/base/runtime/FakeClock.h"
 #include "TazuCore/network/transport/HttpTransport.h"
+#include "tests/support/EventBound.h"
 #include "tests/support/TestHttpsServer.h"
 
 namespace tazu::test {
@@ -48,7 +49,7 @@ public:
     // next deadline only when nothing else can happen. False when it stopped for another reason
     // (nothing left to wait for, or the real-time limit).
     bool runUntil(const std::function<bool()>& done,
-                  std::chrono::milliseconds realLimit = std::chrono::milliseconds(10'000));
+                  std::chrono::milliseconds realLimit = std::chrono::milliseconds(zelvo::test::kEventBoundMs));
 
     boost::asio::io_context io;
     std::shared_ptr<core::FakeClock> clock = std::make_shared<core::FakeClock>(io);

@@ -28,6 +28,7 @@
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/TestHttpsServer.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/webengine/AccessibleMarks.h"
 #include "tests/webengine/PageScreens.h"
 #include "zelvoSDK/startup/QtHost.h"
 
@@ -86,12 +87,13 @@ struct Heard {
 // The reader runs beside the event loop, which answers it meanwhile.
 class FocusListener {
 public:
-    FocusListener() {
+    // Ready once it hears what `window` sends: Qt learns from the registry that someone listens
+    // before it sends focus events.
+    explicit FocusListener(QQuickWindow& window) {
         const QString script = QFileInfo(QStringLiteral(ZELVO_ACCESSIBLE_TREE)).dir().filePath(QStringLiteral("focus-events.py"));
         reader_.start(QStringLiteral("/usr/bin/python3"), {script, QString::number(QCoreApplication::applicationPid())});
-        ready_ = zelvo::test::waitFor([&] { return out_.contains("ready\n") || !readMore(); }, 30'000) && out_.contains("ready\n");
-        // Qt learns from the registry that someone listens before it sends focus events.
-        QTest::qWait(1'000);
+        ready_ = zelvo::test::waitFor([&] { return out_.contains("ready\n") || !readMore(); }) && out_.contains("ready\n") &&
+                 zelvo::test::listenerCaughtUp(window, [this] { return marks(); });
     }
     ~FocusListener() {
         if (reader_.state() != QProcess::NotRunning) {
@@ -114,7 +116,7 @@ public:
     std::pair<std::string, int> ask(const QString& name) {
         const int asked = static_cast<int>(out_.count("\nasked\t"));
         reader_.write(QStringLiteral("ask %1\n").arg(name).toUtf8());
-        zelvo::test::waitFor([&] { return !readMore() || out_.count("\ndocuments\t") > asked; }, 60'000);
+        zelvo::test::waitFor([&] { return !readMore() || out_.count("\ndocuments\t") > asked; });
         const QStringList lines = QString::fromUtf8(out_).split(u'\n', Qt::SkipEmptyParts);
         std::pair<std::string, int> answer{"no answer", -1};
         for (const QString& line : lines) {
@@ -130,11 +132,15 @@ public:
     }
     Heard stop() {
         reader_.closeWriteChannel();
-        zelvo::test::waitFor([&] { return !readMore(); }, 60'000);
+        zelvo::test::waitFor([&] { return !readMore(); });
         return parse();
     }
 
 private:
+    int marks() {
+        readMore();
+        return static_cast<int>(QString::fromUtf8(out_).split(u'\n').count(QStringLiteral("marker")));
+    }
     // Takes what the reader printed; false once it has ended.
     bool readMore() {
         out_ += reader_.readAllStandardOutput();
@@ -238,8 +244,7 @@ struct ShownFlows {
 void killThePageUntilItsFailureShows(QQuickItem* view) {
     zelvo::test::killTheRendererOnceShown([&] { return zelvo::test::webPageIn(view); });
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::shownItemNamed(view, QStringLiteral("pageLoadError")) != nullptr; },
-                                     30'000))
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::shownItemNamed(view, QStringLiteral("pageLoadError")) != nullptr; }))
         << "the failure never showed";
 }
 
@@ -251,8 +256,7 @@ QQuickItem* pageOnceShown(QQuickItem* view) {
             page = zelvo::test::webPageIn(view);
             return page && page->property("title").toString() == QLatin1String(zelvo::test::kShownTitle) &&
                    !page->property("loading").toBool();
-        },
-        60'000);
+        });
     return shown ? page : nullptr;
 }
 
@@ -272,16 +276,15 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
         const auto view = shown.rootOver(flow.viewModel());
         ASSERT_NE(view, nullptr);
         row.showPage(flow);
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return flow.viewModel().alertMessage().toString() == QLatin1String(kPagesAlert); },
-                                         60'000))
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return flow.viewModel().alertMessage().toString() == QLatin1String(kPagesAlert); }))
             << "the page's alert never showed";
 
-        FocusListener listener;
+        FocusListener listener(shown.window);
         ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";
         killThePageUntilItsFailureShows(view.get());
         if (::testing::Test::HasFatalFailure()) return;
         // Long enough for a second focus move, were there one, to be told as well.
-        zelvo::test::waitFor([&] { return listener.heard(row.stoppedWords); }, 10'000);
+        zelvo::test::waitFor([&] { return listener.heard(row.stoppedWords); });
         QTest::qWait(1'500);
         const Heard heard = listener.stop();
 
@@ -295,7 +298,7 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
         EXPECT_NE(focusedRole, QStringLiteral("label")) << "the failure is spoken twice";
 
         shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !flow.finishes.empty(); }, 5'000);
+        zelvo::test::waitFor([&] { return !flow.finishes.empty(); });
         EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
         EXPECT_FALSE(flow.viewModel().alertShown()) << flow.viewModel().alertTitle().toStdString();
     }
@@ -320,18 +323,18 @@ TEST(ScreenReader, ACloseWarningOpenAsABanksPageStopsLeavesTheFocusOnTheFailure)
         ASSERT_NE(close, nullptr);
         close->forceActiveFocus(Qt::TabFocusReason);
         shown.key(Qt::Key_Return);
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return flow.viewModel().alertShown(); }, 5'000)) << "no close warning";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return flow.viewModel().alertShown(); })) << "no close warning";
         ASSERT_EQ(flow.viewModel().alertTitle(), QStringLiteral("Cancel this payment?"));
 
-        FocusListener listener;
+        FocusListener listener(shown.window);
         ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";
         killThePageUntilItsFailureShows(view.get());
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(flow.viewModel().alertShown()) << "the close warning went by itself";
         // "Continue payment" has the focus.
         shown.key(Qt::Key_Return);
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return !flow.viewModel().alertShown(); }, 5'000));
-        zelvo::test::waitFor([&] { return listener.heard(row.stoppedWords); }, 10'000);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !flow.viewModel().alertShown(); }));
+        zelvo::test::waitFor([&] { return listener.heard(row.stoppedWords); });
         QTest::qWait(1'500);
         const Heard heard = listener.stop();
         EXPECT_FALSE(heard.focusedRole(row.stoppedWords).isEmpty()) << "the failure has not the focus:\n" << heard.told();
@@ -339,7 +342,7 @@ TEST(ScreenReader, ACloseWarningOpenAsABanksPageStopsLeavesTheFocusOnTheFailure)
         EXPECT_TRUE(flow.finishes.empty());
 
         shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !flow.finishes.empty(); }, 5'000);
+        zelvo::test::waitFor([&] { return !flow.finishes.empty(); });
         EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
     }
 }
@@ -355,7 +358,7 @@ TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbou
     const QString stoppedWords = pages.rows.front().stoppedWords;
     ShownFlows shown;
     ASSERT_TRUE(shown.active);
-    FocusListener listener;
+    FocusListener listener(shown.window);
     ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";
     for (int kill = 1; kill <= 10; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
@@ -369,19 +372,19 @@ TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbou
         const int fieldFocused = listener.timesHeard(QLatin1String(kCodeField));
         const int failureTold = listener.timesHeard(stoppedWords);
         QTest::mouseClick(&shown.window, Qt::LeftButton, {}, page->mapToScene(QPointF(page->width() / 2, 60)).toPoint());
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(QLatin1String(kCodeField)) > fieldFocused; }, 30'000))
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(QLatin1String(kCodeField)) > fieldFocused; }))
             << "the code field never had the focus";
 
         zelvo::test::killTheRendererOnceShown([&] { return zelvo::test::webPageIn(view.get()); });
         if (::testing::Test::HasFatalFailure()) return;
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(stoppedWords) > failureTold; }, 30'000))
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(stoppedWords) > failureTold; }))
             << "the failure was not heard";
         const auto [answer, documents] = listener.ask(QLatin1String(kCodeField));
         EXPECT_EQ(answer, "gone") << "a screen reader still reaches the dead page's code field";
         EXPECT_EQ(documents, 0) << "the dead page's document is still in the accessible tree";
 
         shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !flow.finishes.empty(); }, 5'000);
+        zelvo::test::waitFor([&] { return !flow.finishes.empty(); });
         EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
     }
 }

@@ -75,8 +75,7 @@ TEST(PageRenderer, ThatEndsLeavesTheScreensLoadFailureWithItsWayOutInsteadOfABla
         if (::testing::Test::HasFatalFailure()) return;
 
         QQuickItem* failure = nullptr;
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return (failure = shownItemNamed(screen.get(), QStringLiteral("pageLoadError"))) != nullptr; },
-                            30'000))
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return (failure = shownItemNamed(screen.get(), QStringLiteral("pageLoadError"))) != nullptr; }))
             << "the sheet stayed blank";
         EXPECT_TRUE(screen->property("loadFailed").toBool());
         EXPECT_EQ(zelvo::test::webPageIn(screen.get()), nullptr) << "the dead page's view is still there";
@@ -103,18 +102,17 @@ TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) 
     std::vector<zelvoSDK::PaymentResult> results;
     sdk.presentPayment(&window, zelvo::test::providerOptions(),
                        [&](const zelvoSDK::PaymentResult& result) { results.push_back(result); });
-    ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage, 60'000));
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
 
     killTheRendererOnceShown([&] { return zelvo::test::webPageIn(zelvo::test::flowContainer(window)); });
     if (::testing::Test::HasFatalFailure()) return;
 
     QQuickItem* close = nullptr;
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return (close = shownItemNamed(window.contentItem(), QStringLiteral("pageLoadErrorClose"))) != nullptr; },
-                        30'000))
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return (close = shownItemNamed(window.contentItem(), QStringLiteral("pageLoadErrorClose"))) != nullptr; }))
         << "the sheet stayed blank";
     EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage);
     clickOn(window, *close);
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty() && !zelvo::test::flowContainer(window); }, 10'000));
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty() && !zelvo::test::flowContainer(window); }));
     QTest::qWait(50);
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].status(), zelvoSDK::PaymentStatus::ClosedByUser);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +25,7 @@
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/webengine/AccessibleMarks.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
 namespace zelvoSDK::test {
@@ -58,7 +58,7 @@ std::vector<AccessibleNode> readAccessibleTree() {
     QProcess reader;
     reader.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(ZELVO_ACCESSIBLE_TREE), QString::number(QCoreApplication::applicationPid())});
-    zelvo::test::waitFor([&] { return reader.state() == QProcess::NotRunning; }, 60'000);
+    zelvo::test::waitFor([&] { return reader.state() == QProcess::NotRunning; });
     if (reader.state() != QProcess::NotRunning) {
         reader.kill();
         reader.waitForFinished();
@@ -121,14 +121,13 @@ bool readsTheChallenge(const PageInTree& page) {
 }
 
 // Reads the tree until `done` holds for it (the engine builds a page's tree after the page has
-// loaded), for up to a minute; gives the last tree read.
+// loaded), for as long as a test waits; gives the last tree read.
 std::vector<AccessibleNode> treeOnce(const std::function<bool(const std::vector<AccessibleNode>&)>& done) {
     std::vector<AccessibleNode> nodes;
-    for (int read = 0; read < 30; ++read) {
+    zelvo::test::waitFor([&] {
         nodes = readAccessibleTree();
-        if (done(nodes)) break;
-        QTest::qWait(1'000);
-    }
+        return done(nodes);
+    });
     return nodes;
 }
 
@@ -157,7 +156,7 @@ public:
         QObject::connect(&listener_, &QProcess::readyReadStandardOutput, [this] { read(); });
         const QString script = QFileInfo(QStringLiteral(ZELVO_ACCESSIBLE_TREE)).dir().filePath(QStringLiteral("focus-events.py"));
         listener_.start(QStringLiteral("/usr/bin/python3"), {script, QString::number(QCoreApplication::applicationPid())});
-        listening_ = zelvo::test::waitFor([this] { return listening_; }, 30'000);
+        listening_ = zelvo::test::waitFor([this] { return listening_; });
     }
     ~HeardAsItComes() {
         if (listener_.state() != QProcess::NotRunning) {
@@ -168,18 +167,9 @@ public:
     HeardAsItComes(const HeardAsItComes&) = delete;
     HeardAsItComes& operator=(const HeardAsItComes&) = delete;
 
-    // Waits until the listener has heard every event that this process sent so far: the window
-    // sends a mark after them, over the same connection. The first marks may go unsent, while the
-    // application has not yet learnt that someone listens.
+    // Waits until the listener has heard every event that this process sent so far.
     bool caughtUpWith(QQuickWindow& window) {
-        if (!listening_) return false;
-        const int before = marks_;
-        for (int sent = 0; sent < 10; ++sent) {
-            QAccessibleEvent mark(&window, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&mark);
-            if (zelvo::test::waitFor([&] { return marks_ > before; }, 3'000)) return true;
-        }
-        return false;
+        return listening_ && zelvo::test::listenerCaughtUp(window, [this] { return marks_; });
     }
 
     std::size_t count() const { return spoken_.size(); }
@@ -257,8 +247,7 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
             auto* page = shownWebPage(zelvo::test::flowContainer(window));
             return page && page->property("title").toString() == QStringLiteral("Issuer check") &&
                    !page->property("loading").toBool();
-        },
-        60'000))
+        }))
         << "the issuer's page never showed";
 
     auto nodes = treeOnce([](const auto& tree) { return readsTheChallenge(pageIn(tree)); });
@@ -319,8 +308,10 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
         QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
     };
     for (int tab = 0; tab < 6 && !close->hasActiveFocus(); ++tab) {
+        const std::size_t before = heard.count();
         press(Qt::Key_Tab, Qt::NoModifier);
-        zelvo::test::waitFor([&] { return close->hasActiveFocus(); }, 3'000);
+        // Taken once the focus it moved is heard (the page tells its own as its renderer moves it).
+        zelvo::test::waitFor([&] { return close->hasActiveFocus() || heard.count() > before; });
     }
     ASSERT_TRUE(close->hasActiveFocus()) << "Tab did not reach Close; the focus is on "
                                          << (window.activeFocusItem() ? window.activeFocusItem()->metaObject()->className() : "nothing");
@@ -372,7 +363,7 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
         };
         // Heard once all that the process sent for the key has arrived (the engine tells the page's
         // changes as its renderer makes them).
-        const bool told = zelvo::test::waitFor([&] { return heard.caughtUpWith(window) && lastIsTheStep(); }, 30'000);
+        const bool told = zelvo::test::waitFor([&] { return heard.caughtUpWith(window) && lastIsTheStep(); });
         EXPECT_TRUE(told) << "after " << step.keys << ", '" << step.text.toStdString() << "' "
                           << (step.then.isEmpty() ? "" : "then '" + step.then.toStdString() + "' ")
                           << "is not the last thing heard:\n"
@@ -448,12 +439,12 @@ TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
                 const std::vector<Spoken> spoken = focusesSpoken(heard.since(from));
                 return heard.caughtUpWith(window) && !spoken.empty() && spoken.back().text == QStringLiteral("One-time code");
             };
-            if (!zelvo::test::waitFor(last, 60'000)) return false;
+            if (!zelvo::test::waitFor(last)) return false;
             QTest::qWait(500);
             return last();
         };
         if (focus != Focus::LaterWithTheCustomerOnClose) {
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return keys.endsWith(QStringLiteral("page")); }, 60'000))
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return keys.endsWith(QStringLiteral("page")); }))
                 << "the keys never went into the page: " << keys.join(u' ').toStdString();
             EXPECT_TRUE(fieldIsHeardLast(arrival)) << describe(heard.since(arrival));
             EXPECT_EQ(keys.mid(keys.size() - 2), (QStringList{QStringLiteral("title"), QStringLiteral("page")}));
@@ -468,8 +459,7 @@ TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
                 [&] {
                     close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
                     return close && keysAt(window) == QStringLiteral("title");
-                },
-                60'000));
+                }));
             QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
             ASSERT_TRUE(zelvo::test::waitFor([&] { return close->hasActiveFocus(); }));
             // Once loaded, the page focuses its field by a script of its own: the engine names the
@@ -480,8 +470,7 @@ TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
                     page = shownWebPage(zelvo::test::flowContainer(window));
                     return page && page->property("title").toString() == QStringLiteral("Issuer check") &&
                            !page->property("loading").toBool();
-                },
-                60'000));
+                }));
             ASSERT_TRUE(QMetaObject::invokeMethod(
                 page, "runJavaScript", Q_ARG(QString, QStringLiteral("document.querySelector('input[name=code]').focus()"))));
             ASSERT_TRUE(fieldIsHeardLast(arrival)) << "the page never focused its field:\n" << describe(heard.since(arrival));

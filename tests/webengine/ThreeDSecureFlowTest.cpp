@@ -52,19 +52,20 @@ bool shownForTheKeys(QQuickWindow& window) {
 
 TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) {
     tazu::test::ScriptedProvider provider(kSubmittingAcsPage);
+    // Outlives the window, whose flow ends as it goes when the test stops early.
+    std::vector<PaymentResult> results;
     ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
     QQuickWindow window;
     ASSERT_TRUE(shownAsAPhone(window));
 
     auto options = zelvo::test::providerOptions();
-    std::vector<PaymentResult> results;
     sdk.presentPayment(&window, options, [&](const PaymentResult& result) { results.push_back(result); });
 
     // The engine's first page starts its renderer, which takes a while under the sanitizers.
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
     ASSERT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage);
     ASSERT_TRUE(zelvo::test::waitFor(
-        [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }, 60'000))
+        [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }))
         << "the issuer's page never reached the return address";
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::SuccessResult))
         << mobileSDK_UI::name(zelvo::test::flowScreen(window)) << " after " << ::testing::PrintToString(provider.route());
@@ -91,18 +92,18 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
 </body></html>
 )html";
     tazu::test::ScriptedProvider provider(alertingPage);
+    // Outlives the window, whose flow ends as it goes when the test stops early.
+    std::vector<PaymentResult> results;
     ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
     QQuickWindow window;
     ASSERT_TRUE(shownAsAPhone(window));
-    std::vector<PaymentResult> results;
     sdk.presentPayment(&window, zelvo::test::providerOptions(), [&](const PaymentResult& result) { results.push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
     ASSERT_TRUE(zelvo::test::waitFor(
         [&] {
             auto* root = zelvo::test::flowRootViewModel(window);
             return root && root->alertShown();
-        },
-        60'000))
+        }))
         << "the page's alert never showed";
     auto* root = zelvo::test::flowRootViewModel(window);
     EXPECT_EQ(root->alertTitle(), QStringLiteral("Message from acs.example.test"));
@@ -111,7 +112,7 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
     EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage) << "the page did not wait";
     root->pressAlertButton(0);
     ASSERT_TRUE(zelvo::test::waitFor(
-        [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }, 60'000))
+        [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }))
         << "the page did not go on after the answer";
     window.close();
     // The completion comes from the event loop once the close has returned.
@@ -133,8 +134,7 @@ QQuickItem* waitForTheReadyIssuersPage(QQuickWindow& window) {
             [&] {
                 page = webPageIn(zelvo::test::flowContainer(window));
                 return title() == QStringLiteral("ready");
-            },
-            60'000)) {
+            })) {
         ADD_FAILURE() << "the issuer's page never showed: " << title().toStdString();
         return nullptr;
     }
@@ -168,9 +168,9 @@ TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsTh
     EXPECT_EQ(provider.server.requestCount(kStatus), polled) << "the status polling went on";
     EXPECT_EQ(results.size(), 1U);
 
+    std::vector<PaymentResult> later;
     auto next = std::make_unique<QQuickWindow>();
     ASSERT_TRUE(shownAsAPhone(*next));
-    std::vector<PaymentResult> later;
     sdk.presentPayment(next.get(), options, [&](const PaymentResult& result) { later.push_back(result); });
     ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::flowScreen(*next) == SDKScreen::PaymentMethods; }))
         << "the next flow did not start";
@@ -244,7 +244,7 @@ TEST(ThreeDSecureFlow, KeysGoToTheFieldTheIssuersPageFocusedAsItArrived) {
         if (autofocus) {
             ASSERT_TRUE(zelvo::test::waitFor(keysInThePage)) << "the keys stayed outside the page";
             for (const char digit : {'4', '2'}) QTest::keyClick(QGuiApplication::focusWindow(), digit);
-            EXPECT_TRUE(zelvo::test::waitFor([&] { return title() == QStringLiteral("typed:42"); }, 30'000))
+            EXPECT_TRUE(zelvo::test::waitFor([&] { return title() == QStringLiteral("typed:42"); }))
                 << title().toStdString();
         } else {
             // The page has loaded and drawn; whatever it focused is known by now.
@@ -287,40 +287,39 @@ TEST(ThreeDSecureFlow, KeysFollowTheFieldTheIssuersPageFocusesLaterUnlessTheCust
             [&] {
                 return (holder = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("pageView"))) !=
                        nullptr;
-            },
-            120'000));
+            }));
         QSignalSpy loaded(holder, SIGNAL(finished(QString)));
         QSignalSpy focusedItself(holder, SIGNAL(focusedItself()));
         ASSERT_TRUE(loaded.isValid() && focusedItself.isValid());
         QQuickItem* title = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("title"));
         QQuickItem* close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
         ASSERT_TRUE(title && close);
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return title->hasActiveFocus(); }, 120'000)) << "the title never had the keys";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return title->hasActiveFocus(); })) << "the title never had the keys";
         if (customerOnClose) {
             QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return close->hasActiveFocus(); }, 120'000));
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return close->hasActiveFocus(); }));
         }
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return image->awaited(); }, 120'000)) << "the page never asked for its image";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return image->awaited(); })) << "the page never asked for its image";
         image->give(ScriptedReply{});
         // Loaded: the view has asked the page what it focused as it loaded (nothing).
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return !loaded.isEmpty(); }, 120'000)) << "the page never loaded";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !loaded.isEmpty(); })) << "the page never loaded";
         QQuickItem* view = webPageIn(holder);
         ASSERT_NE(view, nullptr);
         const auto pageTitle = [&] { return view->property("title").toString(); };
         ASSERT_TRUE(QMetaObject::invokeMethod(
             view, "runJavaScript",
             Q_ARG(QString, QStringLiteral("document.getElementById('code').focus(); document.title = 'focused';"))));
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return pageTitle() == QStringLiteral("focused"); }, 120'000));
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return pageTitle() == QStringLiteral("focused"); }));
         const auto keysInThePage = [&] { return platform::webPageOf(window.activeFocusItem()) == view; };
         if (customerOnClose) {
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return !focusedItself.isEmpty(); }, 120'000))
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return !focusedItself.isEmpty(); }))
                 << "the view never learnt that the page focused its field";
             EXPECT_TRUE(close->hasActiveFocus()) << "Close lost the keys";
             EXPECT_FALSE(keysInThePage());
         } else {
-            ASSERT_TRUE(zelvo::test::waitFor(keysInThePage, 120'000)) << "the keys stayed outside the page";
+            ASSERT_TRUE(zelvo::test::waitFor(keysInThePage)) << "the keys stayed outside the page";
             for (const char digit : {'4', '2'}) QTest::keyClick(QGuiApplication::focusWindow(), digit);
-            EXPECT_TRUE(zelvo::test::waitFor([&] { return pageTitle() == QStringLiteral("typed:42"); }, 120'000))
+            EXPECT_TRUE(zelvo::test::waitFor([&] { return pageTitle() == QStringLiteral("typed:42"); }))
                 << pageTitle().toStdString();
         }
         window.close();
@@ -352,10 +351,11 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
     for (const Hand hand : {Hand::Mouse, Hand::Keys}) {
         SCOPED_TRACE(hand == Hand::Mouse ? "by mouse" : "by keys");
         tazu::test::ScriptedProvider provider(kChoosingAcsPage);
+        // Outlives the window, whose flow ends as it goes when the test stops early.
+        std::vector<PaymentResult> results;
         ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
         QQuickWindow window;
         ASSERT_TRUE(shownForTheKeys(window));
-        std::vector<PaymentResult> results;
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
                            [&](const PaymentResult& result) { results.push_back(result); });
         ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
@@ -368,7 +368,7 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             QTest::keyClick(typedInto ? typedInto : &window, key);
         };
         const auto pageMakes = [&](const QString& expected) {
-            return zelvo::test::waitFor([&] { return title() == expected; }, 30'000);
+            return zelvo::test::waitFor([&] { return title() == expected; });
         };
         // The list's choices, once open: a window of the page's over the flow's window. The
         // engine builds its windows without type information, so it is only looked at as a window.
@@ -406,7 +406,7 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             press(Qt::Key_Down);
             EXPECT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
             press(Qt::Key_Space);
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() != nullptr; }, 10'000)) << "Space did not open the list";
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() != nullptr; })) << "Space did not open the list";
             press(Qt::Key_Down);
             press(Qt::Key_Return);
             EXPECT_TRUE(pageMakes(QStringLiteral("chosen:call"))) << title().toStdString();
@@ -415,7 +415,7 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             press(Qt::Key_Return);
         }
         ASSERT_TRUE(zelvo::test::waitFor(
-            [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }, 60'000))
+            [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }))
             << "the page was not sent: " << title().toStdString();
         window.close();
         ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty(); }));
@@ -470,14 +470,14 @@ TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
         QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
     };
     const auto pageMakes = [&](const QString& expected) {
-        return zelvo::test::waitFor([&] { return title() == expected; }, 30'000);
+        return zelvo::test::waitFor([&] { return title() == expected; });
     };
-    const auto closeFocused = [&] { return zelvo::test::waitFor([&] { return close->hasActiveFocus(); }, 10'000); };
+    const auto closeFocused = [&] { return zelvo::test::waitFor([&] { return close->hasActiveFocus(); }); };
 
     // Into the page: its first control, where Escape is the field's own.
     for (int tab = 0; tab < 4 && title() != QStringLiteral("focused:code"); ++tab) {
         press(Qt::Key_Tab);
-        pageMakes(QStringLiteral("focused:code"));
+        zelvo::test::waitFor([&] { return title() == QStringLiteral("focused:code"); }, 30'000);
     }
     ASSERT_EQ(title(), QStringLiteral("focused:code")) << "Tab never reached the page";
     press(Qt::Key_Escape);

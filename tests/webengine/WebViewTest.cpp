@@ -104,7 +104,7 @@ protected:
     }
 
     // The engine's first page starts its renderer, which takes a while under the sanitizers.
-    static bool waitFor(const std::function<bool()>& done) { return zelvo::test::waitFor(done, 30'000); }
+    static bool waitFor(const std::function<bool()>& done) { return zelvo::test::waitFor(done); }
 
     QQmlEngine engine;
     QQuickWindow window;
@@ -296,10 +296,10 @@ TEST(EngineDialogFiles, AreWhatTheRunSays) {
         "<html><body><script>document.title = 'asked'; document.title = 'prompt:' + prompt('PIN');</script></body></html>")),
                               Q_ARG(QUrl, QUrl(QStringLiteral("https://acs.example.test/"))));
     if (expected == "installed") {
-        EXPECT_TRUE(zelvo::test::waitFor([&] { return engineDialogsUnder(view.get()).contains("promptDialog"); }, 30'000))
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return engineDialogsUnder(view.get()).contains("promptDialog"); }))
             << "no engine prompt: " << view->property("title").toString().toStdString();
     } else {
-        EXPECT_TRUE(zelvo::test::waitFor([&] { return view->property("title").toString() == "prompt:null"; }, 30'000))
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return view->property("title").toString() == "prompt:null"; }))
             << view->property("title").toString().toStdString();
         EXPECT_EQ(engineDialogsUnder(view.get()), QStringList());
     }

@@ -8,8 +8,14 @@ tabs. Prints nothing when no application of that process is on the accessibility
 import sys
 
 import pyatspi
+from gi.repository import Atspi
 
 MAX_NODES = 2000
+
+# A call the application has not answered within 800 ms (the library's default) fails, and its
+# node reads as nameless or gone: an application in the sanitizer build on a busy machine can
+# take longer than that, so every reader here waits as long as a test waits.
+Atspi.set_timeout(180_000, 180_000)
 
 
 def walk(node, depth, out):

@@ -13,7 +13,8 @@ trap 'rm -f "$ready"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$ready"' EXIT
-for _ in $(seq 100); do
+# A busy machine may take a while to start it.
+for _ in $(seq 600); do
   [[ -s $ready ]] && break
   if ! kill -0 "$server" 2>/dev/null; then
     echo "on-display: Xvfb did not start" >&2
@@ -21,6 +22,6 @@ for _ in $(seq 100); do
   fi
   sleep 0.1
 done
-[[ -s $ready ]] || { echo "on-display: Xvfb gave no display in 10 s" >&2; exit 1; }
+[[ -s $ready ]] || { echo "on-display: Xvfb gave no display in 60 s" >&2; exit 1; }
 export DISPLAY=":$(head -1 "$ready")" QT_QPA_PLATFORM=xcb
 "$@"

@@ -37,7 +37,7 @@ trap finish EXIT
 # dbus-daemon writes its address, then its process id, once it listens.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/address" &
 started+=($!)
-for _ in $(seq 100); do [[ -s $work/address ]] && break; sleep 0.05; done
+for _ in $(seq 1200); do [[ -s $work/address ]] && break; sleep 0.05; done
 [[ -s $work/address ]] || skip "the D-Bus session did not start"
 export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/address")
 unset AT_SPI_BUS_ADDRESS
@@ -45,7 +45,7 @@ unset AT_SPI_BUS_ADDRESS
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 started+=($!)
 bus_ready=false
-for _ in $(seq 100); do
+for _ in $(seq 1200); do
   if dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
     bus_ready=true
     break

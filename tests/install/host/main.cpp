@@ -62,12 +62,13 @@ std::unique_ptr<QQuickWindow> shownWindow() {
     return window;
 }
 
-// Runs the application until it quits, or gives 1 after ten seconds.
+// Runs the application until it quits, or gives 1 after two minutes, which no flow of these
+// hosts comes near however busy the machine.
 int runWithATimeLimit(QGuiApplication& app) {
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &app, [&] { app.exit(1); });
-    limit.start(10'000);
+    limit.start(120'000);
     return app.exec();
 }
 

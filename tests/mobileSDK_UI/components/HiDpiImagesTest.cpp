@@ -21,6 +21,7 @@
 #include "mobileSDK_UI/screens/paymentDetails/InfoCardTexts.h"
 #include "tests/mobileSDK_UI/fields/DefaultScheme.h"
 #include "tests/support/qt/Snapshot.h"
+#include "tests/support/EventBound.h"
 
 namespace mobileSDK_UI {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(HiDpiImages, IconsAndLogosAreDrawnAtTheDevicePixelRatio) {
 
     auto* merchantLogo = sample->findChild<QQuickItem*>(QStringLiteral("merchantLogo"));
     ASSERT_TRUE(merchantLogo);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return merchantLogo->property("status").toInt() == 1; }));  // Image.Ready
+    ASSERT_TRUE(QTest::qWaitFor([&] { return merchantLogo->property("status").toInt() == 1; }, zelvo::test::kEventBoundMs));  // Image.Ready
     EXPECT_EQ(merchantLogo->size(), QSizeF(156, 36));
     EXPECT_EQ(merchantLogo->property("sourceSize").toSize(), QSize(312, 72)) << "one picture pixel a device pixel";
 

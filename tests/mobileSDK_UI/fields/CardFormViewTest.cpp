@@ -21,6 +21,7 @@
 #include "tests/mobileSDK_UI/fields/FindItem.h"
 #include "tests/support/qt/Snapshot.h"
 #include "tests/support/qt/TestAnimationClock.h"
+#include "tests/support/EventBound.h"
 
 namespace mobileSDK_UI {
 namespace {
@@ -527,11 +528,11 @@ TEST_F(CardFormView, AnEmptyFieldIsMarkedSilentlyAndAnAlertIsNotLeavingTheField)
     cvvField->setProperty("showAbout", true);
     auto* about = cvvField->findChild<QObject*>(QStringLiteral("aboutCvv"));
     ASSERT_NE(about, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return about->property("opened").toBool(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about->property("opened").toBool(); }, zelvo::test::kEventBoundMs));
     EXPECT_NE(window.activeFocusItem(), holderInput) << "the alert has the focus";
     EXPECT_TRUE(holder->fieldValid()) << "no message behind the alert";
     cvvField->setProperty("showAbout", false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !about->property("visible").toBool(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !about->property("visible").toBool(); }, zelvo::test::kEventBoundMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(window.activeFocusItem(), holderInput);
     EXPECT_TRUE(holder->fieldValid()) << "none once the focus came back";

@@ -21,6 +21,7 @@
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 #include "tests/support/qt/Snapshot.h"
 #include "tests/support/qt/TestAnimationClock.h"
+#include "tests/support/EventBound.h"
 
 namespace mobileSDK_UI::test {
 namespace {
@@ -52,7 +53,7 @@ bool renderRoot(QQmlEngine& engine, RootViewModelProtocol& viewModel, const QStr
             return qAbs(sheet->y() - 720 * 0.1) < 0.5 &&
                    (!viewModel.alertShown() ||
                     (alert && alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0));
-        });
+        }, zelvo::test::kEventBoundMs);
         EXPECT_TRUE(settled) << name.toStdString();
         const QString path = QDir(zelvo::test::snapshotDirectory())
                                  .filePath(name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png")));

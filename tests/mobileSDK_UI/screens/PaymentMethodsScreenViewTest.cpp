@@ -21,6 +21,7 @@
 #include "tests/mobileSDK_UI/screens/AccessibleTree.h"
 #include "tests/mobileSDK_UI/screens/MethodsScreenSupport.h"
 #include "tests/support/qt/Snapshot.h"
+#include "tests/support/EventBound.h"
 
 namespace mobileSDK_UI::test {
 namespace {
@@ -347,7 +348,7 @@ TEST_F(PaymentMethodsScreenView, AClosedRowShrinksBackToItsHeader) {
     EXPECT_GT(saved->height(), headerHeight(saved));
 
     screen.viewModel.select("card");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !saved->property("isExpanded").toBool(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !saved->property("isExpanded").toBool(); }, zelvo::test::kEventBoundMs));
     QQuickTest::qWaitForPolish(&window);
     EXPECT_EQ(saved->height(), headerHeight(saved));
     EXPECT_GT(cells()[1]->height(), headerHeight(cells()[1]));

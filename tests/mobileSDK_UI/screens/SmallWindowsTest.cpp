@@ -21,6 +21,7 @@
 #include "tests/mobileSDK_UI/fields/FieldFakes.h"
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 #include "tests/mobileSDK_UI/screens/ScreenPictures.h"
+#include "tests/support/EventBound.h"
 
 // The screens in the windows of small phones, 320 by 480 and 360 by 640, light and dark: each
 // opens at its top, its main action shows or is reached by scrolling, and no text of the SDK is
@@ -438,7 +439,7 @@ TEST_F(SmallWindowsOnATallScreen, APagesAlertKeepsItsHostWholeAndItsButtonsInOne
                 // Made once the flow wants it.
                 alert = rootView->property("alert").value<QObject*>();
                 return alert && alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0;
-            }));
+            }, zelvo::test::kEventBoundMs));
             QQuickTest::qWaitForPolish(&window);
 
             // Every place where the title's lines break follows a space, or a dot or a hyphen
@@ -501,7 +502,7 @@ TEST_F(SmallWindowsOnATallScreen, MethodsAndTheCloseWarning) {
                     return qAbs(sheet->y() - size.height() * 0.1) < 0.5 &&
                            (!warning || (alert && alert->property("opened").toBool() &&
                                          alert->property("opacity").toReal() == 1.0));
-                }));
+                }, zelvo::test::kEventBoundMs));
                 QQuickTest::qWaitForPolish(&window);
                 expectOpenAtTopWithItsAction(window, *sheet, where);
                 expectWholeTexts(window, where);

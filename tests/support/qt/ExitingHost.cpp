@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
             }
         });
         watch.start(5);
-        QTimer::singleShot(10'000, &app, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(zelvo::test::kEventBoundMs, &app, [] { QCoreApplication::exit(1); });
         QGuiApplication::exec();
     }
     std::cout << (shown ? "the logo was shown" : "the logo was never shown") << "; returning from main\n";

@@ -7,6 +7,7 @@
 
 #include "mobileSDK_UI/root/RootViewModelProtocol.h"
 #include "mobileSDK_UI/root/SDKScreen.h"
+#include "tests/support/EventBound.h"
 #include "zelvoSDK/records/PaymentOptions.h"
 #include "zelvoSDK/startup/SDKInteractor.h"
 
@@ -49,14 +50,14 @@ QQuickItem* findShownItem(QQuickItem* root, const QString& objectName);
 // The same for the first visible item that `matches`.
 QQuickItem* findShownItemWhere(QQuickItem* root, const std::function<bool(const QQuickItem&)>& matches);
 
-// Runs the event loop until `done` or `timeoutMs` (ten seconds) have passed.
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 10'000);
+// Runs the event loop until `done` or `timeoutMs` have passed.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = kEventBoundMs);
 
 // Answers each screen of the flow shown over `window` the way a customer would, through its
 // root view model, until it shows `last` (or nothing is shown any more): pays with a new card,
 // fills customer and clarification fields with sample values. Gives up after `timeoutMs`.
-bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last, int timeoutMs = 10'000);
+bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last, int timeoutMs = kEventBoundMs);
 // The same until `done` (or nothing is shown any more).
-bool driveFlowUntil(const QQuickWindow& window, const std::function<bool()>& done, int timeoutMs = 10'000);
+bool driveFlowUntil(const QQuickWindow& window, const std::function<bool()>& done, int timeoutMs = kEventBoundMs);
 
 }  // namespace zelvo::test

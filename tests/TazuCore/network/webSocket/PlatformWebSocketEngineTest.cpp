@@ -90,21 +90,23 @@ TEST_F(PlatformWebSocketEngineTest, DeliversTextOnlyAndKeepsTenWhileTheSubscribe
 }
 
 TEST_F(PlatformWebSocketEngineTest, TimeOutsAreReportedNotTakenForSuccess) {
-    PlatformWebSocketEngine::Options quick;
-    quick.connectTimeout = 150ms;
-    quick.disconnectTimeout = 150ms;
+    // Only the time-out that is checked is short: a connection that must open gets the default.
+    PlatformWebSocketEngine::Options quickToOpen;
+    quickToOpen.connectTimeout = 150ms;
+    PlatformWebSocketEngine::Options quickToClose;
+    quickToClose.disconnectTimeout = 150ms;
 
     WebSocketScript silent;
     silent.stallBeforeTls = true;
     TestWebSocketServer stalling(silent);
-    auto neverOpens = engineFor(stalling, kAddress, quick);
+    auto neverOpens = engineFor(stalling, kAddress, quickToOpen);
     EXPECT_EQ(connect(*neverOpens).status, WebSocketCallStatus::TimedOut);
     EXPECT_EQ(neverOpens->state(), WebSocketState(WebSocketDisconnected{}));
 
     WebSocketScript deaf;
     deaf.answerClose = false;
     TestWebSocketServer ignoring(deaf);
-    auto neverCloses = engineFor(ignoring, kAddress, quick);
+    auto neverCloses = engineFor(ignoring, kAddress, quickToClose);
     ASSERT_EQ(connect(*neverCloses).status, WebSocketCallStatus::Done);
     EXPECT_EQ(disconnect(*neverCloses).status, WebSocketCallStatus::TimedOut);
     drain();
