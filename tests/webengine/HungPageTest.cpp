@@ -2,7 +2,8 @@
 // never ends), met with the keyboard in the real engine: Escape, Tab and Shift+Tab still reach
 // the sheet, keys pressed meanwhile never reach the page later, a page that answers no key for a
 // while is told as not responding and is left with one key, and the flow ends once. A page that
-// answers keeps its keys as before.
+// answers keeps its keys as before. And a key pressed on a page as its renderer ends never acts
+// on the failure that takes the page's place.
 #include <csignal>
 #include <memory>
 #include <string>
@@ -245,6 +246,43 @@ TEST(HungPage, ABanksPageThatAnswersNoKeyIsToldAsNotRespondingAndLeftWithOneKey)
             EXPECT_EQ(on.flow.finishes, std::vector<std::string>{"byUser"});
             EXPECT_FALSE(on.alertShown()) << on.flow.viewModel().alertTitle().toStdString();
         }
+    }
+}
+
+// A key pressed on the page's Submit as its renderer ends reaches the window only once the
+// failure has taken the page's place, as a screen reader's bridge hands keys on: a copy, with no
+// time of its own, once the screen reader has seen it. It does not press the failure's Close;
+// a key pressed once the failure is shown does, and the flow ends once. Before, that first Return
+// closed the flow before the failure could even be heard.
+TEST(HungPage, AKeyPressedAsABanksPageStopsNeverActsOnItsFailure) {
+    const PagesOfTheFlow pages(kChallenge);
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    for (const auto& row : pages.rows) {
+        SCOPED_TRACE(row.what);
+        FlowOnThePage on(pages, row, shown);
+        ASSERT_NE(on.page, nullptr) << "the page never showed";
+        ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+        on.shown.key(Qt::Key_Tab);
+        ASSERT_TRUE(on.pageMakes(QStringLiteral("focus:submit")));
+
+        const auto renderer = static_cast<pid_t>(on.page->property("renderProcessPid").toLongLong());
+        ASSERT_TRUE(zelvo::test::isOurRenderer(renderer)) << renderer << " is no renderer of this process";
+        ASSERT_EQ(::kill(renderer, SIGKILL), 0);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.failureText("pageLoadErrorTitle").isEmpty(); }, 60'000))
+            << "the failure never showed";
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QCoreApplication::postEvent(&shown.window, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
+        }
+        QCoreApplication::sendPostedEvents(&shown.window);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(on.flow.finishes.empty()) << "the Return pressed on the page closed the flow";
+
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.takesPresses(); }, 60'000));
+        on.shown.key(Qt::Key_Return);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.finishes.empty(); }, 60'000)) << "one Return did not leave";
+        QTest::qWait(500);
+        EXPECT_EQ(on.flow.finishes, std::vector<std::string>{"byUser"});
     }
 }
 
