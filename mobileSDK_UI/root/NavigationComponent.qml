@@ -8,7 +8,10 @@ import mobileSDK_UI
 // (`returnPressesMainAction`: a result screen, whose focus rests on its title).
 // A screen that takes another's place ignores Escape, Return and the backdrop for a moment, as
 // an alert that replaces another does: a key meant for the screen before (the processing screen
-// as its result arrives) must not act on the new one.
+// as its result arrives) must not act on the new one. So does a part of a screen that takes
+// another part's place as a new screen (a page's failure in place of the page): a screen reader's
+// bridge hands the application each key only once the screen reader has seen it, with no time of
+// its own, so a key pressed on the page can arrive after the failure took the focus.
 Item {
     id: navigation
 
@@ -74,6 +77,18 @@ Item {
 
             // The screen's parts (its title among them) are made after the screen itself.
             onLoaded: Qt.callLater(navigation.nameSheet)
+        }
+    }
+
+    Connections {
+        target: ScreenAnnouncer
+        function onAnnounced(part) {
+            for (let above = part ? part.parent : null; above; above = above.parent) {
+                if (above === screenLoader.item) {
+                    arrivalHold.restart();
+                    return;
+                }
+            }
         }
     }
 

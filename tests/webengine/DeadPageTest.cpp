@@ -29,6 +29,7 @@
 #include "tests/support/TestHttpsServer.h"
 #include "tests/support/qt/FlowDriver.h"
 #include "tests/webengine/AccessibleMarks.h"
+#include "tests/webengine/FlowPages.h"
 #include "tests/webengine/PageScreens.h"
 #include "zelvoSDK/startup/QtHost.h"
 
@@ -163,102 +164,11 @@ private:
     bool ready_ = false;
 };
 
-std::unique_ptr<QQuickItem> rootViewOver(QQmlEngine& engine, RootViewModelProtocol& viewModel, QQuickWindow& window) {
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/mobileSDK_UI/root/RootView.qml")));
-    std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&viewModel)}})));
-    EXPECT_NE(view, nullptr) << component.errorString().toStdString();
-    if (!view) return nullptr;
-    view->setParentItem(window.contentItem());
-    view->setSize(window.size());
-    return view;
-}
-
-// What a screen reader says of a page's failure that has the focus: its title and its words.
-QString failureHeard(const char* words) { return QStringLiteral("Page not available. ") + QLatin1String(words); }
-
-// The 3-D Secure page and the alternative method's payment page, each given as `html` and shown
-// by the flow, and what is heard once it stopped working.
-class PagesOfTheFlow {
-public:
-    struct Row {
-        const char* what;
-        std::function<void(RootHarness&)> showPage;
-        QString stoppedWords;
-    };
-
-    explicit PagesOfTheFlow(const std::string& html) {
-        server_.on("/aps", tazu::test::ScriptedReply::html(html));
-        challenge_->html = html;
-        challenge_->load = "https://acs.example.test/challenge";
-        bank_->type = PaymentMethodType::Aps;
-        bank_->methodCode = "bank";
-        bank_->url = "https://acs.example.test:" + std::to_string(server_.port()) + "/aps";
-        rows = {
-            {"the 3-D Secure page", [this](RootHarness& flow) { showChallenge(flow); },
-             failureHeard("The bank's page stopped working. Close it and try again.")},
-            {"the payment page", [this](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank_}); },
-             failureHeard("The payment page stopped working. Close it and try again.")},
-        };
-    }
-
-    void showChallenge(RootHarness& flow) const {
-        flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"123", "4111111111111111", 30, 12, "A B", false, {}});
-        flow.payEvent(PayEvent::OnThreeDSecure{challenge_, false, nullptr});
-    }
-    std::shared_ptr<ScreenMethod> bank() const { return bank_; }
-
-    std::vector<Row> rows;
-
-private:
-    tazu::test::TestHttpsServer server_;
-    std::shared_ptr<ScreenPage> challenge_ = std::make_shared<ScreenPage>();
-    std::shared_ptr<ScreenMethod> bank_ = std::make_shared<ScreenMethod>();
+// The flows shown where a screen reader reads the pages: the engine builds their accessible trees,
+// as the SDK has it do in a host before the first page.
+struct ShownToAScreenReader : ShownFlows {
+    ShownToAScreenReader() { zelvoSDK::offerWebPagesToAssistiveTechnology(); }
 };
-
-// A window of a phone's size with the keyboard, where the flow's root is shown; the engine
-// builds the pages' accessible trees, as the SDK has it do in a host before the first page.
-struct ShownFlows {
-    ShownFlows() {
-        zelvoSDK::offerWebPagesToAssistiveTechnology();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        window.resize(390, 844);
-        window.show();
-        window.requestActivate();
-        active = QTest::qWaitForWindowActive(&window);
-    }
-    void key(Qt::Key key) {
-        QWindow* typedInto = QGuiApplication::focusWindow();
-        QTest::keyClick(typedInto ? typedInto : &window, key);
-    }
-
-    // The flow's root over `flow`, filling the window.
-    std::unique_ptr<QQuickItem> rootOver(RootViewModelProtocol& flow) { return rootViewOver(engine, flow, window); }
-
-    QQmlEngine engine;
-    QQuickWindow window;
-    bool active = false;
-};
-
-// Kills the renderer of the page below `view`, and waits until the page's failure shows.
-void killThePageUntilItsFailureShows(QQuickItem* view) {
-    zelvo::test::killTheRendererOnceShown([&] { return zelvo::test::webPageIn(view); });
-    if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::shownItemNamed(view, QStringLiteral("pageLoadError")) != nullptr; }))
-        << "the failure never showed";
-}
-
-// The page below `view` once its renderer has run it and it has loaded, or null after a minute.
-QQuickItem* pageOnceShown(QQuickItem* view) {
-    QQuickItem* page = nullptr;
-    const bool shown = zelvo::test::waitFor(
-        [&] {
-            page = zelvo::test::webPageIn(view);
-            return page && page->property("title").toString() == QLatin1String(zelvo::test::kShownTitle) &&
-                   !page->property("loading").toBool();
-        });
-    return shown ? page : nullptr;
-}
 
 // The page's alert open when the renderer is killed. Before, the alert stayed over the failure,
 // nothing was spoken, and leaving took a close warning whose focused button led back to the dead
@@ -271,7 +181,7 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
         SCOPED_TRACE(row.what);
         RootHarness flow;
         flow.initWith({cardMethod(), pages.bank()});
-        ShownFlows shown;
+        ShownToAScreenReader shown;
         ASSERT_TRUE(shown.active);
         const auto view = shown.rootOver(flow.viewModel());
         ASSERT_NE(view, nullptr);
@@ -313,7 +223,7 @@ TEST(ScreenReader, ACloseWarningOpenAsABanksPageStopsLeavesTheFocusOnTheFailure)
         SCOPED_TRACE(row.what);
         RootHarness flow;
         flow.initWith({cardMethod(), pages.bank()});
-        ShownFlows shown;
+        ShownToAScreenReader shown;
         ASSERT_TRUE(shown.active);
         const auto view = shown.rootOver(flow.viewModel());
         ASSERT_NE(view, nullptr);
@@ -356,7 +266,7 @@ TEST(ScreenReader, ACloseWarningOpenAsABanksPageStopsLeavesTheFocusOnTheFailure)
 TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbout) {
     const PagesOfTheFlow pages(pageWithACodeField());
     const QString stoppedWords = pages.rows.front().stoppedWords;
-    ShownFlows shown;
+    ShownToAScreenReader shown;
     ASSERT_TRUE(shown.active);
     FocusListener listener(shown.window);
     ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";

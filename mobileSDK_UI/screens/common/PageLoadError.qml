@@ -13,6 +13,10 @@ ColumnLayout {
     property bool pageStopped: false
     // What the customer is told then: whose page it was, and what to do.
     property string stoppedMessage: Texts.getString("message_page_stopped_working")
+    // The page stopped as it answered none of the customer's keys (its renderer hangs), and what
+    // the customer is told then.
+    property bool pageNotResponding: false
+    property string notRespondingMessage: Texts.getString("message_page_not_responding")
 
     signal closeTapped
 
@@ -37,7 +41,7 @@ ColumnLayout {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: Texts.getString("title_page_not_available")
+            text: failure.pageNotResponding ? Texts.getString("title_page_not_responding") : Texts.getString("title_page_not_available")
             color: Theme.primaryText
             font.pixelSize: Theme.biggerFont
             font.bold: true
@@ -57,7 +61,8 @@ ColumnLayout {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: failure.pageStopped ? failure.stoppedMessage : Texts.getString("message_page_load_failed")
+            text: failure.pageNotResponding ? failure.notRespondingMessage
+                                            : failure.pageStopped ? failure.stoppedMessage : Texts.getString("message_page_load_failed")
             color: Theme.errorTitle
             font.pixelSize: Theme.smallFont
         }

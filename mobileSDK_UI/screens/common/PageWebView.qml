@@ -9,6 +9,8 @@ import mobileSDK_UI
 // ended renderer's view held but keeps the dead page's accessible objects, and a screen reader
 // that asks the dead document for its parent makes the engine read the freed memory, which ends
 // the process. Destroying the view takes those objects along. It is made again for the next page.
+// A page whose renderer hangs (it answers none of the customer's keys for a while) is told as not
+// responding and goes the same way, taking the hung renderer along.
 // A key the page leaves unused (Escape, say) goes on to the screen and the sheet around it, as a
 // key that no control takes does on every other screen.
 Loader {
@@ -21,24 +23,35 @@ Loader {
 
     signal finished(string url)
     signal failed(string url, string message)
+    // The page stopped working: its renderer ended, or answers none of the customer's keys.
     signal rendererEnded
     signal refused(string url)
     signal intercepted(string url)
     signal focusedItself
 
-    // The renderer of the page shown ended (until the next page); its view is then gone.
+    // The page shown stopped working (until the next page); its view is then gone.
     property bool pageStopped: false
+    // Stopped as its renderer hangs: the view goes all the same, and the renderer with it.
+    property bool pageNotResponding: false
     property bool viewGone: false
 
     active: task !== null && !viewGone
     source: viewSource
     onTaskChanged: {
         holder.pageStopped = false;
+        holder.pageNotResponding = false;
         holder.viewGone = false;
     }
 
     // The engine hands the keys its page did not use to the view's parent, and to no item above.
     Keys.onPressed: event => event.accepted = KeyboardFocus.passOnKey(holder, event.key, event.modifiers, event.text)
+
+    function stop() {
+        holder.pageStopped = true;
+        if (holder.rootViewModel)
+            holder.rootViewModel.pageEnded();
+        holder.rendererEnded();
+    }
 
     // The interception rule first, so that the first load already follows it.
     onLoaded: {
@@ -56,11 +69,10 @@ Loader {
                 holder.viewGone = true;
             holder.failed(url, message);
         }
-        function onRendererEnded() {
-            holder.pageStopped = true;
-            if (holder.rootViewModel)
-                holder.rootViewModel.pageEnded();
-            holder.rendererEnded();
+        function onRendererEnded() { holder.stop(); }
+        function onNotResponding() {
+            holder.pageNotResponding = true;
+            holder.stop();
         }
         function onRefused(url) { holder.refused(url); }
         function onIntercepted(url) { holder.intercepted(url); }

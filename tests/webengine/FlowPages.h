@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "tests/mobileSDK_UI/root/RootTestSupport.h"
+#include "tests/mobileSDK_UI/screens/ScreenFakes.h"
+#include "tests/support/TestHttpsServer.h"
+#include "tests/support/qt/FlowDriver.h"
+#include "tests/webengine/PageScreens.h"
+
+// The flow's pages in the real engine, shown by the flow's root over fakes of the core, in a
+// window that has the keyboard: what the tests of a page that stops working or hangs share.
+namespace mobileSDK_UI::test {
+
+inline std::unique_ptr<QQuickItem> rootViewOver(QQmlEngine& engine, RootViewModelProtocol& viewModel, QQuickWindow& window) {
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/mobileSDK_UI/root/RootView.qml")));
+    std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&viewModel)}})));
+    EXPECT_NE(view, nullptr) << component.errorString().toStdString();
+    if (!view) return nullptr;
+    view->setParentItem(window.contentItem());
+    view->setSize(window.size());
+    return view;
+}
+
+// What a screen reader says of a page's failure that has the focus: its title and its words.
+inline QString failureHeard(const char* words) { return QStringLiteral("Page not available. ") + QLatin1String(words); }
+
+// The 3-D Secure page and the alternative method's payment page, each given as `html` and shown
+// by the flow, and what the customer is told once it stopped working or stopped responding.
+class PagesOfTheFlow {
+public:
+    struct Row {
+        const char* what;
+        std::function<void(RootHarness&)> showPage;
+        QString stoppedWords;
+        QString notRespondingWords;
+    };
+
+    explicit PagesOfTheFlow(const std::string& html) {
+        server_.on("/aps", tazu::test::ScriptedReply::html(html));
+        challenge_->html = html;
+        challenge_->load = "https://acs.example.test/challenge";
+        bank_->type = PaymentMethodType::Aps;
+        bank_->methodCode = "bank";
+        bank_->url = "https://acs.example.test:" + std::to_string(server_.port()) + "/aps";
+        rows = {
+            {"the 3-D Secure page", [this](RootHarness& flow) { showChallenge(flow); },
+             failureHeard("The bank's page stopped working. Close it and try again."),
+             QStringLiteral("The bank's page is not responding. Close it and try again.")},
+            {"the payment page", [this](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank_}); },
+             failureHeard("The payment page stopped working. Close it and try again."),
+             QStringLiteral("The payment page is not responding. Close it and try again.")},
+        };
+    }
+
+    void showChallenge(RootHarness& flow) const {
+        flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"123", "4111111111111111", 30, 12, "A B", false, {}});
+        flow.payEvent(PayEvent::OnThreeDSecure{challenge_, false, nullptr});
+    }
+    std::shared_ptr<ScreenMethod> bank() const { return bank_; }
+
+    std::vector<Row> rows;
+
+private:
+    tazu::test::TestHttpsServer server_;
+    std::shared_ptr<ScreenPage> challenge_ = std::make_shared<ScreenPage>();
+    std::shared_ptr<ScreenMethod> bank_ = std::make_shared<ScreenMethod>();
+};
+
+// A window of a phone's size with the keyboard, where the flow's root is shown.
+struct ShownFlows {
+    ShownFlows() {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        window.resize(390, 844);
+        window.show();
+        window.requestActivate();
+        active = QTest::qWaitForWindowActive(&window);
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWindow* typedInto = QGuiApplication::focusWindow();
+        QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
+    }
+
+    // The flow's root over `flow`, filling the window.
+    std::unique_ptr<QQuickItem> rootOver(RootViewModelProtocol& flow) { return rootViewOver(engine, flow, window); }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    bool active = false;
+};
+
+// Kills the renderer of the page below `view`, and waits until the page's failure shows.
+inline void killThePageUntilItsFailureShows(QQuickItem* view) {
+    zelvo::test::killTheRendererOnceShown([&] { return zelvo::test::webPageIn(view); });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::shownItemNamed(view, QStringLiteral("pageLoadError")) != nullptr; }))
+        << "the failure never showed";
+}
+
+// The page below `view` once its renderer has run it and it has loaded, or null if it never does.
+inline QQuickItem* pageOnceShown(QQuickItem* view) {
+    QQuickItem* page = nullptr;
+    const bool shown = zelvo::test::waitFor(
+        [&] {
+            page = zelvo::test::webPageIn(view);
+            return page && page->property("title").toString() == QLatin1String(zelvo::test::kShownTitle) &&
+                   !page->property("loading").toBool();
+        });
+    return shown ? page : nullptr;
+}
+
+}  // namespace mobileSDK_UI::test
