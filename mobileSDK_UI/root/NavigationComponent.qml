@@ -46,6 +46,7 @@ Item {
     PauseAnimation {
         id: arrivalHold
 
+        objectName: "arrivalHold"
         duration: 500
     }
 

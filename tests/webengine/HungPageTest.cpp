@@ -11,9 +11,11 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QVariant>
 
 #include <sys/types.h>
 
@@ -127,10 +129,32 @@ struct FlowOnThePage {
     QQuickItem* close = nullptr;
 };
 
+// While it lives, the keys for `page` wait for the page's answer as long as a test waits: a page
+// that answers is never taken for a hung one, however busy the machine. Then as the SDK has it.
+class PatientKeys {
+public:
+    explicit PatientKeys(QQuickItem& page) : gate_(keyGateOf(page)) {
+        EXPECT_NE(gate_, nullptr) << "no key gate";
+        if (!gate_) return;
+        answerTimeout_ = gate_->property("answerTimeout");
+        gate_->setProperty("answerTimeout", zelvo::test::kEventBoundMs);
+    }
+    ~PatientKeys() {
+        if (gate_) gate_->setProperty("answerTimeout", answerTimeout_);
+    }
+    PatientKeys(const PatientKeys&) = delete;
+    PatientKeys& operator=(const PatientKeys&) = delete;
+
+private:
+    QPointer<QObject> gate_;
+    QVariant answerTimeout_;
+};
+
 // Keys on the page while it answers them, as they always went: Tab and Shift+Tab move within it,
 // and typed text reaches its field, where the keys stay. (Escape that a page leaves unused asks
 // to close the flow as before: ThreeDSecureFlow.KeysLeaveTheIssuersPageAsOnEveryOtherScreen.)
 void keysOnAPageThatAnswers(FlowOnThePage& on) {
+    const PatientKeys patient(*on.page);
     ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
     on.shown.key(Qt::Key_Tab);
     ASSERT_TRUE(on.pageMakes(QStringLiteral("focus:submit"))) << "Tab did not move within the page";
@@ -185,6 +209,8 @@ TEST(HungPage, KeysPressedWhileABanksPageIsStoppedLeaveItAndNeverReachItLater) {
         if (HasFatalFailure()) return;
 
         renderer.resume();
+        // The page answers again, however long its renderer takes to catch up.
+        const PatientKeys patient(*on.page);
         on.shown.key(Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_TRUE(on.pageMakes(QStringLiteral("focus:submit"))) << "Shift+Tab from Close did not reach the page";
         on.shown.key(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -262,10 +288,18 @@ TEST(HungPage, AKeyPressedAsABanksPageStopsNeverActsOnItsFailure) {
         SCOPED_TRACE(row.what);
         FlowOnThePage on(pages, row, shown);
         ASSERT_NE(on.page, nullptr) << "the page never showed";
-        ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
-        on.shown.key(Qt::Key_Tab);
-        ASSERT_TRUE(on.pageMakes(QStringLiteral("focus:submit")));
+        {
+            const PatientKeys patient(*on.page);
+            ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+            on.shown.key(Qt::Key_Tab);
+            ASSERT_TRUE(on.pageMakes(QStringLiteral("focus:submit")));
+        }
 
+        // The moment for which the failure takes no key lasts until the test ends it.
+        QObject* hold = on.view->property("navigation").value<QQuickItem*>()->findChild<QObject*>(QStringLiteral("arrivalHold"));
+        ASSERT_NE(hold, nullptr);
+        const QVariant holdFor = hold->property("duration");
+        hold->setProperty("duration", zelvo::test::kEventBoundMs);
         const auto renderer = static_cast<pid_t>(on.page->property("renderProcessPid").toLongLong());
         ASSERT_TRUE(zelvo::test::isOurRenderer(renderer)) << renderer << " is no renderer of this process";
         ASSERT_EQ(::kill(renderer, SIGKILL), 0);
@@ -278,7 +312,10 @@ TEST(HungPage, AKeyPressedAsABanksPageStopsNeverActsOnItsFailure) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(on.flow.finishes.empty()) << "the Return pressed on the page closed the flow";
 
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.takesPresses(); }));
+        EXPECT_FALSE(on.takesPresses());
+        QMetaObject::invokeMethod(hold, "complete");
+        hold->setProperty("duration", holdFor);
+        ASSERT_TRUE(on.takesPresses());
         on.shown.key(Qt::Key_Return);
         ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.finishes.empty(); })) << "one Return did not leave";
         QTest::qWait(500);
