@@ -371,6 +371,9 @@ TEST(PaymentStatusInteractorImpl, AFrictionlessPageThatCannotBeFetchedLeavesTheF
         {"no network after the retries",
          exchange(HttpFailureKind::ConnectFailed, "Couldn't connect to server", NetworkFailureClass::NetworkIsNotAvailable),
          "NETWORK_IS_NOT_AVAILABLE"},
+        {"answered with an error status",
+         exchange(HttpFailureKind::ErrorStatus, "The page answered with HTTP status 500", NetworkFailureClass::Network),
+         "NETWORK_ERROR"},
     };
     struct Outcome {
         std::string what;
