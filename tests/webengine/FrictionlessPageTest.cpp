@@ -331,7 +331,8 @@ TEST(FrictionlessPage, ThatStopsOrCannotBeFetchedLeavesTheFlowToTheProvidersAnsw
 
 // The frictionless page is never seen: from the first frame of its screen, whether it loads
 // slowly (its image comes late) or never finishes (its image never comes), until the flow moves on
-// to the provider's answer, every frame shows the spinner and none shows the page's view.
+// to the provider's answer, every frame shows the spinner and none shows the page's view; Tab
+// never leads into it.
 TEST(FrictionlessPage, IsNeverSeenWhileItLoadsNorWhenItNeverFinishes) {
     for (const bool finishes : {true, false}) {
         SCOPED_TRACE(finishes ? "loads slowly" : "never finishes loading");
@@ -356,6 +357,12 @@ TEST(FrictionlessPage, IsNeverSeenWhileItLoadsNorWhenItNeverFinishes) {
             << "the page never ran";
         ASSERT_TRUE(sightings.waitForFrames(3));
         EXPECT_TRUE(view->property("loading").toBool());
+        // Nor do the keys lead into it.
+        sale.window.requestActivate();
+        for (int tab = 1; tab <= 4; ++tab) {
+            QTest::keyClick(&sale.window, Qt::Key_Tab);
+            EXPECT_FALSE(view->hasActiveFocus()) << "Tab " << tab << " led into the page";
+        }
         if (finishes) {
             image->give(ScriptedReply::html(""));
             ASSERT_TRUE(zelvo::test::waitFor([&] { return !view->property("loading").toBool(); }, kLongWait))
