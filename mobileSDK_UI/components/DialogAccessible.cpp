@@ -21,11 +21,13 @@ bool inAccessibleTree(const QQuickItem& item) {
     return properties != nullptr && !properties->property("ignored").toBool();
 }
 
+// As Qt walks it, except that a web view kept out of the tree is not walked into: the engine's
+// own items below it carry no C++ type information, and it offers its page only by itself.
 void collectNearestInTree(const QQuickItem& item, QList<QQuickItem*>& found) {
     for (QQuickItem* child : item.childItems()) {
         if (inAccessibleTree(*child)) {
             found.append(child);
-        } else {
+        } else if (!child->inherits("QQuickWebEngineView")) {
             collectNearestInTree(*child, found);
         }
     }

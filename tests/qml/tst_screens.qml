@@ -142,7 +142,16 @@ TestCase {
 
     // Page screens.
 
-    function test_aFrictionlessPageHidesBehindTheSpinnerAfterItsFirstLoad() {
+    // Whether the customer could meet the screen's page: seen, by the keys, or by a screen reader.
+    function pageReached(screen) {
+        const page = screen.webView.item;
+        return screen.webView.visible && screen.webView.opacity > 0 && screen.webView.enabled &&
+               page !== null && !page.Accessible.ignored;
+    }
+
+    // The frictionless page works without the customer: the spinner stands in its place from the
+    // start, before its first load, and after every load, until the flow moves on.
+    function test_aFrictionlessPageStaysBehindTheSpinnerFromTheStart() {
         const flow = makeFlow();
         flow.showThreeDSecurePage(2);
         const screen = makeScreen(threeDSecureComponent, flow, { "webViewSource": Qt.resolvedUrl("FakeWebView.qml") });
@@ -151,14 +160,15 @@ TestCase {
         compare(page.task.html, "<html><body>Enter the code</body></html>");
         compare(page.task.baseUrl.toString(), "https://acs.example/challenge");
         compare(page.loads, 1);
-        compare(screen.webView.opacity, 1);
-        verify(!item(screen, "spinner").visible);
+        verify(item(screen, "spinner").visible);
+        verify(!pageReached(screen));
 
         page.navigate("https://acs.example/challenge");
         verify(item(screen, "spinner").visible);
-        compare(screen.webView.opacity, 0);
+        verify(!pageReached(screen));
         page.navigate("https://acs.example/next");
         page.navigate("https://pay.example/return?md=42");
+        verify(!pageReached(screen));
         compare(flow.intents, ["threeDSecure(https://acs.example/challenge)", "threeDSecure(https://acs.example/next)",
                                "threeDSecure(https://pay.example/return?md=42)"]);
 
@@ -170,6 +180,7 @@ TestCase {
         mouseClick(item(screen, "closeButton"));
         compare(flow.intents[flow.intents.length - 1], "threeDSecure.close");
         verify(item(screen, "spinner").visible, "the spinner stays until the flow moves on");
+        verify(!pageReached(screen));
     }
 
     function test_aChallengePageStaysVisible_data() {
@@ -180,8 +191,10 @@ TestCase {
         const flow = makeFlow();
         flow.showThreeDSecurePage(data.type);
         const screen = makeScreen(threeDSecureComponent, flow, { "webViewSource": Qt.resolvedUrl("FakeWebView.qml") });
+        verify(pageReached(screen));
         screen.webView.item.navigate("https://acs.example/challenge");
         compare(screen.webView.opacity, 1);
+        verify(pageReached(screen));
         verify(!item(screen, "spinner").visible);
     }
 

@@ -6,9 +6,12 @@
 // processing and 3-D Secure steps then come with no customer's step before them. With
 // --frictionless OUTCOME, the 3-D Secure step is a frictionless page instead, at the address
 // --method gives (served: a blank page; closing: the connection closes without an answer;
-// refusing: the ACS host's port 8443, where nothing listens), and "/v2/status" answers OUTCOME
-// (success or decline) once the time-out notification has come.
-// Usage: scripted_provider_server [--restore] [--frictionless success|decline [--method served|closing|refusing]]
+// refusing: the ACS host's port 8443, where nothing listens; hanging: never answered; loading:
+// a page that says "Checking your card" and never finishes loading), and "/v2/status" answers
+// OUTCOME (success or decline) once the time-out notification has come, or, with --at-once, to
+// every status request after the one that gave the frictionless step.
+// Usage: scripted_provider_server [--restore] [--frictionless success|decline
+//        [--method served|closing|refusing|hanging|loading] [--at-once]]
 //        <authority PEM file> [port, default 443] [issuer's page file]
 #include <charconv>
 #include <cstdint>
@@ -28,6 +31,16 @@ namespace {
 
 constexpr std::uint16_t kHttpsPort = 443;
 
+std::optional<tazu::test::scripted::MethodPage> methodNamed(std::string_view name) {
+    using tazu::test::scripted::MethodPage;
+    if (name == "served") return MethodPage::Served;
+    if (name == "closing") return MethodPage::Closing;
+    if (name == "refusing") return MethodPage::Refusing;
+    if (name == "hanging") return MethodPage::Hanging;
+    if (name == "loading") return MethodPage::Loading;
+    return std::nullopt;
+}
+
 bool parsePort(std::string_view text, std::uint16_t& port) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
     return error == std::errc() && end == text.data() + text.size() && port != 0;
@@ -41,6 +54,7 @@ int main(int argc, char** argv) {
     bool restore = false;
     std::optional<std::string> frictionless;
     MethodPage method = MethodPage::Served;
+    bool atOnce = false;
     bool known = true;
     for (; argc > 1 && std::string_view(argv[1]).starts_with("--"); --argc, ++argv) {
         const std::string_view option = argv[1];
@@ -51,17 +65,20 @@ int main(int argc, char** argv) {
             frictionless = std::string(value);
             --argc;
             ++argv;
-        } else if (option == "--method" && (value == "served" || value == "closing" || value == "refusing")) {
-            method = value == "served" ? MethodPage::Served : value == "closing" ? MethodPage::Closing : MethodPage::Refusing;
+        } else if (option == "--method" && methodNamed(value)) {
+            method = *methodNamed(value);
             --argc;
             ++argv;
+        } else if (option == "--at-once") {
+            atOnce = true;
         } else {
             known = false;
         }
     }
     if (!known || argc < 2 || argc > 4 || (argc >= 3 && !parsePort(argv[2], port))) {
         std::cerr << "usage: scripted_provider_server [--restore] [--frictionless success|decline "
-                     "[--method served|closing|refusing]] <authority PEM file> [port, default 443] [issuer's page file]"
+                     "[--method served|closing|refusing|hanging|loading] [--at-once]] <authority PEM file> "
+                     "[port, default 443] [issuer's page file]"
                   << std::endl;
         return 2;
     }
@@ -103,10 +120,13 @@ int main(int argc, char** argv) {
             const std::string decided = *frictionless == "success"
                                             ? statusAnswer("success")
                                             : statusAnswer("decline", "\n    \"payment_message\": \"Insufficient funds\",");
-            provider.server.on(kStatus, [&provider, decided, step = frictionlessAnswer(methodUrl(method))](
+            provider.server.on(kStatus, [&provider, decided, atOnce, step = frictionlessAnswer(methodUrl(method))](
                                             const tazu::test::RecordedRequest&) {
-                if (provider.server.requestCount(kNotification) > 0) return tazu::test::ScriptedReply::json(decided);
-                if (provider.server.requestCount(kStatus) == 1) return tazu::test::ScriptedReply::json(statusAnswer("processing"));
+                const auto asked = provider.server.requestCount(kStatus);
+                if (provider.server.requestCount(kNotification) > 0 || (atOnce && asked > 2)) {
+                    return tazu::test::ScriptedReply::json(decided);
+                }
+                if (asked == 1) return tazu::test::ScriptedReply::json(statusAnswer("processing"));
                 return tazu::test::ScriptedReply::json(step);
             });
         }

@@ -85,6 +85,8 @@ std::string methodUrl(MethodPage page) {
         case MethodPage::Served: return "https://" + kAcsHost + kMethodPath;
         case MethodPage::Closing: return "https://" + kAcsHost + kClosingMethodPath;
         case MethodPage::Refusing: return "https://" + kAcsHost + ":" + std::to_string(kRefusingAcsPort) + kMethodPath;
+        case MethodPage::Hanging: return "https://" + kAcsHost + kHangingMethodPath;
+        case MethodPage::Loading: return "https://" + kAcsHost + kLoadingMethodPath;
     }
     return {};
 }
@@ -122,6 +124,18 @@ const std::string kMethodPage = R"html(<!DOCTYPE html>
 </body></html>
 )html";
 
+std::string loadingMethodPage(std::uint16_t port) {
+    const std::string host = port == 443 ? kAcsHost : kAcsHost + ":" + std::to_string(port);
+    return R"html(<!DOCTYPE html>
+<html><head><title>loading</title></head><body>
+<h1>)html" + kMethodPageText + R"html(</h1>
+<p><label>One-time code <input name="code"></label></p>
+<img src="https://)html" + host + kMethodImagePath + R"html(" alt="">
+<script>document.title = "shown";</script>
+</body></html>
+)html";
+}
+
 std::string api(const std::string& path) { return "POST " + kApiHost + " " + path; }
 
 }  // namespace scripted
@@ -143,6 +157,9 @@ ScriptedProvider::ScriptedProvider(std::string acsPage, std::uint16_t port)
     server.on(kAcsPath, ScriptedReply::html(std::move(acsPage)));
     server.on(kMethodPath, ScriptedReply::html(kMethodPage));
     server.on(kClosingMethodPath, ScriptedReply::close());
+    server.on(kHangingMethodPath, ScriptedReply::hold());
+    server.on(kLoadingMethodPath, ScriptedReply::html(loadingMethodPage(server.port())));
+    server.on(kMethodImagePath, ScriptedReply::hold());
 }
 
 DecliningProvider::DecliningProvider(const std::string& message) {

@@ -39,15 +39,25 @@ std::string statusAnswer(const std::string& status, const std::string& extra = "
 std::string threeDSecureAnswer();
 
 // The issuer's frictionless 3-D Secure 2 page, which the SDK fetches by posting its form data to
-// its address: served as a page, closing the connection without an answer, or at a port of the
-// ACS host where nothing listens (a test's transport sends that port to a closed one).
-enum class MethodPage { Served, Closing, Refusing };
+// its address: served as a page, closing the connection without an answer, at a port of the
+// ACS host where nothing listens (a test's transport sends that port to a closed one), never
+// answering, or served as a page with text of its own that goes on loading: its image at
+// kMethodImagePath is never answered (a test may answer it later).
+enum class MethodPage { Served, Closing, Refusing, Hanging, Loading };
 inline const std::string kMethodPath = "/acs/v2/method";
 inline const std::string kClosingMethodPath = "/acs/v2/method-closing";
+inline const std::string kHangingMethodPath = "/acs/v2/method-hanging";
+inline const std::string kLoadingMethodPath = "/acs/v2/method-loading";
+inline const std::string kMethodImagePath = "/acs/v2/method-image";
 inline constexpr std::uint16_t kRefusingAcsPort = 8443;
 std::string methodUrl(MethodPage page);
 // The frictionless page as served: blank, as such a page is, and titled "shown" once it runs.
 extern const std::string kMethodPage;
+// What the loading frictionless page says.
+inline const std::string kMethodPageText = "Checking your card";
+// The loading frictionless page, whose image the ACS host at `port` serves: it says
+// kMethodPageText, has a field, and is titled "shown" once it runs, before its image came.
+std::string loadingMethodPage(std::uint16_t port);
 // A "/status" answer of a frictionless 3-D Secure 2 step at `url`.
 std::string frictionlessAnswer(const std::string& url);
 std::string clarificationAnswer();

@@ -2,6 +2,7 @@
 // does what the README says and nothing more. Runs where a screen reader is on
 // (with-a-screen-reader.sh): Qt and the engine learn that from the accessibility bus alone.
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
 #include "tests/webengine/AccessibleMarks.h"
+#include "tests/webengine/PatientFlow.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
 namespace zelvoSDK::test {
@@ -483,6 +485,66 @@ TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
         window.close();
         ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
     }
+}
+
+// The frictionless page works behind the spinner without the customer: a screen reader reaches
+// nothing of it either, neither its document nor what it says, while the screen around it is read
+// (its name, Close). The page has loaded and runs all the while.
+TEST(ScreenReader, ReachesNothingOfTheFrictionlessPageBehindTheSpinner) {
+    using namespace tazu::test::scripted;
+    using tazu::test::ScriptedReply;
+    // The frictionless step, then the outcome once the test has read what it needs.
+    auto outcome = std::make_shared<tazu::test::LaterReply>();
+    std::atomic<int> statusRequests{0};
+    tazu::test::ScriptedProvider provider;
+    provider.server.on(kMethodImagePath, ScriptedReply::html(""));
+    provider.server.on(kStatus, [&, step = frictionlessAnswer(methodUrl(MethodPage::Loading))](
+                                    const tazu::test::RecordedRequest&) {
+        return ++statusRequests == 1 ? ScriptedReply::json(step) : ScriptedReply::waitFor(outcome);
+    });
+    auto results = std::make_shared<std::vector<PaymentResult>>();
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
+    QQuickWindow window;
+    window.resize(390, 844);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, zelvo::test::kEventBoundMs));
+    sdk.presentPayment(&window, zelvo::test::providerOptions(),
+                       [results](const PaymentResult& result) { results->push_back(result); });
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(
+        window,
+        [&] {
+            auto* page = shownWebPage(zelvo::test::flowContainer(window));
+            return page && page->property("title").toString() == QStringLiteral("shown") &&
+                   !page->property("loading").toBool();
+        },
+        zelvo::test::kEventBoundMs))
+        << "the frictionless page never loaded";
+
+    const auto reachesThePage = [](const std::vector<AccessibleNode>& nodes) {
+        return std::any_of(nodes.begin(), nodes.end(), [](const AccessibleNode& node) {
+            return node.role == QStringLiteral("document web") ||
+                   node.name.contains(QString::fromStdString(kMethodPageText)) ||
+                   node.name == QStringLiteral("One-time code");
+        });
+    };
+    const auto readsTheScreen = [](const std::vector<AccessibleNode>& nodes) {
+        return has(nodes, {QStringLiteral("heading")}, QStringLiteral("Verification by your bank")) &&
+               has(nodes, {QStringLiteral("push button")}, QStringLiteral("Close"));
+    };
+    // The engine builds a page's tree some time after the page loaded: the tree is read again
+    // and again, as a screen reader would while the spinner turns.
+    std::vector<AccessibleNode> nodes;
+    for (int read = 0; read < 10 && !reachesThePage(nodes); ++read) {
+        nodes = treeOnce(readsTheScreen);
+        ASSERT_TRUE(readsTheScreen(nodes)) << "the screen is not read:\n" << describe(nodes);
+        QTest::qWait(1'000);
+    }
+    EXPECT_FALSE(reachesThePage(nodes)) << "the hidden page is read:\n" << describe(nodes);
+
+    outcome->give(ScriptedReply::json(statusAnswer("success")));
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::SuccessResult, zelvo::test::kEventBoundMs));
+    window.close();
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }, zelvo::test::kEventBoundMs));
 }
 
 }  // namespace

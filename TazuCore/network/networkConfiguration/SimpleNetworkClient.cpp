@@ -1,16 +1,31 @@
 #include "TazuCore/network/networkConfiguration/SimpleNetworkClient.h"
 
+#include <string>
+
 #include "TazuCore/network/NetworkError.h"
 #include "TazuCore/network/transport/UrlEncoding.h"
 
 namespace tazu::core {
+namespace {
+
+// Client and server errors; redirects that are not followed are handed on as they are.
+constexpr int kFirstErrorStatus = 400;
+
+}  // namespace
 
 SimpleNetworkClient::SimpleNetworkClient(std::shared_ptr<const HttpClient> client,
                                          std::shared_ptr<const ConnectivityStatus> connectivity, SleepFunction sleep)
     : client_(std::move(client)), connectivity_(std::move(connectivity)), sleep_(std::move(sleep)) {}
 
 boost::asio::awaitable<HttpResult> SimpleNetworkClient::submit(const HttpRequest& request) const {
-    co_return co_await client_->send(request);
+    HttpResult result = co_await client_->send(request);
+    if (result.isSuccess() && result.response().status >= kFirstErrorStatus) {
+        HttpFailure errorPage{HttpFailureKind::ErrorStatus,
+                              "The page answered with HTTP status " + std::to_string(result.response().status),
+                              std::move(result.response())};
+        co_return errorPage;
+    }
+    co_return result;
 }
 
 boost::asio::awaitable<Response<std::string>> SimpleNetworkClient::submitForm(

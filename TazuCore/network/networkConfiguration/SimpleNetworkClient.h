@@ -22,11 +22,12 @@ public:
                         SleepFunction sleep = steadyTimerSleep());
 
     // Posts `fields`, form-encoded in the map's order, to `url` taken whole (query included),
-    // and returns the answer's body whatever its status and content type: it is the page. Tried
-    // again while the network is not available, as `retry` says. Every failure is a network
-    // error value: NetworkIsNotAvailableException while the device is offline, otherwise
-    // NetworkException (an address that is not https among them); a cancellation ends the call
-    // as a cancellation.
+    // and returns the answer's body whatever its content type: it is the page. An answer with an
+    // error status (400 and up) is the server's own error page, not the page asked for: it fails
+    // like an exchange that broke, as a REST answer that cannot be read does. Tried again while
+    // the network is not available, as `retry` says. Every failure is a network error value:
+    // NetworkIsNotAvailableException while the device is offline, otherwise NetworkException (an
+    // address that is not https among them); a cancellation ends the call as a cancellation.
     boost::asio::awaitable<Response<std::string>> submitForm(std::string url,
                                                              OrderedMap<std::string, std::string> fields,
                                                              RetryPolicy retry = RetryPolicy::whileOffline()) const;

@@ -16,6 +16,7 @@ std::string_view name(HttpFailureKind kind) {
         case HttpFailureKind::RequestBodyNotJson: return "REQUEST_BODY_NOT_JSON";
         case HttpFailureKind::UnexpectedContentType: return "UNEXPECTED_CONTENT_TYPE";
         case HttpFailureKind::AnswerNotReadable: return "ANSWER_NOT_READABLE";
+        case HttpFailureKind::ErrorStatus: return "ERROR_STATUS";
     }
     return "TRANSFER_FAILED";
 }

@@ -26,22 +26,25 @@ enum class HttpFailureKind {
     RequestBodyNotJson,     // a plug-in could not read or rewrite the JSON request body
     UnexpectedContentType,  // a JSON answer was expected and the answer is not JSON
     AnswerNotReadable,      // a JSON answer that does not read into the expected record
+    ErrorStatus,            // a page was expected and the answer's status is an error (4xx, 5xx)
 };
 
-inline constexpr std::array<HttpFailureKind, 12> kAllHttpFailureKind{
+inline constexpr std::array<HttpFailureKind, 13> kAllHttpFailureKind{
     HttpFailureKind::InvalidRequest,       HttpFailureKind::ConnectFailed,
     HttpFailureKind::TlsFailed,            HttpFailureKind::ConnectTimeout,
     HttpFailureKind::SocketTimeout,        HttpFailureKind::RequestTimeout,
     HttpFailureKind::TransferFailed,       HttpFailureKind::TooManyRedirects,
     HttpFailureKind::SessionNotInitialized, HttpFailureKind::RequestBodyNotJson,
     HttpFailureKind::UnexpectedContentType, HttpFailureKind::AnswerNotReadable,
+    HttpFailureKind::ErrorStatus,
 };
 
 std::string_view name(HttpFailureKind kind);  // "REQUEST_TIMEOUT", ...
 
 // A failed exchange. `message` is safe to show and to log: it never holds a body, a query
 // string or a header value. `response` is the answer when one arrived but could not be used
-// (an answer that is not JSON, the last answer of a too long redirect chain).
+// (an answer that is not JSON, a page's error answer, the last answer of a too long redirect
+// chain).
 struct HttpFailure {
     HttpFailureKind kind = HttpFailureKind::TransferFailed;
     std::string message;

@@ -5,15 +5,16 @@ import mobileSDK_UI
 
 // The card issuer's 3-D Secure page in a web view, with a close button above it. Every page that
 // finishes loading is reported to the flow; a frictionless page, which goes on by itself, is
-// hidden behind a spinner after its first load. A page that fails to load, or stops working
-// once loaded, gives way to an error with a way out; from a page that stopped, Close leaves
-// without asking, as there is nothing left on it to go on with. A frictionless page that fails
-// or stops shows nothing of it: it stays behind the spinner while the flow goes on.
+// never shown: a spinner stands in its place from the start until the flow moves on. A page
+// that fails to load, or stops working once loaded, gives way to an error with a way out; from
+// a page that stopped, Close leaves without asking, as there is nothing left on it to go on
+// with. A frictionless page that fails or stops shows nothing of it: the spinner stays while
+// the flow goes on.
 Item {
     id: screen
 
     required property RootViewModelProtocol parentViewModel
-    property bool isLoading: false
+    property bool isLoading: screenModel.hidesPage
     property bool loadFailed: false
     // While the failure shows, its message has the focus and Return presses its Close.
     readonly property bool returnPressesMainAction: screen.loadFailed
@@ -29,13 +30,8 @@ Item {
         parentViewModel: screen.parentViewModel
     }
 
-    function onPageFinished(url) {
-        screen.isLoading = screenModel.pageFinished(url);
-    }
-
     function onPageFailed() {
         screen.loadFailed = screenModel.pageFailed();
-        screen.isLoading = !screen.loadFailed;
     }
 
     ColumnLayout {
@@ -72,17 +68,28 @@ Item {
                 rootViewModel: screen.parentViewModel
                 anchors.fill: parent
                 visible: !screen.loadFailed
+                // Behind the spinner the page goes on working, faded out (the engine does not run
+                // the page of a view that is not shown) and out of the keys' way.
                 opacity: screen.isLoading ? 0 : 1
+                enabled: !screen.isLoading
                 // Compared by text, so a state change that keeps the page does not reload it.
                 readonly property string html: screenModel.pageHtml
                 readonly property url baseUrl: screenModel.pageBaseUrl
                 task: html.length > 0 ? { "html": html, "baseUrl": baseUrl } : null
                 interceptNavigation: url => screenModel.isReturnAddress(url)
-                onFinished: url => screen.onPageFinished(url)
-                onIntercepted: url => screen.onPageFinished(url)
+                onFinished: url => screenModel.pageFinished(url)
+                onIntercepted: url => screenModel.pageFinished(url)
                 onRendererEnded: screenModel.rendererEnded()
                 onFocusedItself: ScreenAnnouncer.pageFocusedItself(screen, webView.item)
                 onFailed: screen.onPageFailed()
+            }
+            // Nor does a screen reader meet the page there: Qt keeps items that are not seen in
+            // its accessible tree, and the engine's view offers its page from it.
+            Binding {
+                target: webView.item
+                property: "Accessible.ignored"
+                value: screen.isLoading
+                when: webView.item !== null
             }
             BusyIndicator {
                 objectName: "spinner"

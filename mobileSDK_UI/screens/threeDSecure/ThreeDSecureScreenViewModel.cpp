@@ -32,20 +32,18 @@ QUrl ThreeDSecureScreenViewModel::pageBaseUrl() const {
     return parsedUrl(shown->loadUrl());
 }
 
-bool ThreeDSecureScreenViewModel::isFrictionless() const {
+bool ThreeDSecureScreenViewModel::hidesPage() const {
     const auto shown = page();
     return shown && shown->type() == ThreeDSecurePageType::ThreeDs2Frictionless;
 }
 
-bool ThreeDSecureScreenViewModel::pageFinished(const QVariant& url) {
-    const bool frictionless = isFrictionless();
+void ThreeDSecureScreenViewModel::pageFinished(const QVariant& url) {
     if (url.typeId() == QMetaType::QString) {
         dispatch({ThreeDSecureScreenIntent::ThreeDSecure{url.toString().toStdString()}});
     }
-    return frictionless;
 }
 
-bool ThreeDSecureScreenViewModel::pageFailed() const { return !isFrictionless(); }
+bool ThreeDSecureScreenViewModel::pageFailed() const { return !hidesPage(); }
 
 bool ThreeDSecureScreenViewModel::isReturnAddress(const QString& url) const {
     const auto shown = page();
@@ -54,7 +52,7 @@ bool ThreeDSecureScreenViewModel::isReturnAddress(const QString& url) const {
 }
 
 void ThreeDSecureScreenViewModel::rendererEnded() {
-    if (pageStopped_ || isFrictionless()) return;
+    if (pageStopped_ || hidesPage()) return;
     pageStopped_ = true;
     Q_EMIT pageStoppedChanged();
 }

@@ -24,6 +24,10 @@ class ThreeDSecureScreenViewModel : public ChildViewModel<RootStateView, ThreeDS
     // The page stopped working after it had loaded (its renderer ended); true for good. Never
     // for a frictionless page: the customer never acts on it, so nothing of it has stopped for them.
     Q_PROPERTY(bool pageStopped READ pageStopped NOTIFY pageStoppedChanged)
+    // The page works without the customer (a frictionless page): the spinner stands in its place
+    // from the moment it is there until the flow moves on, loaded or not, so nothing of it is
+    // ever seen or reached.
+    Q_PROPERTY(bool hidesPage READ hidesPage NOTIFY stateChanged)
 
 public:
     using ChildViewModel::ChildViewModel;
@@ -31,10 +35,10 @@ public:
     QString pageHtml() const;
     QUrl pageBaseUrl() const;
 
+    bool hidesPage() const;
     // A load finished at `url` (a text, or undefined when the view does not know it): sends it
-    // to the flow when known. Answers whether the page is now to be hidden behind the spinner,
-    // which is so only for a frictionless page.
-    Q_INVOKABLE bool pageFinished(const QVariant& url);
+    // to the flow when known.
+    Q_INVOKABLE void pageFinished(const QVariant& url);
     // The page is going to its return address, which is not loaded but reported as reached.
     Q_INVOKABLE bool isReturnAddress(const QString& url) const;
     // The page failed to load, or its renderer ended: answers whether the screen shows the
@@ -58,7 +62,6 @@ protected:
 
 private:
     std::shared_ptr<const ThreeDSecurePage> page() const;
-    bool isFrictionless() const;
 
     bool pageStopped_ = false;
 };

@@ -35,6 +35,8 @@ TEST(NetworkFailureClassTest, RestCallsTellContentAndTimeoutApartFormPostsDoNot)
         {K::SessionNotInitialized, On, C::SessionNotInitialized, C::SessionNotInitialized},
         {K::InvalidRequest, Off, C::Network, C::Network},
         {K::TooManyRedirects, Off, C::NetworkIsNotAvailable, C::NetworkIsNotAvailable},
+        {K::ErrorStatus, Off, C::NetworkIsNotAvailable, C::NetworkIsNotAvailable},
+        {K::ErrorStatus, On, C::Network, C::Network},
     };
     for (const auto& row : rows) {
         HttpFailure failure{row.kind, "m", {}};

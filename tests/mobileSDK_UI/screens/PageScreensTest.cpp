@@ -71,7 +71,10 @@ TEST(ThreeDSecureScreen, EveryKnownFinishedAddressIsSentAndOnlyAFrictionlessPage
         FakeRoot root(withPage(page));
         ThreeDSecureScreenViewModel model;
         model.setParentViewModel(&root);
-        EXPECT_EQ(model.pageFinished(row.url), row.hides);
+        // Hidden from the start, before any load, and after it.
+        EXPECT_EQ(model.hidesPage(), row.hides);
+        model.pageFinished(row.url);
+        EXPECT_EQ(model.hidesPage(), row.hides);
         EXPECT_EQ(root.intents, row.sent);
     }
 

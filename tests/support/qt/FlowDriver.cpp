@@ -46,9 +46,15 @@ std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(const tazu::test::Te
     return providerInteractor(std::make_shared<const tazu::core::CurlTransport>(server.transportOptions()));
 }
 
-std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(std::shared_ptr<const tazu::core::HttpTransport> transport) {
+std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(std::shared_ptr<const tazu::core::HttpTransport> transport,
+                                                           std::shared_ptr<tazu::core::Clock> clock) {
     auto settings = fastFlowSettings();
     settings.transport = std::move(transport);
+    if (clock) {
+        auto runtime = std::make_shared<tazu::core::Runtime>(*settings.runtime);
+        runtime->clock = std::move(clock);
+        settings.runtime = std::move(runtime);
+    }
     return std::make_shared<zelvoSDK::SDKInteractor>(
         tazu::core::TAZUCoreSessionConfig::release(tazu::test::scripted::kApiHost, "ws.example.test"), std::move(settings));
 }

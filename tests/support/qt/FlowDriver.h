@@ -16,6 +16,7 @@ class QQuickWindow;
 class QString;
 
 namespace tazu::core {
+class Clock;
 class HttpTransport;
 }
 namespace tazu::test {
@@ -34,8 +35,10 @@ std::shared_ptr<zelvoSDK::PaymentOptions> sampleOptions(zelvoSDK::MockModeType m
 // The start of fast flows that talk to the scripted provider `server` serves, over the real
 // transport, and the options of that provider's payment of 10.00 USD.
 std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(const tazu::test::TestHttpsServer& server);
-// The same over a transport of the test's own (one that sends some addresses elsewhere, say).
-std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(std::shared_ptr<const tazu::core::HttpTransport> transport);
+// The same over a transport of the test's own (one that sends some addresses elsewhere, say),
+// and on a clock of the test's own when one is given.
+std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(std::shared_ptr<const tazu::core::HttpTransport> transport,
+                                                           std::shared_ptr<tazu::core::Clock> clock = nullptr);
 std::shared_ptr<zelvoSDK::PaymentOptions> providerOptions();
 
 // The container of the flow shown over `window`, or null.

@@ -43,9 +43,9 @@ protected:
     std::vector<std::chrono::milliseconds> waits;
 };
 
-TEST_F(SimpleNetworkClientTest, PostsTheFieldsInOrderToTheWholeAddressAndReturnsAnyAnswer) {
+TEST_F(SimpleNetworkClientTest, PostsTheFieldsInOrderToTheWholeAddressAndReturnsTheAnswer) {
     test::TestHttpsServer server;
-    server.on("/pay", ScriptedReply::html("<html>challenge</html>", 500));
+    server.on("/pay", ScriptedReply::html("<html>challenge</html>"));
     auto client = formClient(std::make_shared<CurlTransport>(server.transportOptions()));
 
     auto result = submit(client, "https://acs.example.test/pay?session=7",
@@ -63,6 +63,66 @@ TEST_F(SimpleNetworkClientTest, PostsTheFieldsInOrderToTheWholeAddressAndReturns
 
     ASSERT_TRUE(submit(client, "https://acs.example.test/pay", {}).isSuccess());
     EXPECT_EQ(server.requests().at(1).body, "");
+}
+
+// An answer with an error status is the server's own error page, not the page posted to: the
+// post fails as a broken exchange does (tried again while offline). Any other answer, a redirect
+// that is not followed among them, is the page.
+TEST_F(SimpleNetworkClientTest, AnAnswerWithAnErrorStatusIsAFailedPost) {
+    const auto html = [](int status, std::string body, HttpHeaders headers = {}) {
+        headers.insert(headers.begin(), {"Content-Type", "text/html"});
+        return HttpResult(HttpResponse{status, std::move(headers), std::move(body)});
+    };
+    struct Row {
+        std::string name;
+        PathStatus connectivity;
+        std::vector<HttpResult> script;
+        std::size_t expectedAttempts;
+        std::string expectedPage = "";
+        std::string expectedException = "";
+        std::string expectedMessage = "";
+    };
+    const std::vector<Row> rows{
+        {"200", PathStatus::Satisfied, {html(200, "<html>page</html>")}, 1, "<html>page</html>"},
+        {"204", PathStatus::Satisfied, {html(204, "")}, 1, ""},
+        {"a redirect to http, not followed", PathStatus::Satisfied,
+         {html(302, "<html>moved</html>", {{"Location", "http://acs.example.test/plain"}})}, 1, "<html>moved</html>"},
+        {"399", PathStatus::Satisfied, {html(399, "<html>odd</html>")}, 1, "<html>odd</html>"},
+        {"400", PathStatus::Satisfied, {html(400, "<html>bad</html>")}, 1, "", "NetworkException",
+         "The page answered with HTTP status 400"},
+        {"404", PathStatus::Satisfied, {html(404, "<html>not here</html>")}, 1, "", "NetworkException",
+         "The page answered with HTTP status 404"},
+        {"500", PathStatus::Satisfied, {html(500, "<html>challenge</html>")}, 1, "", "NetworkException",
+         "The page answered with HTTP status 500"},
+        {"503 without a body", PathStatus::Satisfied, {html(503, "")}, 1, "", "NetworkException",
+         "The page answered with HTTP status 503"},
+        {"a followed redirect to a 500", PathStatus::Satisfied,
+         {html(302, "", {{"Location", "https://acs.example.test/next"}}), html(500, "<html>error</html>")}, 2, "",
+         "NetworkException", "The page answered with HTTP status 500"},
+        {"500 while offline", PathStatus::Unsatisfied, {html(500, "<html>challenge</html>")}, 8, "",
+         "NetworkIsNotAvailableException", "Network is not available for http request"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        waits.clear();
+        test::report(probe, row.connectivity);
+        auto transport = std::make_shared<test::FakeHttpTransport>(row.script);
+        auto result = submit(formClient(transport), "https://acs.example.test/pay", {{"MD", "B"}});
+        EXPECT_EQ(transport->sent().size(), row.expectedAttempts);
+        if (row.expectedException.empty()) {
+            ASSERT_TRUE(result.isSuccess());
+            EXPECT_EQ(result.data(), row.expectedPage);
+            continue;
+        }
+        ASSERT_TRUE(result.isError());
+        EXPECT_EQ(result.error().exception()->simpleName(), row.expectedException);
+        EXPECT_EQ(result.error().message(), row.expectedMessage);
+        if (row.expectedException == "NetworkException") {
+            auto cause = std::dynamic_pointer_cast<const HttpFailureException>(result.error().exception()->cause());
+            ASSERT_TRUE(cause);
+            EXPECT_EQ(cause->kind(), HttpFailureKind::ErrorStatus);
+        }
+    }
 }
 
 TEST_F(SimpleNetworkClientTest, OnlyHttpsAddressesAreEverPostedToAndARefusalIsNotRetried) {

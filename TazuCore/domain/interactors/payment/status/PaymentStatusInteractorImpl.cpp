@@ -80,12 +80,14 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::run(RequestPtr, Callba
 void PaymentStatusInteractorImpl::cancel() {
     PaymentStatusInteractor::cancel();
     stopJob(checkStatusJob_.exchange(nullptr));
+    stopFrictionlessPage();
     stopJob(notifyJob_.exchange(nullptr));
     currentThreeDSecurePage_.store(nullptr);
 }
 
 void PaymentStatusInteractorImpl::onError(const ThrowablePtr& exception) {
     stopJob(checkStatusJob_.load());
+    stopFrictionlessPage();
     reportError(exception);
 }
 
@@ -156,6 +158,7 @@ boost::asio::awaitable<PaymentStatusInteractorImpl::Next> PaymentStatusInteracto
                                                                                             PaymentPtr previous) {
     switch (flow) {
         case PaymentFlow::Success: {
+            stopFrictionlessPage();
             stopJob(notifyJob_.exchange(nullptr));
             DelegateCall success = [payment](PaymentStatusDelegate& d) { d.onCompleteWithSuccess(payment); };
             co_await report(std::move(success));
@@ -163,6 +166,7 @@ boost::asio::awaitable<PaymentStatusInteractorImpl::Next> PaymentStatusInteracto
         }
         case PaymentFlow::Fail:
         case PaymentFlow::Decline: {
+            stopFrictionlessPage();
             stopJob(notifyJob_.exchange(nullptr));
             DelegateCall decline = [payment](PaymentStatusDelegate& d) {
                 d.onCompleteWithDecline(false, payment->paymentMassage, payment);
@@ -171,6 +175,7 @@ boost::asio::awaitable<PaymentStatusInteractorImpl::Next> PaymentStatusInteracto
             co_return Next::End;
         }
         case PaymentFlow::TryAgain: {
+            stopFrictionlessPage();
             stopJob(notifyJob_.exchange(nullptr));
             if (isApsPage()) co_return Next::End;
             DelegateCall tryAgain = [payment](PaymentStatusDelegate& d) {
@@ -181,6 +186,7 @@ boost::asio::awaitable<PaymentStatusInteractorImpl::Next> PaymentStatusInteracto
         }
         case PaymentFlow::Processing: co_return Next::Continue;
         case PaymentFlow::Clarification: {
+            stopFrictionlessPage();
             co_await handleClarificationFields(payment);
             co_return Next::End;
         }
@@ -241,43 +247,71 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleThreeds2(std::st
                                                                          Threeds2Repository::Params params,
                                                                          ThreeDSecurePageType type, PaymentPtr payment) {
     if (isApsPage()) co_return;
-    const bool frictionless = type == ThreeDSecurePageType::ThreeDs2Frictionless;
     auto prepared = std::make_shared<const ThreeDSecurePage>(std::nullopt, url, returnUrl, type);
+    if (type == ThreeDSecurePageType::ThreeDs2Frictionless) {
+        // The customer waits for the provider's answer, never for this page: polling goes on.
+        co_await onMain(mainDispatcher(), [&] {
+            currentThreeDSecurePage_.store(prepared);
+            launchInUseCase(frictionlessPageJob_, [this, self = sharedSelf(), url, params, payment] {
+                return loadFrictionlessPage(url, params, payment);
+            });
+        });
+        co_return;
+    }
     co_await onMain(mainDispatcher(), [&] {
-        if (!frictionless) stopJob(notifyJob_.exchange(nullptr));
+        stopFrictionlessPage();
+        stopJob(notifyJob_.exchange(nullptr));
         currentThreeDSecurePage_.store(prepared);
     });
 
     Response<std::string> content = co_await threeds2Repository_->loadThreeds2PageContent(url, std::move(params));
     if (const auto* error = content.errorOrNull()) {
-        if (!frictionless) {
-            co_await reportFailure(error->exception());
-            co_return;
-        }
-        // The customer never sees or acts on this page: without it the provider decides on the
-        // notification's time-out, so polling goes on as after a page that loaded.
-        TAZU_LOG_DEBUG(kStatusTag, "Frictionless 3-D Secure page not fetched (" +
-                                       std::string(name(ErrorCodeCompanion::from(error->exception()))) +
-                                       "); polling goes on");
-        co_await onMain(mainDispatcher(), [this] { handleNotify(); });
+        co_await reportFailure(error->exception());
         co_return;
     }
     auto page = std::make_shared<const ThreeDSecurePage>(std::move(content).data(), url, returnUrl, type);
     const bool isCascading = payment->cascadingWithRedirect.value_or(false);
     co_await onMain(mainDispatcher(), [&] {
         if (auto delegate = callback()) delegate->onThreeDSecure(page, isCascading, payment);
-        if (frictionless) handleNotify();
     });
 }
 
-void PaymentStatusInteractorImpl::handleNotify() {
-    stopJob(notifyJob_.exchange(nullptr));
+boost::asio::awaitable<void> PaymentStatusInteractorImpl::loadFrictionlessPage(std::string url,
+                                                                               Threeds2Repository::Params params,
+                                                                               PaymentPtr payment) {
+    Response<std::string> content = co_await threeds2Repository_->loadThreeds2PageContent(url, std::move(params));
+    if (const auto* error = content.errorOrNull()) {
+        // The customer never sees or acts on this page: without it the provider decides on the
+        // notification's time-out, so the notification leaves as after a page that loaded.
+        TAZU_LOG_DEBUG(kStatusTag, "Frictionless 3-D Secure page not fetched (" +
+                                       std::string(name(ErrorCodeCompanion::from(error->exception()))) +
+                                       "); polling goes on");
+        co_await onMain(mainDispatcher(), [this] { handleNotify(); });
+        co_return;
+    }
+    std::optional<std::string> noReturnUrl;
+    auto page = std::make_shared<const ThreeDSecurePage>(std::move(content).data(), url, std::move(noReturnUrl),
+                                                         ThreeDSecurePageType::ThreeDs2Frictionless);
+    const bool isCascading = payment->cascadingWithRedirect.value_or(false);
+    co_await onMain(mainDispatcher(), [&] {
+        if (auto delegate = callback()) delegate->onThreeDSecure(page, isCascading, payment);
+        handleNotify();
+    });
+}
+
+void PaymentStatusInteractorImpl::launchInUseCase(std::atomic<std::shared_ptr<const Job>>& slot, TaskScope::Body body) {
+    stopJob(slot.exchange(nullptr));
     auto scope = this->scope();
     if (!scope) return;
-    auto self = sharedSelf();
-    const Job job = scope->launch(bgDispatcher(), [this, self] { return notifyLater(); });
-    stopJob(notifyJob_.exchange(std::make_shared<const Job>(job)));
+    const Job job = scope->launch(bgDispatcher(), std::move(body));
+    stopJob(slot.exchange(std::make_shared<const Job>(job)));
 }
+
+void PaymentStatusInteractorImpl::handleNotify() {
+    launchInUseCase(notifyJob_, [this, self = sharedSelf()] { return notifyLater(); });
+}
+
+void PaymentStatusInteractorImpl::stopFrictionlessPage() { stopJob(frictionlessPageJob_.exchange(nullptr)); }
 
 boost::asio::awaitable<void> PaymentStatusInteractorImpl::notifyLater() {
     co_await clock_->sleep(kNotifyDelay);
@@ -288,6 +322,7 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::notifyLater() {
 boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleAcs(std::shared_ptr<const Acs> acs,
                                                                     PaymentPtr payment) {
     if (isApsPage()) co_return;
+    stopFrictionlessPage();
     if (const auto empty = firstEmptyAcsField(*acs)) {
         ThrowablePtr incomplete = illegalState("ACS data has an empty " + std::string(*empty));
         co_await reportFailure(std::move(incomplete));

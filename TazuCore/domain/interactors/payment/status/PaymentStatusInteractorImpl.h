@@ -29,10 +29,14 @@ namespace tazu::core {
 // polling job at a time, in a scope of its own on the worker dispatcher). A cycle pauses
 // `pollInterval` before (BEFORE) or after (AFTER) its status request; the job ends on a final
 // flow, a clarification, a challenge or version-1 page, a failure, or after kPollingTimeLimit.
-// A frictionless 3-D Secure 2 page also starts the notification job, which asks
-// "/process/notification" kNotifyDelay later unless a final flow or a challenge page comes first.
-// That page runs without the customer: one that cannot be fetched is only logged (at debug
-// level), and polling and the notification job go on as after one that loaded.
+// A frictionless 3-D Secure 2 page runs without the customer, so it never holds polling up: it
+// is fetched by a job of its own in the use-case scope (one at a time) while polling goes on.
+// Once fetched the page is handed on and the notification job starts, which asks
+// "/process/notification" kNotifyDelay later unless a final flow or a challenge page comes first;
+// a page that cannot be fetched is only logged (at debug level) and the notification job starts
+// all the same. Whatever polling meets next withdraws an unfinished fetch, so its page never
+// comes after it: a final flow, a clarification, a challenge or version-1 page, a new
+// frictionless page, a failure, cancel() or a new run.
 // Every delegate call, store write and page change is made on the main dispatcher and skipped
 // once its job has been cancelled. Time comes from the injected clock.
 //
@@ -42,9 +46,10 @@ namespace tazu::core {
 //   run never matches: a redirect before the new run prepares a page fails with
 //   "ThreeDSecurePage does not set". checkStatus() alone keeps both, so resumed polling neither
 //   reports the same status nor prepares the same page twice.
-// - cancel() stops the run, the polling job and the notification job, and resets the current
-//   page: no delegate call, store write or status request follows. checkStatus() without a held
-//   request (after cancel(), before the first execute) starts nothing.
+// - cancel() stops the run, the polling job, the frictionless page's fetch and the notification
+//   job, and resets the current page: no delegate call, store write or status request follows.
+//   checkStatus() without a held request (after cancel(), before the first execute) starts
+//   nothing.
 // - Polling never ends unreported: the time limit reports NETWORK_TIMEOUT; ACS data with an
 //   empty field, a clarification status without fields and a challenge page without any return
 //   address (neither the request's nor the payment's own) report ILLEGAL_STATE. On an
@@ -91,7 +96,12 @@ private:
 
     std::shared_ptr<PaymentStatusInteractorImpl> sharedSelf();
     void startPolling();
+    // Replaces the job held in `slot` by `body` launched in the use-case scope on the worker
+    // dispatcher; without a scope (cancelled) nothing is launched and the slot is emptied.
+    void launchInUseCase(std::atomic<std::shared_ptr<const Job>>& slot, TaskScope::Body body);
     void handleNotify();
+    // Withdraws an unfinished frictionless page fetch: its page is never handed on.
+    void stopFrictionlessPage();
 
     boost::asio::awaitable<void> poll();
     boost::asio::awaitable<void> pollingLoop(std::shared_ptr<bool> ended);
@@ -100,6 +110,8 @@ private:
     boost::asio::awaitable<void> handleThreeds2(std::string url, std::optional<std::string> returnUrl,
                                                 Threeds2Repository::Params params, ThreeDSecurePageType type,
                                                 PaymentPtr payment);
+    boost::asio::awaitable<void> loadFrictionlessPage(std::string url, Threeds2Repository::Params params,
+                                                      PaymentPtr payment);
     boost::asio::awaitable<void> handleChallenge(PaymentPtr payment);
     boost::asio::awaitable<void> handleAcs(std::shared_ptr<const Acs> acs, PaymentPtr payment);
     boost::asio::awaitable<void> handleClarificationFields(PaymentPtr payment);
@@ -120,6 +132,7 @@ private:
     std::shared_ptr<ProcessRepository> processRepository_;
 
     std::atomic<std::shared_ptr<const Job>> notifyJob_;
+    std::atomic<std::shared_ptr<const Job>> frictionlessPageJob_;
     std::atomic<std::shared_ptr<const Job>> checkStatusJob_;
     std::atomic<PaymentPtr> lastPayment_;
     // The page last prepared, without its content; the return-address check reads it.

@@ -28,8 +28,8 @@ protected:
     test::RestSessionStack session{std::make_shared<CurlTransport>(server.transportOptions())};
 };
 
-TEST_F(AcsDataSourceImplTest, PostsMdTermUrlAndPaReqInThatOrderAndReturnsThePageWhateverItsStatus) {
-    server.on("/acs/pay", ScriptedReply::html("<html>challenge</html>", 500));
+TEST_F(AcsDataSourceImplTest, PostsMdTermUrlAndPaReqInThatOrderAndReturnsThePage) {
+    server.on("/acs/pay", ScriptedReply::html("<html>challenge</html>"));
     auto page = load("https://acs.example.test/acs/pay?id=9");
     ASSERT_TRUE(page.isSuccess());
     EXPECT_EQ(page.data(), "<html>challenge</html>");
@@ -62,8 +62,13 @@ TEST_F(AcsDataSourceImplTest, FailuresAreNetworkErrorsAndOnlyAnUnavailableNetwor
          ErrorCode::NetworkError, 1},
         {"connection closed, offline", "https://acs.example.test/acs/close", PathStatus::Unsatisfied,
          ErrorCode::NetworkIsNotAvailable, 8},
+        // The server's error page is not the bank's page.
+        {"answered 500, online", "https://acs.example.test/acs/error", PathStatus::Satisfied, ErrorCode::NetworkError, 1},
+        {"answered 500, offline", "https://acs.example.test/acs/error", PathStatus::Unsatisfied,
+         ErrorCode::NetworkIsNotAvailable, 8},
     };
     server.on("/acs/close", ScriptedReply::close());
+    server.on("/acs/error", ScriptedReply::html("<html>Internal Server Error</html>", 500));
     server.on("/acs/pay", ScriptedReply::html("<html/>"));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

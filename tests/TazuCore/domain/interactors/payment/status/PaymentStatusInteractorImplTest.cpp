@@ -11,10 +11,17 @@
 
 #include "TazuCore/base/exceptions/Exceptions.h"
 #include "TazuCore/data/repository/session/SessionRepositoryImpl.h"
+#include "TazuCore/data/repository/threeds2/Threeds2RepositoryImpl.h"
 #include "TazuCore/data/source/memory/session/InMemorySessionStorageImpl.h"
+#include "TazuCore/data/source/network/Threeds2DataSourceImpl.h"
 #include "TazuCore/network/NetworkError.h"
+#include "TazuCore/network/Sleep.h"
+#include "TazuCore/network/networkConfiguration/HttpClientConfiguration.h"
+#include "TazuCore/network/networkConfiguration/SimpleNetworkClient.h"
 #include "tests/TazuCore/base/runtime/RuntimeTestSupport.h"
 #include "tests/TazuCore/domain/interactors/payment/status/PaymentStatusTestDoubles.h"
+#include "tests/support/FakeHttpTransport.h"
+#include "tests/support/FakePathMonitor.h"
 #include "tests/support/LogCapture.h"
 
 namespace tazu::core {
@@ -88,7 +95,7 @@ struct Harness {
     FakeClock& clock = *rt.clock;
     std::shared_ptr<testing::ScriptedStatusRepository> statuses =
         std::make_shared<testing::ScriptedStatusRepository>(clock);
-    std::shared_ptr<testing::PageRepository> pages = std::make_shared<testing::PageRepository>();
+    std::shared_ptr<testing::PageRepository> pages = std::make_shared<testing::PageRepository>(clock);
     std::shared_ptr<testing::RecordingClarificationRepository> clarification =
         std::make_shared<testing::RecordingClarificationRepository>();
     std::shared_ptr<testing::RecordingProcessRepository> process =
@@ -371,6 +378,9 @@ TEST(PaymentStatusInteractorImpl, AFrictionlessPageThatCannotBeFetchedLeavesTheF
         {"no network after the retries",
          exchange(HttpFailureKind::ConnectFailed, "Couldn't connect to server", NetworkFailureClass::NetworkIsNotAvailable),
          "NETWORK_IS_NOT_AVAILABLE"},
+        {"answered with an error status",
+         exchange(HttpFailureKind::ErrorStatus, "The page answered with HTTP status 500", NetworkFailureClass::Network),
+         "NETWORK_ERROR"},
     };
     struct Outcome {
         std::string what;
@@ -414,6 +424,146 @@ TEST(PaymentStatusInteractorImpl, AFrictionlessPageThatCannotBeFetchedLeavesTheF
         EXPECT_EQ(h.statuses->calls.size(), 1u);
         EXPECT_TRUE(h.process->callTimes.empty());
     }
+}
+
+// The customer waits for the provider's answer, never for the frictionless page: status requests
+// keep their pace while its fetch is out, and an outcome that comes first ends the flow; the page
+// never follows it, nor does its notification.
+TEST(PaymentStatusInteractorImpl, PollingGoesOnWhileTheFrictionlessPageIsFetched) {
+    struct Row {
+        std::string what;
+        std::int64_t fetchTakes;
+        PaymentFields outcome;
+        Events expected;
+        Times expectedTimes;
+        Times expectedNotifications;
+    };
+    const std::vector<Row> rows{
+        {"the fetch hangs, then success", 20'000, withStatus(PaymentStatus::Success),
+         {"status AWAITING_3DS_RESULT", "status SUCCESS", "success"}, {0, 6000, 6000}, {}},
+        {"the fetch hangs, then decline", 20'000, declined(PaymentStatus::Decline, "Insufficient funds"),
+         {"status AWAITING_3DS_RESULT", "status DECLINE", "decline Insufficient funds"}, {0, 6000, 6000}, {}},
+        {"the page comes while polling goes on", 3000, withStatus(PaymentStatus::Success),
+         {"status AWAITING_3DS_RESULT", "3ds THREE_DS_2_FRICTIONLESS https://acs.example/method -> null <bank page>",
+          "status SUCCESS", "success"},
+         {0, 3000, 6000, 6000}, {}},
+        {"the page comes, the provider decides later", 3000, withStatus(PaymentStatus::Processing),
+         {"status AWAITING_3DS_RESULT", "3ds THREE_DS_2_FRICTIONLESS https://acs.example/method -> null <bank page>",
+          "status PROCESSING"},
+         {0, 3000, 6000}, {13'000}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Answers answers(3, statusAnswer(frictionless()));
+        answers.push_back(statusAnswer(row.outcome));
+        Harness h(answers);
+        h.pages->latencies = {row.fetchTakes};
+        h.start();
+        h.clock.advance(60'000);
+        EXPECT_EQ(h.delegate->events, row.expected);
+        EXPECT_EQ(h.delegate->times, row.expectedTimes);
+        if (row.outcome.status == PaymentStatus::Processing) {
+            EXPECT_EQ(h.statuses->calls.size(), 31u);  // every 2 s up to 60 s
+        } else {
+            EXPECT_EQ(h.statuses->callTimes(), (Times{0, 2000, 4000, 6000}));
+            EXPECT_EQ(h.clock.sleeperCount(), 0u);
+        }
+        EXPECT_EQ(h.pages->calls.size(), 1u);
+        EXPECT_EQ(h.process->callTimes, row.expectedNotifications);
+    }
+}
+
+// Whatever polling meets after a frictionless page withdraws its unfinished fetch: the page,
+// fetched later, is never handed on after it, and its notification never leaves.
+TEST(PaymentStatusInteractorImpl, AFrictionlessPageFetchedAfterWhatCameNextIsDropped) {
+    const auto networkDown = ResponseError::general(std::make_shared<NetworkIsNotAvailableException>());
+    const auto nothing = [](Harness&) {};
+    struct Row {
+        std::string what;
+        Answers answers;
+        std::function<void(Harness&)> atOneSecond;
+        Events expected;
+        Times expectedNotifications;
+    };
+    const std::vector<Row> rows{
+        {"a challenge page",
+         {statusAnswer(frictionless()), statusAnswer(challenge())},
+         nothing,
+         {"status AWAITING_3DS_RESULT",
+          "3ds THREE_DS_2_CHALLENGE https://acs.example/challenge -> " + kReturnUrl + " <bank page>"},
+         {}},
+        {"a version 1 page",
+         {statusAnswer(frictionless()), statusAnswer(versionOne())},
+         nothing,
+         {"status AWAITING_3DS_RESULT", "3ds THREE_DS_1 https://acs.example/v1 -> " + kTermUrl + " <bank page>"},
+         {}},
+        {"a clarification",
+         {statusAnswer(frictionless()),
+          statusAnswer(clarificationWith(Payment::ClarificationFields{ClarificationField::fromName("code")}))},
+         nothing,
+         {"status AWAITING_3DS_RESULT", "status AWAITING_CLARIFICATION", "clarification [code]"},
+         {}},
+        {"a failed status request",
+         {statusAnswer(frictionless()), Response<StatusResponse>(networkDown)},
+         nothing,
+         {"status AWAITING_3DS_RESULT", "error NETWORK_IS_NOT_AVAILABLE Network is not available for http request"},
+         {}},
+        {"a new frictionless page",
+         {statusAnswer(frictionless()), statusAnswer(withStatus(PaymentStatus::Awaiting3dsResult)),
+          statusAnswer(frictionless())},
+         nothing,
+         {"status AWAITING_3DS_RESULT", "3ds THREE_DS_2_FRICTIONLESS https://acs.example/method -> null <bank page>"},
+         {14'000}},
+        {"cancel", {statusAnswer(frictionless())}, [](Harness& h) { h.interactor->cancel(); },
+         {"status AWAITING_3DS_RESULT"}, {}},
+        {"a new run",
+         {statusAnswer(frictionless())},
+         [](Harness& h) {
+             h.statuses->script({statusAnswer(withStatus(PaymentStatus::Processing))});
+             h.start();
+         },
+         {"status AWAITING_3DS_RESULT", "status PROCESSING"},
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Harness h(row.answers);
+        // The first page's fetch answers late, after the next two status answers.
+        h.pages->latencies = {5000};
+        h.start();
+        h.clock.advance(1000);
+        row.atOneSecond(h);
+        h.clock.advance(60'000);
+        EXPECT_EQ(h.delegate->events, row.expected);
+        EXPECT_EQ(h.process->callTimes, row.expectedNotifications);
+        EXPECT_TRUE(h.followUpFailures.empty());
+    }
+}
+
+// A frictionless page whose address cannot be reached while the device reads as offline is
+// posted to again and again (8 tries, 5 s apart) by the form client: polling does not wait for
+// those tries, and the provider's success ends them.
+TEST(PaymentStatusInteractorImpl, OfflineTriesOfTheFrictionlessPageDoNotHoldPolling) {
+    tazu::test::FakePathMonitor::Probe probe;
+    Answers answers(4, statusAnswer(frictionless()));
+    answers.push_back(statusAnswer(withStatus(PaymentStatus::Success)));
+    Harness h(answers);
+    auto transport = std::make_shared<tazu::test::FakeHttpTransport>(std::vector<HttpResult>{tazu::test::connectFailure()});
+    auto connectivity = std::make_shared<ConnectivityStatus>(std::make_unique<tazu::test::FakePathMonitor>(probe));
+    tazu::test::report(probe, PathStatus::Unsatisfied);
+    auto formClient = std::make_shared<const SimpleNetworkClient>(defaultExternalClientConfig(transport, false),
+                                                                  connectivity, clockSleep(h.rt.clock));
+    h.pages->threeds2Through =
+        std::make_shared<Threeds2RepositoryImpl>(std::make_shared<Threeds2DataSourceImpl>(formClient));
+    h.start();
+    h.clock.advance(60'000);
+    EXPECT_EQ(h.delegate->events, (Events{"status AWAITING_3DS_RESULT", "status SUCCESS", "success"}));
+    EXPECT_EQ(h.delegate->times.back(), 8000);
+    EXPECT_EQ(h.statuses->callTimes(), (Times{0, 2000, 4000, 6000, 8000}));
+    // Tried at 0 and 5 s; the success at 8 s ended the tries.
+    EXPECT_EQ(transport->sent().size(), 2u);
+    EXPECT_TRUE(h.process->callTimes.empty());
+    EXPECT_EQ(h.clock.sleeperCount(), 0u);
 }
 
 TEST(PaymentStatusInteractorImpl, ChallengePageReturnsToTheSaleAnswersAddressElseThePaymentsOwn) {

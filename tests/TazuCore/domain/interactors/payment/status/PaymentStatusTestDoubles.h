@@ -76,12 +76,17 @@ private:
     std::deque<Response<StatusResponse>> answers_{statusAnswer(withStatus(PaymentStatus::Processing))};
 };
 
-// Answers every page request with `content`, or with `failure` when one is set.
+// Answers every page request with `content`, or with `failure` when one is set. A fetch takes
+// the virtual time `latencies` gives it, in call order (later ones take none); a 3-D Secure 2
+// fetch may go on through a repository of the test's own (`threeds2Through`).
 class PageRepository final : public AcsRepository, public Threeds2Repository {
 public:
+    explicit PageRepository(Clock& clock) : clock_(clock) {}
+
     boost::asio::awaitable<Response<std::string>> loadAcsPageContent(std::string paReq, std::string acsUrl,
                                                                      std::string md, std::string termUrl) override {
         calls.push_back("acs " + paReq + " " + acsUrl + " " + md + " " + termUrl);
+        co_await takeTime();
         Response<std::string> answer = answer_();
         co_return answer;
     }
@@ -90,6 +95,11 @@ public:
         std::string call = "threeds2 " + url;
         for (const auto& [key, value] : params) call += " " + key + "=" + value;
         calls.push_back(std::move(call));
+        if (threeds2Through) {
+            Response<std::string> through = co_await threeds2Through->loadThreeds2PageContent(url, params);
+            co_return through;
+        }
+        co_await takeTime();
         Response<std::string> answer = answer_();
         co_return answer;
     }
@@ -97,12 +107,21 @@ public:
     std::vector<std::string> calls;
     std::string content = "<bank page>";
     std::optional<ResponseError> failure;
+    std::vector<std::int64_t> latencies;
+    std::shared_ptr<Threeds2Repository> threeds2Through;
 
 private:
+    boost::asio::awaitable<void> takeTime() {
+        const std::size_t index = calls.size() - 1;
+        if (index < latencies.size() && latencies[index] > 0) co_await clock_.sleep(latencies[index]);
+    }
+
     Response<std::string> answer_() const {
         if (failure) return *failure;
         return Response<std::string>::success(content);
     }
+
+    Clock& clock_;
 };
 
 class RecordingClarificationRepository final : public ClarificationRepository {

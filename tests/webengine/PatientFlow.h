@@ -1,0 +1,79 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+
+#include "TazuCore/base/runtime/Clock.h"
+#include "TazuCore/domain/interactors/payment/status/PaymentStatusInteractorImpl.h"
+#include "TazuCore/network/transport/CurlTransport.h"
+#include "tests/support/FastClock.h"
+#include "tests/support/qt/FlowDriver.h"
+
+// Flows against the test provider that wait for the events a test needs, however long a busy
+// machine takes: a reply the provider holds until the test gives it outlives neither the client's
+// time-outs nor the polling's time limit, which no test of these flows is about.
+namespace zelvo::test {
+
+// Gives every exchange time-outs far beyond kEventBoundMs.
+class PatientTransport final : public tazu::core::HttpTransport {
+public:
+    explicit PatientTransport(tazu::core::CurlTransport::Options options)
+        : curl_(std::make_shared<const tazu::core::CurlTransport>(std::move(options))) {}
+
+    boost::asio::awaitable<tazu::core::HttpResult> send(tazu::core::HttpRequest request,
+                                                        tazu::core::HttpTimeouts) const override {
+        using std::chrono::minutes;
+        return curl_->send(std::move(request), tazu::core::HttpTimeouts{minutes(30), minutes(30), minutes(30)});
+    }
+
+private:
+    std::shared_ptr<const tazu::core::CurlTransport> curl_;
+};
+
+// The flows' fast clock, except that a wait of one of the `held` lengths never ends by itself
+// (the job that waits may still end it). `onHeld` hears the length of each such wait as it
+// begins, on the waiting job's thread.
+class HoldingClock final : public tazu::core::Clock {
+public:
+    explicit HoldingClock(std::vector<std::int64_t> held, std::function<void(std::int64_t)> onHeld = {})
+        : held_(std::move(held)), onHeld_(std::move(onHeld)) {}
+
+    std::int64_t now() const override { return fast_.now(); }
+
+    boost::asio::awaitable<void> sleep(std::int64_t millis) override {
+        if (std::find(held_.begin(), held_.end(), millis) == held_.end()) {
+            co_await fast_.sleep(millis);
+            co_return;
+        }
+        if (onHeld_) onHeld_(millis);
+        boost::asio::steady_timer never(co_await boost::asio::this_coro::executor,
+                                        boost::asio::steady_timer::time_point::max());
+        co_await never.async_wait(boost::asio::use_awaitable);
+    }
+
+private:
+    FastClock fast_;
+    std::vector<std::int64_t> held_;
+    std::function<void(std::int64_t)> onHeld_;
+};
+
+// A flow against the provider that `options` reach, whose replies may be held for as long as a
+// test needs: its polling's time limit never runs out, nor does any of `alsoHeld`.
+inline std::shared_ptr<zelvoSDK::SDKInteractor> patientProviderInteractor(
+    tazu::core::CurlTransport::Options options, std::vector<std::int64_t> alsoHeld = {},
+    std::function<void(std::int64_t)> onHeld = {}) {
+    alsoHeld.push_back(tazu::core::PaymentStatusInteractorImpl::kPollingTimeLimit);
+    return providerInteractor(std::make_shared<const PatientTransport>(std::move(options)),
+                              std::make_shared<HoldingClock>(std::move(alsoHeld), std::move(onHeld)));
+}
+
+}  // namespace zelvo::test
