@@ -16,11 +16,12 @@
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/qt/FlowDriver.h"
-#include "tests/webengine/EngineWait.h"
 #include "tests/webengine/PageScreens.h"
 #include "tests/webengine/PlainHttpLog.h"
 
 namespace mobileSDK_UI::test {
+
+using zelvo::test::waitFor;
 namespace {
 
 RootState apsPageAt(const QString& address) {

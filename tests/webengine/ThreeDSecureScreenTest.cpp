@@ -12,9 +12,10 @@
 #include "mobileSDK_UI/root/ViewFactory.h"
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/qt/FlowDriver.h"
-#include "tests/webengine/EngineWait.h"
 
 namespace mobileSDK_UI::test {
+
+using zelvo::test::waitFor;
 namespace {
 
 // The 3-D Secure screen in the real engine, offscreen, with an issuer page given as text that

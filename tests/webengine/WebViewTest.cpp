@@ -20,6 +20,8 @@
 namespace mobileSDK_UI {
 namespace {
 
+using zelvo::test::waitFor;
+
 TEST(WebNavigationPolicy, PagesMayOnlyGoToHttpsAndTheEmptyPage) {
     using Decision = WebNavigationPolicy::Decision;
     struct Row {
@@ -102,9 +104,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         view->forceActiveFocus();
     }
-
-    // The engine's first page starts its renderer, which takes a while under the sanitizers.
-    static bool waitFor(const std::function<bool()>& done) { return zelvo::test::waitFor(done); }
 
     QQmlEngine engine;
     QQuickWindow window;
