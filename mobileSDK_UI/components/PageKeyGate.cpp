@@ -52,16 +52,12 @@ __attribute__((no_sanitize("vptr"))) void follow(QQuickItem& view, const char* n
 PageKeyGate::PageKeyGate(QObject* parent) : QObject(parent) {
     answerTimer_.setSingleShot(true);
     silenceTimer_.setSingleShot(true);
-    connect(&answerTimer_, &QTimer::timeout, this, [this] {
-        keysPassBy_ = true;
-        auto keys = std::move(waiting_);
-        waiting_.clear();
-        const auto out = std::find_if(keys.begin(), keys.end(), [](const auto& key) { return isPress(*key) && leavesPage(*key); });
-        if (out != keys.end() && keysInPage()) leavePage(**out);
-        if (!toldNotResponding_) silenceTimer_.start(silenceTimeout_);
-    });
+    connect(&answerTimer_, &QTimer::timeout, this, &PageKeyGate::answerLate);
     connect(&silenceTimer_, &QTimer::timeout, this, [this] {
+        // Not while the customer is elsewhere: told once the keys come back and still go unanswered.
+        if (!keysInPage()) return;
         toldNotResponding_ = true;
+        toldAt_.start();
         Q_EMIT notResponding();
     });
 }
@@ -86,39 +82,70 @@ __attribute__((no_sanitize("vptr"))) void PageKeyGate::setView(QQuickItem* view)
 void PageKeyGate::watchWindow() {
     QQuickWindow* window = view_ ? windowOf(*view_) : nullptr;
     if (window == window_) return;
-    if (window_) window_->removeEventFilter(this);
+    if (window_) {
+        window_->removeEventFilter(this);
+        disconnect(window_, nullptr, this, nullptr);
+    }
     window_ = window;
-    if (window_) window_->installEventFilter(this);
+    if (window_) {
+        window_->installEventFilter(this);
+        // Judged once the move has settled: a closing alert first gives the focus to the window's
+        // content, then back to the page.
+        connect(window_, &QQuickWindow::activeFocusItemChanged, this, &PageKeyGate::focusMoved, Qt::QueuedConnection);
+    }
 }
 
 bool PageKeyGate::keysInPage() const {
     return view_ && window_ && platform::isWithin(window_->activeFocusItem(), view_);
 }
 
+bool PageKeyGate::noticeJustShown() const {
+    return toldNotResponding_ && toldAt_.isValid() && toldAt_.elapsed() < noticeArrival_;
+}
+
 bool PageKeyGate::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || giving_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
         return false;
     }
-    if (!keysInPage()) {
-        waiting_.clear();
-        return false;
-    }
     auto& key = static_cast<QKeyEvent&>(*event);
+    if (!keysInPage()) {
+        // Pressed on the page before its notice showed: it waits for the page with the others.
+        if (!noticeJustShown()) return false;
+        waiting_.emplace_back(key.clone());
+        return true;
+    }
     if (keysPassBy_) {
-        if (isPress(key) && leavesPage(key)) leavePage(key);
+        if (!leavesPage(key)) {
+            waiting_.emplace_back(key.clone());
+        } else if (isPress(key)) {
+            waiting_.clear();
+            leavePage(key);
+        }
         return true;
     }
     // A release whose press the page already has needs no answer.
     if (waiting_.empty() && !asking_ && !isPress(key)) return false;
     waiting_.emplace_back(key.clone());
     if (!asking_) ask();
-    if (!answerTimer_.isActive()) answerTimer_.start(answerTimeout_);
     return true;
 }
 
 void PageKeyGate::ask() {
     asking_ = true;
     Q_EMIT askPage(++asked_);
+    if (!keysPassBy_ && !answerTimer_.isActive()) answerTimer_.start(answerTimeout_);
+}
+
+void PageKeyGate::answerLate() {
+    keysPassBy_ = true;
+    const auto out = std::find_if(waiting_.begin(), waiting_.end(), [](const auto& key) { return isPress(*key) && leavesPage(*key); });
+    if (out != waiting_.end() && keysInPage()) {
+        // The customer left: what they typed before is not the page's any more.
+        const std::unique_ptr<QKeyEvent> key = std::move(*out);
+        waiting_.clear();
+        leavePage(*key);
+    }
+    if (!toldNotResponding_) silenceTimer_.start(silenceTimeout_);
 }
 
 void PageKeyGate::pageAnswered(int ask) {
@@ -128,10 +155,22 @@ void PageKeyGate::pageAnswered(int ask) {
     keysPassBy_ = false;
     answerTimer_.stop();
     silenceTimer_.stop();
+    if (toldNotResponding_) {
+        toldNotResponding_ = false;
+        Q_EMIT respondingAgain();
+    }
     giveWaitingKeys();
 }
 
+void PageKeyGate::waitForPage() {
+    if (!toldNotResponding_) return;
+    toldNotResponding_ = false;
+    silenceTimer_.start(answerTimeout_ + silenceTimeout_);
+}
+
 void PageKeyGate::giveWaitingKeys() {
+    // While the notice has the keys, they are given once the keys are back in the page.
+    if (!keysInPage()) return;
     auto keys = std::move(waiting_);
     waiting_.clear();
     for (const auto& key : keys) {
@@ -155,6 +194,29 @@ __attribute__((no_sanitize("vptr"))) void PageKeyGate::leavePage(const QKeyEvent
     }
 }
 
+void PageKeyGate::focusMoved() {
+    const bool inPage = keysInPage();
+    const bool entered = inPage && !keysWereInPage_;
+    keysWereInPage_ = inPage;
+    if (!inPage) {
+        // An alert (the page's own, the flow's, the notice) keeps what waits for the page; anywhere
+        // else the customer left the page.
+        if (!window_ || !platform::popupOf(window_->activeFocusItem())) waiting_.clear();
+        return;
+    }
+    if (!entered) return;
+    if (!asking_) {
+        // Keys the page has answered for wait only for the keys to come back.
+        if (waiting_.empty()) {
+            ask();
+        } else {
+            giveWaitingKeys();
+        }
+    } else if (keysPassBy_ && !toldNotResponding_ && !silenceTimer_.isActive()) {
+        silenceTimer_.start(silenceTimeout_);
+    }
+}
+
 void PageKeyGate::askAgain() {
     if (asking_) ask();
 }
@@ -165,9 +227,13 @@ __attribute__((no_sanitize("vptr"))) void PageKeyGate::stopWaiting() {
     waiting_.clear();
     asking_ = false;
     keysPassBy_ = false;
+    toldNotResponding_ = false;
     answerTimer_.stop();
     silenceTimer_.stop();
-    if (window_) window_->removeEventFilter(this);
+    if (window_) {
+        window_->removeEventFilter(this);
+        disconnect(window_, nullptr, this, nullptr);
+    }
     window_ = nullptr;
     if (view_) disconnect(view_, &QQuickItem::windowChanged, this, &PageKeyGate::watchWindow);
 }

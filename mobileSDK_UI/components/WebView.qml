@@ -9,9 +9,10 @@ import mobileSDK_UI
 // It reports the main frame's address each time a page finishes loading (`finished`), and a
 // load that fails (`failed`) instead of spinning forever; a page whose renderer ends (killed,
 // crashed, out of memory), which leaves the view blank with no load signal, fails too, told
-// first as such (`rendererEnded`); so does a page that answers none of the customer's keys for a
-// while, its renderer hung (`notResponding`): the keys wait for the page's answer, and leave a
-// page that gives none (PageKeyGate). A page may only go to https addresses;
+// first as such (`rendererEnded`). The customer's keys wait for the page's answer, and leave a
+// page that gives none (PageKeyGate); a page that answers none of them for a while is told as
+// not responding (`notResponding`) and, should it answer after all, as responding again
+// (`respondingAgain`); it is never ended for that alone. A page may only go to https addresses;
 // anything else it starts, a new window included, is refused (`refused`). A task whose address
 // or base is not https is refused before the engine sees it, and fails. The owner may stop the
 // page at an address of its own (`interceptNavigation(url)` answering true): that address is not
@@ -34,8 +35,11 @@ WebEngineView {
     signal failed(string url, string message)
     // The page's renderer ended; `failed` follows.
     signal rendererEnded
-    // The page answered none of the customer's keys for a while; `failed` follows.
+    // The page answered none of the customer's keys for a while; it goes on as it is until the
+    // customer chooses: to wait (`waitForPage()`) or to leave.
     signal notResponding
+    // The page told as not responding answered: what was typed meanwhile reaches it.
+    signal respondingAgain
     signal refused(string url)
     signal intercepted(string url)
     // The page has a control of its own focused (`autofocus` as it loaded, or a script of its own
@@ -52,6 +56,11 @@ WebEngineView {
         webView.pendingMessage = null;
         if (message)
             message.dialogAccept();
+    }
+
+    // The customer chose to wait for the page told as not responding.
+    function waitForPage() {
+        keyGate.waitForPage();
     }
 
     function loadTask() {
@@ -212,10 +221,8 @@ WebEngineView {
         view: webView
         // Asked in a world of the view's own, which the page's scripts neither see nor hold up.
         onAskPage: ask => webView.runJavaScript("0", WebEngineScript.ApplicationWorld, () => keyGate.pageAnswered(ask))
-        onNotResponding: {
-            webView.notResponding();
-            webView.failed(webView.url.toString(), "The page is not responding");
-        }
+        onNotResponding: webView.notResponding()
+        onRespondingAgain: webView.respondingAgain()
     }
 
     Timer {

@@ -84,6 +84,16 @@ AlertContent alertContent(const std::optional<AlertModel>& model, const std::opt
                                     {AlertButton{okLabel(), true, alert.onClose},
                                      AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
                                                  alert.confirmClose, true}}};
+            } else if constexpr (std::is_same_v<Alert, AlertModel::PageNotResponding>) {
+                // Waiting is what Escape and the first focus choose: nothing is lost by it.
+                return AlertContent{getOverriddenString("title_page_not_responding", languageCode),
+                                    getOverriddenString(alert.paymentPage ? "message_payment_page_not_responding"
+                                                                          : "message_page_not_responding",
+                                                        languageCode),
+                                    {AlertButton{getOverriddenString("button_wait", languageCode), true, alert.onWait},
+                                     AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
+                                                 alert.confirmClose, true}},
+                                    true};
             } else {
                 return AlertContent{alert.message, std::nullopt, {AlertButton{okLabel(), false, alert.onClose}}};
             }

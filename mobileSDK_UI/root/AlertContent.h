@@ -27,6 +27,9 @@ struct AlertContent {
     std::string title;
     std::optional<std::string> message;
     std::vector<AlertButton> buttons;
+    // The alert comes without the customer's doing, while they may be typing or clicking: it
+    // takes no press for a moment after it opens, since one on its way was meant for what it covers.
+    bool arrivesUnasked = false;
 };
 
 // An error alert speaks to the customer: a title and a sentence per error code, looked up as any

@@ -8,7 +8,7 @@
 
 namespace mobileSDK_UI {
 
-// The one alert shown over the screens. Cases in tag order 0 to 4; a closure may be empty.
+// The one alert shown over the screens. Cases in tag order 0 to 5; a closure may be empty.
 struct AlertModel {
     // An error after which the flow ends; onClose ends it.
     struct FinalError {
@@ -39,7 +39,16 @@ struct AlertModel {
         std::function<void()> confirmClose;
     };
 
-    using Case = std::variant<FinalError, InfoError, CloseWarning, TokenizeResult, PageMessage>;
+    // A web page that answers none of the customer's keys for a while (its renderer busy or hung):
+    // `paymentPage` for an alternative method's own page, else the bank's. onWait leaves the page
+    // its time; confirmClose leaves the payment.
+    struct PageNotResponding {
+        bool paymentPage = false;
+        std::function<void()> onWait;
+        std::function<void()> confirmClose;
+    };
+
+    using Case = std::variant<FinalError, InfoError, CloseWarning, TokenizeResult, PageMessage, PageNotResponding>;
 
     Case value;
 };

@@ -51,11 +51,17 @@ struct RootIntent {
     };
     // The web page stopped working (its renderer ended): its alert goes with it, unanswered.
     struct PageEnded {};
+    // The web page answers none of the customer's keys for a while; `wait` leaves it its time.
+    struct PageNotResponding {
+        std::function<void()> wait;
+    };
+    // The web page told as not responding answered.
+    struct PageRespondsAgain {};
 
     using Case = std::variant<PaymentMethodsScreenIntent, CustomerFieldsScreenIntent, ClarificationFieldsScreenIntent,
                               DeclineScreenIntent, ThreeDSecureScreenIntent, ApsScreenIntent,
                               InitialLoadingScreenIntent, LoadingScreenIntent, AlertClosed, SuccessScreenIntent,
-                              NavigationIntent, PageMessage, PageEnded>;
+                              NavigationIntent, PageMessage, PageEnded, PageNotResponding, PageRespondsAgain>;
 
     Case value;
 

@@ -74,6 +74,7 @@ Item {
                 message: root.viewModel && root.viewModel.alertMessage !== undefined && root.viewModel.alertMessage !== null
                          ? root.viewModel.alertMessage : ""
                 buttons: root.viewModel ? root.viewModel.alertButtons : []
+                arrivesUnasked: root.viewModel ? root.viewModel.alertArrivesUnasked : false
                 onButtonPressed: index => root.viewModel.pressAlertButton(index)
                 onAboutToShow: root.screenUnderAlert = navigation.screen.item
                 // What had the focus went with the screen it was on: the focus is not given back there.

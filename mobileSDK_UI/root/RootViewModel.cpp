@@ -23,20 +23,26 @@ constexpr const char* kCardNotRemoved = "Failed to remove the saved card";
 // The two typed digits of the expiry year as the factory takes it.
 constexpr std::int32_t kYearBase = 2000;
 
-// A page's alert goes with its page.
+bool showsPageNotice(const RootState& state) {
+    return state.alertModel && std::holds_alternative<AlertModel::PageNotResponding>(state.alertModel->value);
+}
+
+// A page's alert, and the notice that it does not respond, go with the page.
 void dropPageMessage(RootState& state) {
-    if (state.alertModel && std::holds_alternative<AlertModel::PageMessage>(state.alertModel->value)) {
+    if (state.alertModel && (std::holds_alternative<AlertModel::PageMessage>(state.alertModel->value) ||
+                             std::holds_alternative<AlertModel::PageNotResponding>(state.alertModel->value))) {
         state.alertModel.reset();
     }
 }
 
 // "Cancel this payment?" asks about a payment still under way: once the payment has its result
-// there is nothing left to cancel, and the result screen shows instead, with no page's alert over
-// it either. One test for both: tested again after a reset, the alert makes g++ 12 warn of a
-// read of an uninitialised value.
+// there is nothing left to cancel, and the result screen shows instead, with no page's alert or
+// notice over it either. One test for all: tested again after a reset, the alert makes g++ 12
+// warn of a read of an uninitialised value.
 void dropCloseWarning(RootState& state) {
     if (state.alertModel && (std::holds_alternative<AlertModel::CloseWarning>(state.alertModel->value) ||
-                             std::holds_alternative<AlertModel::PageMessage>(state.alertModel->value))) {
+                             std::holds_alternative<AlertModel::PageMessage>(state.alertModel->value) ||
+                             std::holds_alternative<AlertModel::PageNotResponding>(state.alertModel->value))) {
         state.alertModel.reset();
     }
 }
@@ -311,6 +317,10 @@ void RootViewModel::dispatch(const RootIntent& intent) {
                    [&](const RootIntent::NavigationIntent&) { showCloseWarning(); },
                    [&](const RootIntent::PageMessage& message) { handlePageMessage(message); },
                    [&](const RootIntent::PageEnded&) { handlePageEnded(); },
+                   [&](const RootIntent::PageNotResponding& silent) { handlePageNotResponding(silent); },
+                   [&](const RootIntent::PageRespondsAgain&) {
+                       if (showsPageNotice(state_)) write(dropPageMessage);
+                   },
                },
                intent.value);
 }
@@ -539,9 +549,24 @@ void RootViewModel::handlePageMessage(const RootIntent::PageMessage& message) {
 // Nothing waits for the answer of a page that stopped working: its alert goes unanswered, and
 // what the screen shows in its place is left to the screen.
 void RootViewModel::handlePageEnded() {
-    if (state_.alertModel && std::holds_alternative<AlertModel::PageMessage>(state_.alertModel->value)) {
+    if (state_.alertModel && (std::holds_alternative<AlertModel::PageMessage>(state_.alertModel->value) ||
+                              showsPageNotice(state_))) {
         write(dropPageMessage);
     }
+}
+
+// Like a page's own alert, the notice never takes another alert's place, nor speaks once the
+// payment has its result. Only the customer ends the page: waiting leaves it its time, and the
+// notice goes by itself once the page answers.
+void RootViewModel::handlePageNotResponding(const RootIntent::PageNotResponding& silent) {
+    if (state_.alertModel || state_.finalPaymentState) return;
+    auto confirmClose = [weak = std::weak_ptr<RootViewModel>(self_)] {
+        if (const auto self = weak.lock()) self->finishFlow();
+    };
+    const bool paymentPage = currentScreen(state_) == SDKScreen::ApsPage;
+    write([&](RootState& state) {
+        state.alertModel = AlertModel{AlertModel::PageNotResponding{paymentPage, silent.wait, std::move(confirmClose)}};
+    });
 }
 
 // The wallet.

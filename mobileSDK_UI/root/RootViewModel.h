@@ -99,6 +99,7 @@ private:
     void showCloseWarning();
     void handlePageMessage(const RootIntent::PageMessage& message);
     void handlePageEnded();
+    void handlePageNotResponding(const RootIntent::PageNotResponding& silent);
     // Whether a web page may be shown; where the engine cannot start one, the flow stops and ends
     // with the reason, shown first as an error.
     bool pagesCanShow();

@@ -39,6 +39,8 @@ QVariantList RootViewModelProtocol::alertButtons() const {
     return buttons;
 }
 
+bool RootViewModelProtocol::alertArrivesUnasked() const { return alertShown() && contentOf(state()).arrivesUnasked; }
+
 void RootViewModelProtocol::pressAlertButton(int index) {
     if (!alertShown()) return;
     const auto content = contentOf(state());
@@ -58,5 +60,14 @@ void RootViewModelProtocol::showPageMessage(const QUrl& origin, const QString& t
 }
 
 void RootViewModelProtocol::pageEnded() { dispatch(RootIntent{RootIntent::PageEnded{}}); }
+
+void RootViewModelProtocol::showPageNotResponding() {
+    auto wait = [self = QPointer<RootViewModelProtocol>(this)] {
+        if (self) Q_EMIT self->pageWaitChosen();
+    };
+    dispatch(RootIntent{RootIntent::PageNotResponding{std::move(wait)}});
+}
+
+void RootViewModelProtocol::pageRespondsAgain() { dispatch(RootIntent{RootIntent::PageRespondsAgain{}}); }
 
 }  // namespace mobileSDK_UI

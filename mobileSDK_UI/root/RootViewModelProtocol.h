@@ -25,6 +25,8 @@ class RootViewModelProtocol : public QObject {
     Q_PROPERTY(QVariant alertMessage READ alertMessage NOTIFY stateChanged)
     // One map per button, in order: {"text": label, "isCancel": bool, "isDestructive": bool}.
     Q_PROPERTY(QVariantList alertButtons READ alertButtons NOTIFY stateChanged)
+    // The alert comes without the customer's doing: it takes no press for a moment as it opens.
+    Q_PROPERTY(bool alertArrivesUnasked READ alertArrivesUnasked NOTIFY stateChanged)
 
 public:
     using QObject::QObject;
@@ -36,6 +38,7 @@ public:
     QString alertTitle() const;
     QVariant alertMessage() const;
     QVariantList alertButtons() const;
+    bool alertArrivesUnasked() const;
 
     // Removes the alert from the state (alertClosed), then runs the button's action. Nothing
     // while no alert is shown or for an index the alert does not have.
@@ -48,9 +51,15 @@ public:
     // The web page stopped working (its renderer ended): its alert, if shown, goes with it, and
     // no `pageMessageAnswered` follows.
     Q_INVOKABLE void pageEnded();
+    // The web page answers none of the customer's keys for a while: the flow's alert asks the
+    // customer to wait for it or to cancel the payment; `pageWaitChosen` follows the first.
+    Q_INVOKABLE void showPageNotResponding();
+    // The web page told as not responding answered: the alert goes, if shown.
+    Q_INVOKABLE void pageRespondsAgain();
 
 Q_SIGNALS:
     void pageMessageAnswered();
+    void pageWaitChosen();
     // Sent once per write of the whole state.
     void stateChanged();
 };

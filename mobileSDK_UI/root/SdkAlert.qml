@@ -12,7 +12,8 @@ import mobileSDK_UI
 // close policy allows), and focus goes back where it was when it closes.
 // When another alert's content takes its place while it is open (`contentReplaced()`), it
 // ignores presses for a moment, since they were meant for the alert before: meanwhile its buttons
-// look unavailable and say so to assistive technology. It focuses its new default button and
+// look unavailable and say so to assistive technology. So does an alert that comes without the
+// customer's doing (`arrivesUnasked`) as it opens: a press on its way was meant for what it covers. It focuses its new default button and
 // shows a notice of its title: a screen reader says an alert's title and message as it opens,
 // and with a notice in it, but not as the focus moves within it.
 // On the template rather than a style's dialog: a style's dialog makes its own title, button box,
@@ -46,7 +47,9 @@ T.Dialog {
     }
     // What had the focus before the alert took it.
     property Item focusBefore: null
-    // False for a moment after `contentReplaced()`.
+    // Opens as another alert's content would take its place: presses wait a moment.
+    property bool arrivesUnasked: false
+    // False for a moment after `contentReplaced()`, and after an unasked alert opens.
     readonly property bool takesPresses: !pressHold.running
     // A press already on its way when the alert changed lands within about half a second: that
     // is how long a person takes to see a change and stop a click or a key. Reading the new
@@ -94,7 +97,11 @@ T.Dialog {
         pressHold.stop();
         alert.focusBefore = KeyboardFocus.focusedItem(alert.parent);
     }
-    onOpened: KeyboardFocus.focusDefaultButton(buttonRow, alert.defaultButtonIndex)
+    onOpened: {
+        if (alert.arrivesUnasked)
+            pressHold.restart();
+        KeyboardFocus.focusDefaultButton(buttonRow, alert.defaultButtonIndex);
+    }
     onClosed: {
         KeyboardFocus.giveBack(alert.focusBefore);
         alert.focusBefore = null;

@@ -2,8 +2,11 @@
 // kill or a crash ends it), met as a screen-reader user meets it, in the real engine over AT-SPI:
 // nothing of the dead page is left for a screen reader to ask about, the page's alert goes with
 // the page, the failure takes the focus and is spoken once, in words that say what happened, also
-// after a close warning that was open, and one key leaves. Runs where a screen reader is on
+// after a close warning that was open, and one key leaves; and a page that does not respond is
+// told once, in a notice that goes when it answers. Runs where a screen reader is on
 // (with-a-screen-reader.sh).
+#include <csignal>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -170,6 +173,21 @@ struct ShownToAScreenReader : ShownFlows {
     ShownToAScreenReader() { zelvoSDK::offerWebPagesToAssistiveTechnology(); }
 };
 
+// One flow shown where a screen reader reads the pages, with the page of `row`.
+struct FlowShownToAScreenReader {
+    FlowShownToAScreenReader(const PagesOfTheFlow& pages, const PagesOfTheFlow::Row& row) {
+        flow.initWith({cardMethod(), pages.bank()});
+        if (!shown.active) return;
+        view = shown.rootOver(flow.viewModel());
+        if (view) row.showPage(flow);
+    }
+    bool shows() const { return shown.active && view != nullptr; }
+
+    RootHarness flow;
+    ShownToAScreenReader shown;
+    std::unique_ptr<QQuickItem> view;
+};
+
 // The page's alert open when the renderer is killed. Before, the alert stayed over the failure,
 // nothing was spoken, and leaving took a close warning whose focused button led back to the dead
 // page.
@@ -179,26 +197,21 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
 
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        RootHarness flow;
-        flow.initWith({cardMethod(), pages.bank()});
-        ShownToAScreenReader shown;
-        ASSERT_TRUE(shown.active);
-        const auto view = shown.rootOver(flow.viewModel());
-        ASSERT_NE(view, nullptr);
-        row.showPage(flow);
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return flow.viewModel().alertMessage().toString() == QLatin1String(kPagesAlert); }))
+        FlowShownToAScreenReader on(pages, row);
+        ASSERT_TRUE(on.shows());
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.flow.viewModel().alertMessage().toString() == QLatin1String(kPagesAlert); }))
             << "the page's alert never showed";
 
-        FocusListener listener(shown.window);
+        FocusListener listener(on.shown.window);
         ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";
-        killThePageUntilItsFailureShows(view.get());
+        killThePageUntilItsFailureShows(on.view.get());
         if (::testing::Test::HasFatalFailure()) return;
         // Long enough for a second focus move, were there one, to be told as well.
         zelvo::test::waitFor([&] { return listener.heard(row.stoppedWords); });
         QTest::qWait(1'500);
         const Heard heard = listener.stop();
 
-        EXPECT_FALSE(flow.viewModel().alertShown()) << "the page's alert stayed over the failure";
+        EXPECT_FALSE(on.flow.viewModel().alertShown()) << "the page's alert stayed over the failure";
         EXPECT_FALSE(heard.hasDialogStartingWith(QStringLiteral("Message from"))) << heard.told();
         const QString focusedRole = heard.focusedRole(row.stoppedWords);
         EXPECT_FALSE(focusedRole.isEmpty()) << "the failure has not the focus:\n" << heard.told();
@@ -207,10 +220,10 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
         // focused text there is spoken twice.
         EXPECT_NE(focusedRole, QStringLiteral("label")) << "the failure is spoken twice";
 
-        shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !flow.finishes.empty(); });
-        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
-        EXPECT_FALSE(flow.viewModel().alertShown()) << flow.viewModel().alertTitle().toStdString();
+        on.shown.key(Qt::Key_Return);
+        zelvo::test::waitFor([&] { return !on.flow.finishes.empty(); });
+        EXPECT_EQ(on.flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
+        EXPECT_FALSE(on.flow.viewModel().alertShown()) << on.flow.viewModel().alertTitle().toStdString();
     }
 }
 
@@ -221,39 +234,34 @@ TEST(ScreenReader, ACloseWarningOpenAsABanksPageStopsLeavesTheFocusOnTheFailure)
     const PagesOfTheFlow pages(zelvo::test::pageTitled("Enter the code"));
     for (const auto& row : pages.rows) {
         SCOPED_TRACE(row.what);
-        RootHarness flow;
-        flow.initWith({cardMethod(), pages.bank()});
-        ShownToAScreenReader shown;
-        ASSERT_TRUE(shown.active);
-        const auto view = shown.rootOver(flow.viewModel());
-        ASSERT_NE(view, nullptr);
-        row.showPage(flow);
-        ASSERT_NE(pageOnceShown(view.get()), nullptr) << "the page never showed";
-        QQuickItem* close = zelvo::test::shownItemNamed(view.get(), QStringLiteral("closeButton"));
+        FlowShownToAScreenReader on(pages, row);
+        ASSERT_TRUE(on.shows());
+        ASSERT_NE(pageOnceShown(on.view.get()), nullptr) << "the page never showed";
+        QQuickItem* close = zelvo::test::shownItemNamed(on.view.get(), QStringLiteral("closeButton"));
         ASSERT_NE(close, nullptr);
         close->forceActiveFocus(Qt::TabFocusReason);
-        shown.key(Qt::Key_Return);
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return flow.viewModel().alertShown(); })) << "no close warning";
-        ASSERT_EQ(flow.viewModel().alertTitle(), QStringLiteral("Cancel this payment?"));
+        on.shown.key(Qt::Key_Return);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.flow.viewModel().alertShown(); })) << "no close warning";
+        ASSERT_EQ(on.flow.viewModel().alertTitle(), QStringLiteral("Cancel this payment?"));
 
-        FocusListener listener(shown.window);
+        FocusListener listener(on.shown.window);
         ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";
-        killThePageUntilItsFailureShows(view.get());
+        killThePageUntilItsFailureShows(on.view.get());
         if (::testing::Test::HasFatalFailure()) return;
-        ASSERT_TRUE(flow.viewModel().alertShown()) << "the close warning went by itself";
+        ASSERT_TRUE(on.flow.viewModel().alertShown()) << "the close warning went by itself";
         // "Continue payment" has the focus.
-        shown.key(Qt::Key_Return);
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return !flow.viewModel().alertShown(); }));
+        on.shown.key(Qt::Key_Return);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.viewModel().alertShown(); }));
         zelvo::test::waitFor([&] { return listener.heard(row.stoppedWords); });
         QTest::qWait(1'500);
         const Heard heard = listener.stop();
         EXPECT_FALSE(heard.focusedRole(row.stoppedWords).isEmpty()) << "the failure has not the focus:\n" << heard.told();
         EXPECT_EQ(heard.spoken(row.stoppedWords), 1) << "the failure is not spoken once:\n" << heard.told();
-        EXPECT_TRUE(flow.finishes.empty());
+        EXPECT_TRUE(on.flow.finishes.empty());
 
-        shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !flow.finishes.empty(); });
-        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
+        on.shown.key(Qt::Key_Return);
+        zelvo::test::waitFor([&] { return !on.flow.finishes.empty(); });
+        EXPECT_EQ(on.flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
     }
 }
 
@@ -296,6 +304,56 @@ TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbou
         shown.key(Qt::Key_Return);
         zelvo::test::waitFor([&] { return !flow.finishes.empty(); });
         EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
+    }
+}
+
+// The customer types into the bank's code field as the page stops answering (its renderer
+// stopped): the notice that it does not respond takes the focus in a dialog and is heard once,
+// Wait first; once the page answers again the notice goes by itself, and the focus is back in the
+// code field, heard there. Before, the page was ended in the notice's place.
+TEST(ScreenReader, ABanksPageThatDoesNotRespondIsHeardOnceAndItsNoticeGoesWhenItAnswers) {
+    const PagesOfTheFlow pages(pageWithACodeField());
+    const QString wait = QStringLiteral("Wait");
+    for (const auto& row : pages.rows) {
+        SCOPED_TRACE(row.what);
+        FlowShownToAScreenReader on(pages, row);
+        ASSERT_TRUE(on.shows());
+        FocusListener listener(on.shown.window);
+        ASSERT_TRUE(listener.ready()) << "no screen reader's view of the accessibility bus";
+        QQuickItem* page = pageOnceShown(on.view.get());
+        ASSERT_NE(page, nullptr) << "the page never showed";
+        QTest::mouseClick(&on.shown.window, Qt::LeftButton, {}, page->mapToScene(QPointF(page->width() / 2, 60)).toPoint());
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(QLatin1String(kCodeField)) > 0; }))
+            << "the code field never had the focus";
+        const int fieldFocused = listener.timesHeard(QLatin1String(kCodeField));
+
+        const auto renderer = static_cast<pid_t>(page->property("renderProcessPid").toLongLong());
+        ASSERT_TRUE(zelvo::test::isOurRenderer(renderer)) << renderer << " is no renderer of this process";
+        ASSERT_EQ(::kill(renderer, SIGSTOP), 0);
+        const std::shared_ptr<void> resume(nullptr, [renderer](void*) {
+            if (zelvo::test::isOurRenderer(renderer)) ::kill(renderer, SIGCONT);
+        });
+        // The stopped page cannot answer: no wait races it.
+        QObject* gate = keyGateOf(*page);
+        ASSERT_NE(gate, nullptr);
+        gate->setProperty("answerTimeout", 0);
+        gate->setProperty("silenceTimeout", 0);
+        on.shown.key(Qt::Key_1);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.heard(wait); })) << "the notice was not heard";
+        EXPECT_EQ(on.flow.viewModel().alertTitle(), QStringLiteral("Page not responding"));
+        const auto [answer, documents] = listener.ask(wait);
+        EXPECT_NE(answer.find("push button"), std::string::npos) << answer;
+        EXPECT_NE(answer.find("dialog"), std::string::npos) << "Wait is not in a dialog: " << answer;
+        // Long enough for a second focus move, were there one, to be told as well.
+        QTest::qWait(1'500);
+
+        ::kill(renderer, SIGCONT);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.viewModel().alertShown(); })) << "the notice stayed";
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(QLatin1String(kCodeField)) > fieldFocused; }))
+            << "the focus did not come back to the code field";
+        const Heard heard = listener.stop();
+        EXPECT_EQ(heard.spoken(wait), 1) << "the notice is not spoken once:\n" << heard.told();
+        EXPECT_TRUE(on.flow.finishes.empty());
     }
 }
 

@@ -39,7 +39,7 @@ inline std::unique_ptr<QQuickItem> rootViewOver(QQmlEngine& engine, RootViewMode
 inline QString failureHeard(const char* words) { return QStringLiteral("Page not available. ") + QLatin1String(words); }
 
 // The 3-D Secure page and the alternative method's payment page, each given as `html` and shown
-// by the flow, and what the customer is told once it stopped working or stopped responding.
+// by the flow, and what the customer is told once it stopped working or does not respond.
 class PagesOfTheFlow {
 public:
     struct Row {
@@ -52,17 +52,18 @@ public:
     explicit PagesOfTheFlow(const std::string& html) {
         server_.on("/aps", tazu::test::ScriptedReply::html(html));
         challenge_->html = html;
-        challenge_->load = "https://acs.example.test/challenge";
+        // On the page server's origin, so that the page may ask it for more.
+        challenge_->load = "https://acs.example.test:" + std::to_string(server_.port()) + "/challenge";
         bank_->type = PaymentMethodType::Aps;
         bank_->methodCode = "bank";
         bank_->url = "https://acs.example.test:" + std::to_string(server_.port()) + "/aps";
         rows = {
             {"the 3-D Secure page", [this](RootHarness& flow) { showChallenge(flow); },
              failureHeard("The bank's page stopped working. Close it and try again."),
-             QStringLiteral("The bank's page is not responding. Close it and try again.")},
+             QStringLiteral("The bank's page is not responding. You can wait for it or cancel the payment.")},
             {"the payment page", [this](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank_}); },
              failureHeard("The payment page stopped working. Close it and try again."),
-             QStringLiteral("The payment page is not responding. Close it and try again.")},
+             QStringLiteral("The payment page is not responding. You can wait for it or cancel the payment.")},
         };
     }
 
@@ -71,11 +72,13 @@ public:
         flow.payEvent(PayEvent::OnThreeDSecure{challenge_, false, nullptr});
     }
     std::shared_ptr<ScreenMethod> bank() const { return bank_; }
+    // Serves both pages' origin: what else a page asks for there is the test's.
+    tazu::test::TestHttpsServer& server() const { return server_; }
 
     std::vector<Row> rows;
 
 private:
-    tazu::test::TestHttpsServer server_;
+    mutable tazu::test::TestHttpsServer server_;
     std::shared_ptr<ScreenPage> challenge_ = std::make_shared<ScreenPage>();
     std::shared_ptr<ScreenMethod> bank_ = std::make_shared<ScreenMethod>();
 };
@@ -101,6 +104,11 @@ struct ShownFlows {
     QQuickWindow window;
     bool active = false;
 };
+
+// The object of the web view that holds the customer's keys for the page, held by the engine's view.
+__attribute__((no_sanitize("vptr"))) inline QObject* keyGateOf(QQuickItem& page) {
+    return page.findChild<QObject*>(QStringLiteral("keyGate"), Qt::FindDirectChildrenOnly);
+}
 
 // Kills the renderer of the page below `view`, and waits until the page's failure shows.
 inline void killThePageUntilItsFailureShows(QQuickItem* view) {

@@ -1,9 +1,11 @@
-// A bank's page whose renderer hangs (stopped by a signal, or a script of the page's own that
-// never ends), met with the keyboard in the real engine: Escape, Tab and Shift+Tab still reach
-// the sheet, keys pressed meanwhile never reach the page later, a page that answers no key for a
-// while is told as not responding and is left with one key, and the flow ends once. A page that
-// answers keeps its keys as before. And a key pressed on a page as its renderer ends never acts
-// on the failure that takes the page's place.
+// A bank's page that is slow or hangs (its script busy for a while, its renderer stopped by a
+// signal, or a script of the page's own that never ends), met with the keyboard in the real
+// engine: every key typed into a page that is only slow reaches it in order once it answers, a
+// page silent for a while is told as not responding and goes on until the customer chooses to
+// leave it, Escape, Tab and Shift+Tab still reach the sheet, keys pressed before the customer
+// left never reach the page later, and the flow ends once. A page that answers keeps its keys as
+// before. And a key pressed on a page as its renderer ends never acts on the failure that takes
+// the page's place.
 #include <csignal>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QUrlQuery>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,14 +46,31 @@ code.oninput = () => {
 document.getElementById("submit").onfocus = () => document.title = "focus:submit";
 </script></body></html>)html";
 
+// The same challenge, whose script is busy as the code gets its third digit, until the test lets
+// it go: it asks its own server, and waits for the answer (held by the test) on the page's own
+// thread, as a long script does. The code goes to the server's "/return".
+const std::string kSlowChallenge = std::string("<html><head><title>") + zelvo::test::kShownTitle + R"html(</title></head>
+<body style="margin:0"><form method="post" action="/return">
+<input id="code" name="code"> <button id="submit" type="submit">Submit</button></form>
+<script>
+const code = document.getElementById("code");
+let busy = false;
+code.onfocus = () => document.title = "focus:code";
+code.oninput = () => {
+  document.title = "code:" + code.value;
+  if (code.value.length === 3 && !busy) {
+    busy = true;
+    const request = new XMLHttpRequest();
+    request.open("GET", "/busy", false);
+    try { request.send(); } catch (e) {}
+  }
+};
+document.getElementById("submit").onfocus = () => document.title = "focus:submit";
+</script></body></html>)html";
+
+constexpr int kHour = 3'600'000;
+
 enum class Hang { Stopped, Looping };
-
-// The object of the web view that holds the customer's keys for the page, held by the engine's view.
-__attribute__((no_sanitize("vptr"))) QObject* keyGateOf(QQuickItem& page) {
-    return page.findChild<QObject*>(QStringLiteral("keyGate"), Qt::FindDirectChildrenOnly);
-}
-
-const char* name(Hang hang) { return hang == Hang::Stopped ? "a stopped renderer" : "a script that never ends"; }
 
 // The page's renderer, hung; let go (or ended, when it loops) at the latest as the test ends.
 class HungRenderer {
@@ -112,7 +132,27 @@ struct FlowOnThePage {
         return title() == QLatin1String("focus:code");
     }
     bool keysInThePage() const { return platform::webPageOf(shown.window.activeFocusItem()) == page; }
+    // Tab from the sheet until the keys are in the page, whatever the page does with them.
+    bool tabIntoThePage() const {
+        for (int tab = 0; tab < 6 && !keysInThePage(); ++tab) {
+            shown.key(Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        return keysInThePage();
+    }
     bool alertShown() { return flow.viewModel().alertShown(); }
+    bool noticeShown() { return alertShown() && flow.viewModel().alertTitle() == QLatin1String("Page not responding"); }
+    // The shown alert takes presses: its first moment has passed.
+    bool alertTakesPresses() const {
+        auto* alert = view->property("alert").value<QObject*>();
+        return alert && alert->property("opened").toBool() && alert->property("takesPresses").toBool();
+    }
+    void gateTimes(int answer, int silence) const {
+        QObject* gate = keyGateOf(*page);
+        ASSERT_NE(gate, nullptr) << "no key gate";
+        gate->setProperty("answerTimeout", answer);
+        gate->setProperty("silenceTimeout", silence);
+    }
     bool takesPresses() const {
         auto* navigation = view->property("navigation").value<QQuickItem*>();
         return navigation && navigation->property("takesPresses").toBool();
@@ -238,39 +278,155 @@ TEST(HungPage, KeysPressedWhileABanksPageIsStoppedLeaveItAndNeverReachItLater) {
     }
 }
 
-// The renderer stays hung: once the keys have left it and a while has passed with no answer,
-// the page is told as not responding in place of the page, and one Return leaves; the flow ends
-// once. Before, every key stayed with the hung page and nothing was ever told.
-TEST(HungPage, ABanksPageThatAnswersNoKeyIsToldAsNotRespondingAndLeftWithOneKey) {
+// The renderer stays hung: the page is told as not responding once a while has passed with no
+// answer to what the customer typed, or to the keys reaching it by Tab when it hung before
+// anything was typed, and stays until the customer chooses. Cancel payment ends the flow once,
+// and the hung renderer goes with the flow's view. Before, the page was ended at once in the
+// notice's place, and a page hung before the keys reached it was never told.
+TEST(HungPage, ABanksPageThatNeverAnswersIsToldAsNotRespondingAndEndsOnlyByTheCustomersChoice) {
+    struct Case {
+        Hang hang;
+        bool beforeTheKeysReachIt;
+        const char* what;
+    };
+    const std::vector<Case> cases{
+        {Hang::Stopped, false, "a stopped renderer"},
+        {Hang::Looping, false, "a script that never ends"},
+        {Hang::Stopped, true, "a renderer stopped before the keys reached it"},
+    };
     const PagesOfTheFlow pages(kChallenge);
     ShownFlows shown;
     ASSERT_TRUE(shown.active);
-    for (const Hang hang : {Hang::Stopped, Hang::Looping}) {
+    for (const auto& hung : cases) {
         for (const auto& row : pages.rows) {
-            SCOPED_TRACE(std::string(row.what) + " with " + name(hang));
+            SCOPED_TRACE(std::string(row.what) + " with " + hung.what);
             FlowOnThePage on(pages, row, shown);
             ASSERT_NE(on.page, nullptr) << "the page never showed";
-            ASSERT_NE(on.close, nullptr);
-            keysOnAPageThatAnswers(on);
+            if (!hung.beforeTheKeysReachIt) {
+                keysOnAPageThatAnswers(on);
+                if (HasFatalFailure()) return;
+            }
+            const auto pid = static_cast<pid_t>(on.page->property("renderProcessPid").toLongLong());
+            HungRenderer renderer(*on.page, hung.hang, shown);
+            // The page cannot answer now: no wait races it.
+            on.gateTimes(0, 0);
             if (HasFatalFailure()) return;
-
-            HungRenderer renderer(*on.page, hang, shown);
-            keysLeaveTheHungPage(on);
-            if (HasFatalFailure()) return;
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.failureText("pageLoadErrorTitle").isEmpty(); }))
-                << "the hung page was never told as not responding";
-            EXPECT_EQ(on.failureText("pageLoadErrorTitle"), QStringLiteral("Page not responding"));
-            EXPECT_EQ(on.failureText("pageLoadErrorMessage"), row.notRespondingWords);
-            EXPECT_EQ(zelvo::test::webPageIn(on.view.get()), nullptr) << "the hung page is still there";
+            if (hung.beforeTheKeysReachIt) {
+                ASSERT_TRUE(on.tabIntoThePage()) << "Tab never reached the page";
+            } else {
+                on.shown.key(Qt::Key_9);
+            }
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return on.noticeShown(); })) << "the silent page was never told as not responding";
+            EXPECT_EQ(on.flow.viewModel().alertMessage().toString(), row.notRespondingWords);
+            EXPECT_EQ(zelvo::test::webPageIn(on.view.get()), on.page) << "the page went without the customer's choice";
             EXPECT_TRUE(on.flow.finishes.empty());
 
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return on.takesPresses(); }));
+            // Wait has the focus; Cancel payment is the next button.
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return on.alertTakesPresses(); }));
+            on.shown.key(Qt::Key_Tab);
             on.shown.key(Qt::Key_Return);
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.finishes.empty(); })) << "one Return did not leave";
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.finishes.empty(); })) << "Cancel payment did not leave";
+            // The flow's screens go as it ends, and the page's renderer with them.
+            on.view.reset();
+            EXPECT_TRUE(zelvo::test::waitFor([&] { return !zelvo::test::isOurRenderer(pid); })) << "the hung renderer stayed";
             renderer.resume();
             QTest::qWait(500);
             EXPECT_EQ(on.flow.finishes, std::vector<std::string>{"byUser"});
+        }
+    }
+}
+
+// How long a page stays busy: past the moment Escape and Tab stop waiting for it; past the
+// moment it is told as not responding, with a Return pressed on the page just as the notice
+// shows (a screen reader hands keys on late); or past the notice, where the customer chooses to
+// wait and then presses Return.
+enum class Busy { PastTheAnswerTime, PastTheNotice, PastTheNoticeTheCustomerWaits };
+
+const char* name(Busy busy) {
+    switch (busy) {
+        case Busy::PastTheAnswerTime: return "busy past the keys' answer time";
+        case Busy::PastTheNotice: return "busy past the notice";
+        case Busy::PastTheNoticeTheCustomerWaits: return "busy past the notice, and the customer waits";
+    }
+    return "";
+}
+
+// The code typed into a page whose script is busy a while reaches it whole and in order once it
+// answers, with the Return that sends it: no failure is left in the customer's way, the notice
+// goes by itself, and the page sends the code on. Before, the digits typed while it was busy
+// were dropped without a word (the page sent "123"), and a page busy past the notice was ended.
+TEST(SlowPage, EveryKeyTypedIntoABusyBanksPageReachesItInOrderAndThePaymentGoesOn) {
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    for (const Busy busy : {Busy::PastTheAnswerTime, Busy::PastTheNotice, Busy::PastTheNoticeTheCustomerWaits}) {
+        const PagesOfTheFlow pages(kSlowChallenge);
+        for (const auto& row : pages.rows) {
+            SCOPED_TRACE(std::string(row.what) + ", " + name(busy));
+            auto later = std::make_shared<tazu::test::LaterReply>();
+            pages.server().on("/busy", tazu::test::ScriptedReply::waitFor(later));
+            pages.server().on("/return", tazu::test::ScriptedReply::html("<html><body>Thank you</body></html>"));
+            const std::size_t sentBefore = pages.server().requestCount("/return");
+            FlowOnThePage on(pages, row, shown);
+            ASSERT_NE(on.page, nullptr) << "the page never showed";
+            {
+                const PatientKeys patient(*on.page);
+                ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+                for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) on.shown.key(digit);
+                ASSERT_TRUE(on.pageMakes(QStringLiteral("code:123"))) << on.title().toStdString();
+                ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); })) << "the page never got busy";
+            }
+            // The page cannot answer until the test lets it go: no wait races it.
+            on.gateTimes(0, busy == Busy::PastTheAnswerTime ? kHour : 0);
+            if (HasFatalFailure()) return;
+            QObject* gate = keyGateOf(*on.page);
+            // However late the notice shows, the digits were typed on the page before it.
+            gate->setProperty("noticeArrival", busy == Busy::PastTheAnswerTime ? 0 : zelvo::test::kEventBoundMs);
+            for (const Qt::Key digit : {Qt::Key_4, Qt::Key_5, Qt::Key_6}) on.shown.key(digit);
+
+            switch (busy) {
+                case Busy::PastTheAnswerTime:
+                    on.shown.key(Qt::Key_Return);
+                    QTest::qWait(100);
+                    EXPECT_FALSE(on.alertShown()) << on.flow.viewModel().alertTitle().toStdString();
+                    break;
+                case Busy::PastTheNotice:
+                    ASSERT_TRUE(zelvo::test::waitFor([&] { return on.noticeShown(); })) << "the busy page was never told";
+                    EXPECT_EQ(on.flow.viewModel().alertMessage().toString(), row.notRespondingWords);
+                    ASSERT_TRUE(zelvo::test::waitFor([&] { return platform::popupOf(on.shown.window.activeFocusItem()); }))
+                        << "the notice did not take the keys";
+                    // As a screen reader's bridge hands a key on: a copy, with no time of its own.
+                    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                        QCoreApplication::postEvent(&shown.window, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
+                    }
+                    QCoreApplication::sendPostedEvents(&shown.window);
+                    QCoreApplication::processEvents();
+                    EXPECT_TRUE(on.noticeShown()) << "a key pressed on the page answered the notice";
+                    break;
+                case Busy::PastTheNoticeTheCustomerWaits:
+                    ASSERT_TRUE(zelvo::test::waitFor([&] { return on.noticeShown(); })) << "the busy page was never told";
+                    gate->setProperty("silenceTimeout", kHour);
+                    gate->setProperty("noticeArrival", 0);
+                    ASSERT_TRUE(zelvo::test::waitFor([&] { return on.alertTakesPresses(); }));
+                    on.shown.key(Qt::Key_Return);
+                    ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.alertShown(); })) << "Wait did not answer the notice";
+                    ASSERT_TRUE(zelvo::test::waitFor([&] { return on.keysInThePage(); })) << "the page did not get the keys back";
+                    on.shown.key(Qt::Key_Return);
+                    break;
+            }
+            EXPECT_TRUE(on.flow.finishes.empty());
+            EXPECT_EQ(on.title(), QStringLiteral("code:123")) << "a key went to the busy page";
+
+            later->give(tazu::test::ScriptedReply::html("ok"));
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return pages.server().requestCount("/return") > sentBefore; }))
+                << "the page never sent the code: " << on.title().toStdString();
+            QString sentCode;
+            for (const auto& request : pages.server().requests()) {
+                if (request.path == "/return") sentCode = QUrlQuery(QString::fromStdString(request.body)).queryItemValue(QStringLiteral("code"));
+            }
+            EXPECT_EQ(sentCode, QStringLiteral("123456"));
             EXPECT_FALSE(on.alertShown()) << on.flow.viewModel().alertTitle().toStdString();
+            EXPECT_TRUE(on.flow.finishes.empty());
+            EXPECT_EQ(zelvo::test::shownItemNamed(on.view.get(), QStringLiteral("pageLoadError")), nullptr);
         }
     }
 }

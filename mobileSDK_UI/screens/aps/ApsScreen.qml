@@ -82,8 +82,6 @@ Item {
                 pageStopped: screenModel.pageStopped
                 // The method's own payment page, not the bank's.
                 stoppedMessage: Texts.getString("message_payment_page_stopped_working")
-                pageNotResponding: webView.pageNotResponding
-                notRespondingMessage: Texts.getString("message_payment_page_not_responding")
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top

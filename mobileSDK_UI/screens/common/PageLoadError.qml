@@ -13,10 +13,6 @@ ColumnLayout {
     property bool pageStopped: false
     // What the customer is told then: whose page it was, and what to do.
     property string stoppedMessage: Texts.getString("message_page_stopped_working")
-    // The page stopped as it answered none of the customer's keys (its renderer hangs), and what
-    // the customer is told then.
-    property bool pageNotResponding: false
-    property string notRespondingMessage: Texts.getString("message_page_not_responding")
 
     signal closeTapped
 
@@ -41,7 +37,7 @@ ColumnLayout {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: failure.pageNotResponding ? Texts.getString("title_page_not_responding") : Texts.getString("title_page_not_available")
+            text: Texts.getString("title_page_not_available")
             color: Theme.primaryText
             font.pixelSize: Theme.biggerFont
             font.bold: true
@@ -61,8 +57,7 @@ ColumnLayout {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: failure.pageNotResponding ? failure.notRespondingMessage
-                                            : failure.pageStopped ? failure.stoppedMessage : Texts.getString("message_page_load_failed")
+            text: failure.pageStopped ? failure.stoppedMessage : Texts.getString("message_page_load_failed")
             color: Theme.errorTitle
             font.pixelSize: Theme.smallFont
         }

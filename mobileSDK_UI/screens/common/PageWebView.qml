@@ -9,8 +9,10 @@ import mobileSDK_UI
 // ended renderer's view held but keeps the dead page's accessible objects, and a screen reader
 // that asks the dead document for its parent makes the engine read the freed memory, which ends
 // the process. Destroying the view takes those objects along. It is made again for the next page.
-// A page whose renderer hangs (it answers none of the customer's keys for a while) is told as not
-// responding and goes the same way, taking the hung renderer along.
+// A page that answers none of the customer's keys for a while (its renderer busy or hung) is told
+// as not responding in the flow's alert, where the customer chooses to wait for it or to cancel
+// the payment; the alert goes by itself once the page answers, and the page keeps all that was
+// typed. Only the customer's choice ends it: the flow ends, and its view and renderer go with it.
 // A key the page leaves unused (Escape, say) goes on to the screen and the sheet around it, as a
 // key that no control takes does on every other screen.
 Loader {
@@ -23,7 +25,7 @@ Loader {
 
     signal finished(string url)
     signal failed(string url, string message)
-    // The page stopped working: its renderer ended, or answers none of the customer's keys.
+    // The page stopped working: its renderer ended.
     signal rendererEnded
     signal refused(string url)
     signal intercepted(string url)
@@ -31,15 +33,12 @@ Loader {
 
     // The page shown stopped working (until the next page); its view is then gone.
     property bool pageStopped: false
-    // Stopped as its renderer hangs: the view goes all the same, and the renderer with it.
-    property bool pageNotResponding: false
     property bool viewGone: false
 
     active: task !== null && !viewGone
     source: viewSource
     onTaskChanged: {
         holder.pageStopped = false;
-        holder.pageNotResponding = false;
         holder.viewGone = false;
     }
 
@@ -71,8 +70,12 @@ Loader {
         }
         function onRendererEnded() { holder.stop(); }
         function onNotResponding() {
-            holder.pageNotResponding = true;
-            holder.stop();
+            if (holder.rootViewModel)
+                holder.rootViewModel.showPageNotResponding();
+        }
+        function onRespondingAgain() {
+            if (holder.rootViewModel)
+                holder.rootViewModel.pageRespondsAgain();
         }
         function onRefused(url) { holder.refused(url); }
         function onIntercepted(url) { holder.intercepted(url); }
@@ -89,6 +92,10 @@ Loader {
         function onPageMessageAnswered() {
             if (holder.item && holder.item.answerPageMessage)
                 holder.item.answerPageMessage();
+        }
+        function onPageWaitChosen() {
+            if (holder.item && holder.item.waitForPage)
+                holder.item.waitForPage();
         }
     }
 }

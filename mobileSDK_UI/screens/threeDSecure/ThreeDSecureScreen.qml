@@ -103,7 +103,6 @@ Item {
                 objectName: "pageLoadError"
                 visible: screen.loadFailed
                 pageStopped: screenModel.pageStopped
-                pageNotResponding: webView.pageNotResponding
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top

@@ -98,6 +98,8 @@ TEST(PageMessage, APageThatStopsTakesOnlyItsOwnAlertAlong) {
              flow.viewModel().showPageMessage(QUrl(QStringLiteral("https://acs.bank.example/")), QStringLiteral("Code sent"));
          },
          false},
+        {"the notice that the page does not respond", [](RootHarness& flow) { flow.viewModel().showPageNotResponding(); },
+         false},
         {"the close warning", [](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::Close{}); }, true},
         {"no alert", [](RootHarness&) {}, false},
     };
@@ -130,6 +132,104 @@ TEST(PageMessage, LeavingAStoppedPageEndsTheFlowWithoutAsking) {
         flow.dispatch(leave);
         EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << leave.index();
         EXPECT_EQ(flow.alertShownAtFinish, std::vector<bool>{false}) << leave.index();
+    }
+}
+
+// A flow showing the bank's 3-D Secure page, or an alternative method's own payment page.
+struct PageShown {
+    const char* what;
+    std::function<void(RootHarness&)> show;
+    QString told;
+};
+
+std::vector<PageShown> pagesShown() {
+    return {
+        {"the bank's page",
+         [](RootHarness& flow) {
+             flow.initWith({cardMethod()});
+             flow.dispatch(PaymentMethodsIntent::PayNewCardWith{"123", "4111111111111111", 30, 12, "A B", false, {}});
+             flow.payEvent(PayEvent::OnThreeDSecure{std::make_shared<Page>("https://acs"), false, nullptr});
+             EXPECT_EQ(flow.screen(), SDKScreen::ThreeDSecurePage);
+         },
+         QStringLiteral("The bank's page is not responding. You can wait for it or cancel the payment.")},
+        {"the payment page",
+         [](RootHarness& flow) {
+             const auto bank = method("bank", PaymentMethodType::Aps, "Bank");
+             flow.initWith({cardMethod(), bank});
+             flow.dispatch(PaymentMethodsIntent::PayAPS{bank});
+             // The page has sent the customer on: the payment runs while it shows.
+             flow.dispatch(RootIntent::ApsScreenIntent{ApsScreenIntent::ExecutePayment});
+             EXPECT_EQ(flow.screen(), SDKScreen::ApsPage);
+         },
+         QStringLiteral("The payment page is not responding. You can wait for it or cancel the payment.")},
+    };
+}
+
+// A page that answers none of the customer's keys for a while is told as not responding, naming
+// whose page it is, and left to the customer: Wait (also what Escape and the first focus choose)
+// gives the page its time, Cancel payment ends the flow as the customer's close does. The notice
+// comes unasked, so it takes no press as it opens.
+TEST(PageNotResponding, TheNoticeNamesThePageAndLeavesTheChoiceToTheCustomer) {
+    for (const auto& page : pagesShown()) {
+        for (const int pressed : {0, 1}) {
+            SCOPED_TRACE(std::string(page.what) + (pressed == 0 ? ", wait" : ", cancel"));
+            RootHarness flow;
+            page.show(flow);
+            QSignalSpy waited(&flow.viewModel(), &RootViewModelProtocol::pageWaitChosen);
+            flow.viewModel().showPageNotResponding();
+            ASSERT_TRUE(flow.viewModel().alertShown());
+            EXPECT_EQ(flow.viewModel().alertTitle(), QStringLiteral("Page not responding"));
+            EXPECT_EQ(flow.viewModel().alertMessage().toString(), page.told);
+            EXPECT_TRUE(flow.viewModel().alertArrivesUnasked());
+            const auto buttons = flow.viewModel().alertButtons();
+            ASSERT_EQ(buttons.size(), 2);
+            EXPECT_EQ(buttons[0].toMap().value("text").toString(), QStringLiteral("Wait"));
+            EXPECT_TRUE(buttons[0].toMap().value("isCancel").toBool());
+            EXPECT_EQ(buttons[1].toMap().value("text").toString(), QStringLiteral("Cancel payment"));
+            EXPECT_TRUE(buttons[1].toMap().value("isDestructive").toBool());
+
+            ASSERT_TRUE(flow.press(pressed));
+            EXPECT_FALSE(flow.viewModel().alertShown());
+            EXPECT_EQ(waited.count(), pressed == 0 ? 1 : 0);
+            EXPECT_EQ(flow.finishes, pressed == 0 ? std::vector<std::string>{} : std::vector<std::string>{"byUser"});
+        }
+    }
+}
+
+// The notice goes by itself once the page answers, and only the notice: it never takes another
+// alert's place, never shows once the payment has its result, and goes when the result comes.
+TEST(PageNotResponding, TheNoticeGoesWhenThePageAnswersAndNeverCoversAnotherAlertOrTheResult) {
+    for (const auto& page : pagesShown()) {
+        SCOPED_TRACE(page.what);
+        {
+            RootHarness flow;
+            page.show(flow);
+            QSignalSpy waited(&flow.viewModel(), &RootViewModelProtocol::pageWaitChosen);
+            flow.viewModel().showPageNotResponding();
+            flow.viewModel().pageRespondsAgain();
+            EXPECT_FALSE(flow.viewModel().alertShown()) << "the notice stayed once the page answered";
+            EXPECT_EQ(waited.count(), 0);
+            EXPECT_TRUE(flow.finishes.empty());
+        }
+        {
+            RootHarness flow;
+            page.show(flow);
+            flow.dispatch(RootIntent::NavigationIntent{NavigationComponentIntent::Close});
+            const QString warning = flow.viewModel().alertTitle();
+            flow.viewModel().showPageNotResponding();
+            EXPECT_EQ(flow.viewModel().alertTitle(), warning) << "the notice took the close warning's place";
+            flow.viewModel().pageRespondsAgain();
+            EXPECT_EQ(flow.viewModel().alertTitle(), warning) << "a page's answer took the close warning away";
+        }
+        {
+            RootHarness flow;
+            page.show(flow);
+            flow.viewModel().showPageNotResponding();
+            flow.payEvent(PayEvent::OnCompleteWithSuccess{nullptr});
+            EXPECT_FALSE(flow.viewModel().alertShown()) << "the notice stayed over the result";
+            flow.viewModel().showPageNotResponding();
+            EXPECT_FALSE(flow.viewModel().alertShown()) << "the notice came over the result";
+        }
     }
 }
 

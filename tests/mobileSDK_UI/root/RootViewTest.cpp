@@ -52,7 +52,8 @@ bool renderRoot(QQmlEngine& engine, RootViewModelProtocol& viewModel, const QStr
             auto* alert = root->property("alert").value<QObject*>();
             return qAbs(sheet->y() - 720 * 0.1) < 0.5 &&
                    (!viewModel.alertShown() ||
-                    (alert && alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0));
+                    (alert && alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0 &&
+                     alert->property("takesPresses").toBool()));
         }, zelvo::test::kEventBoundMs);
         EXPECT_TRUE(settled) << name.toStdString();
         const QString path = QDir(zelvo::test::snapshotDirectory())
@@ -161,6 +162,14 @@ TEST_F(RootView, APictureOfAPagesMessage) {
                        "Codes expire after 5 minutes.\nDo not share this code with anyone.\nCall us on the number on your card.\n"
                        "This line is past the sixth."));
     EXPECT_TRUE(renderRoot(engine, flow.viewModel(), QStringLiteral("root-page-message")));
+}
+
+// The notice of a bank's page that does not answer, once its buttons take presses.
+TEST_F(RootView, APictureOfThePageNotRespondingNotice) {
+    RootHarness flow;
+    flow.initWith({cardMethod()});
+    flow.viewModel().showPageNotResponding();
+    EXPECT_TRUE(renderRoot(engine, flow.viewModel(), QStringLiteral("root-page-not-responding")));
 }
 
 TEST_F(RootView, APictureOfTheCloseWarning) {

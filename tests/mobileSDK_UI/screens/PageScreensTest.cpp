@@ -270,29 +270,21 @@ TEST_F(ScreenPictures, ThreeDSecureSpinnerAndFailedPage) {
                        }));
 }
 
-// A page that stopped working, or stopped answering, as the customer meets it on a phone's screen
-// and on a small one.
+// A page that stopped working, as the customer meets it on a phone's screen and on a small one.
 TEST_F(ScreenPictures, APageThatStoppedWorkingOnLargeAndSmallScreens) {
-    for (const bool answersNoKey : {false, true}) {
-        for (const auto& shown : pageScreens()) {
-            for (const QSize size : {QSize(390, 844), QSize(320, 480)}) {
-                FakeRoot root(shown.state);
-                const QString name = QStringLiteral("screen-%1-page-%2-%3x%4")
-                                         .arg(QLatin1String(shown.name))
-                                         .arg(answersNoKey ? QStringLiteral("not-responding") : QStringLiteral("stopped"))
-                                         .arg(size.width())
-                                         .arg(size.height());
-                EXPECT_TRUE(render(root, shown.screen, name,
-                                   {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("loadFailed"), true}},
-                                   size,
-                                   [answersNoKey](QQuickItem& screen) {
-                                       QMetaObject::invokeMethod(screen.property("viewModel").value<QObject*>(), "rendererEnded");
-                                       if (!answersNoKey) return;
-                                       auto* view = screen.findChild<QQuickItem*>(QStringLiteral("pageView"));
-                                       if (view) view->setProperty("pageNotResponding", true);
-                                   }))
-                    << name.toStdString();
-            }
+    for (const auto& shown : pageScreens()) {
+        for (const QSize size : {QSize(390, 844), QSize(320, 480)}) {
+            FakeRoot root(shown.state);
+            const QString name = QStringLiteral("screen-%1-page-stopped-%2x%3")
+                                     .arg(QLatin1String(shown.name))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            EXPECT_TRUE(render(root, shown.screen, name,
+                               {{QStringLiteral("webViewSource"), kFakeWebView}, {QStringLiteral("loadFailed"), true}}, size,
+                               [](QQuickItem& screen) {
+                                   QMetaObject::invokeMethod(screen.property("viewModel").value<QObject*>(), "rendererEnded");
+                               }))
+                << name.toStdString();
         }
     }
 }
