@@ -31,12 +31,14 @@ namespace tazu::core {
 // flow, a clarification, a challenge or version-1 page, a failure, or after kPollingTimeLimit.
 // A frictionless 3-D Secure 2 page runs without the customer, so it never holds polling up: it
 // is fetched by a job of its own in the use-case scope (one at a time) while polling goes on.
-// Once fetched the page is handed on and the notification job starts, which asks
-// "/process/notification" kNotifyDelay later unless a final flow or a challenge page comes first;
-// a page that cannot be fetched is only logged (at debug level) and the notification job starts
-// all the same. Whatever polling meets next withdraws an unfinished fetch, so its page never
-// comes after it: a final flow, a clarification, a challenge or version-1 page, a new
-// frictionless page, a failure, cancel() or a new run.
+// The bank gives such a page kNotifyDelay, so beside the fetch the notification job starts,
+// which asks "/process/notification" kNotifyDelay later whatever the fetch is doing. A page
+// fetched in that time is handed on and restarts the notification job from the hand-off; a page
+// that cannot be fetched is only logged (at debug level). A fetch still unfinished when the
+// notification leaves is withdrawn, so a step notifies once and its page never comes late.
+// Whatever polling meets next withdraws both the unfinished fetch, so its page never comes after
+// it, and the pending notification: a final flow, a clarification, a challenge or version-1
+// page, a new frictionless page (which starts its own), a failure, cancel() or a new run.
 // Every delegate call, store write and page change is made on the main dispatcher and skipped
 // once its job has been cancelled. Time comes from the injected clock.
 //
@@ -100,8 +102,9 @@ private:
     // dispatcher; without a scope (cancelled) nothing is launched and the slot is emptied.
     void launchInUseCase(std::atomic<std::shared_ptr<const Job>>& slot, TaskScope::Body body);
     void handleNotify();
-    // Withdraws an unfinished frictionless page fetch: its page is never handed on.
-    void stopFrictionlessPage();
+    // Withdraws the frictionless step: an unfinished fetch (its page is never handed on) and
+    // the pending notification.
+    void stopFrictionlessStep();
 
     boost::asio::awaitable<void> poll();
     boost::asio::awaitable<void> pollingLoop(std::shared_ptr<bool> ended);

@@ -306,7 +306,51 @@ TEST(PaymentStatusInteractorImpl, FrictionlessPageKeepsPollingAndNotifiesTenSeco
     EXPECT_EQ(h.statuses->calls.size(), 23u);
 }
 
+// The bank gives the frictionless page 10 s: the notification never waits for the page's fetch
+// beyond that. A page handed on in time still has its 10 s; a fetch still out when the
+// notification leaves is withdrawn, so one step never notifies twice.
+TEST(PaymentStatusInteractorImpl, TheNotificationLeavesTenSecondsAfterTheFrictionlessStepWhateverItsFetchDoes) {
+    const auto closed = failedExchangeError(
+        HttpFailure{HttpFailureKind::TransferFailed, "Server returned nothing (no headers, no data)", std::nullopt},
+        NetworkFailureClass::Network, "/method");
+    const std::string handedOn = "3ds THREE_DS_2_FRICTIONLESS https://acs.example/method -> null <bank page>";
+    struct Row {
+        std::string what;
+        std::int64_t fetchTakes;
+        bool fails;
+        Events expected;
+        Times expectedTimes;
+        Times expectedNotifications;
+    };
+    // The frictionless page comes with the second status answer, at 2 s.
+    const std::vector<Row> rows{
+        {"the fetch never ends", 100'000'000, false, {"status PROCESSING", "status AWAITING_3DS_RESULT"}, {0, 2000},
+         {12'000}},
+        {"the fetch ends after the notification", 20'000, false, {"status PROCESSING", "status AWAITING_3DS_RESULT"},
+         {0, 2000}, {12'000}},
+        {"the page is handed on at 5 s", 3000, false, {"status PROCESSING", "status AWAITING_3DS_RESULT", handedOn},
+         {0, 2000, 5000}, {15'000}},
+        {"the fetch fails at 5 s", 3000, true, {"status PROCESSING", "status AWAITING_3DS_RESULT"}, {0, 2000},
+         {12'000}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Harness h({statusAnswer(withStatus(PaymentStatus::Processing)), statusAnswer(frictionless())});
+        h.pages->latencies = {row.fetchTakes};
+        if (row.fails) h.pages->failure = closed;
+        h.start();
+        h.clock.advance(60'000);
+        EXPECT_EQ(h.delegate->events, row.expected);
+        EXPECT_EQ(h.delegate->times, row.expectedTimes);
+        EXPECT_EQ(h.process->callTimes, row.expectedNotifications);
+        EXPECT_EQ(h.pages->calls.size(), 1u);
+        EXPECT_EQ(h.statuses->calls.size(), 31u);  // polling never waited for the page
+        EXPECT_TRUE(h.followUpFailures.empty());
+    }
+}
+
 TEST(PaymentStatusInteractorImpl, NotificationIsWithdrawnByWhatComesFirst) {
+    const auto networkDown = ResponseError::general(std::make_shared<NetworkIsNotAvailableException>());
     const auto nothing = [](Harness&) {};
     struct Row {
         std::string what;
@@ -333,6 +377,18 @@ TEST(PaymentStatusInteractorImpl, NotificationIsWithdrawnByWhatComesFirst) {
          {statusAnswer(frictionless()), statusAnswer(frictionless()), statusAnswer(challenge(std::nullopt, true))},
          nothing,
          {}},
+        {"version 1 page", {statusAnswer(frictionless()), statusAnswer(frictionless()), statusAnswer(versionOne())},
+         nothing,
+         {}},
+        {"a clarification",
+         {statusAnswer(frictionless()), statusAnswer(frictionless()),
+          statusAnswer(clarificationWith(Payment::ClarificationFields{ClarificationField::fromName("code")}))},
+         nothing,
+         {}},
+        {"a failed status request",
+         {statusAnswer(frictionless()), statusAnswer(frictionless()), Response<StatusResponse>(networkDown)},
+         nothing,
+         {}},
         {"a new frictionless page",
          {statusAnswer(frictionless()), statusAnswer(withStatus(PaymentStatus::Awaiting3dsResult)),
           statusAnswer(frictionless())},
@@ -354,7 +410,7 @@ TEST(PaymentStatusInteractorImpl, NotificationIsWithdrawnByWhatComesFirst) {
 
 // The frictionless page runs without the customer: when the form post to it fails, as the
 // page client reports a failed exchange, nothing is reported, polling goes on, the notification
-// leaves as after a page that loaded, and the flow ends with the provider's outcome. A challenge
+// leaves 10 s after the step, and the flow ends with the provider's outcome. A challenge
 // page, which the customer acts on, still ends polling with the failure.
 TEST(PaymentStatusInteractorImpl, AFrictionlessPageThatCannotBeFetchedLeavesTheFlowToTheProvider) {
     struct Failure {
