@@ -85,9 +85,20 @@ void PaymentStatusInteractorImpl::cancel() {
 }
 
 void PaymentStatusInteractorImpl::onError(const ThrowablePtr& exception) {
+    stopPolling();
+    reportError(exception);
+}
+
+void PaymentStatusInteractorImpl::onPageError(const ThrowablePtr& exception) {
+    stopPolling();
+    if (auto delegate = callback()) {
+        delegate->onThreeDSecurePageError(ErrorCodeCompanion::from(exception), exception->errorText());
+    }
+}
+
+void PaymentStatusInteractorImpl::stopPolling() {
     stopJob(checkStatusJob_.load());
     stopFrictionlessStep();
-    reportError(exception);
 }
 
 boost::asio::awaitable<void> PaymentStatusInteractorImpl::checkStatus() {
@@ -264,7 +275,8 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleThreeds2(std::st
 
     Response<std::string> content = co_await threeds2Repository_->loadThreeds2PageContent(url, std::move(params));
     if (const auto* error = content.errorOrNull()) {
-        co_await reportFailure(error->exception());
+        ThrowablePtr failure = error->exception();
+        co_await onMain(mainDispatcher(), [&] { onPageError(failure); });
         co_return;
     }
     auto page = std::make_shared<const ThreeDSecurePage>(std::move(content).data(), url, returnUrl, type);
@@ -339,7 +351,7 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleAcs(std::shared_
         ThrowablePtr failure = error->exception();
         co_await onMain(mainDispatcher(), [&] {
             currentThreeDSecurePage_.store(prepared);
-            onError(failure);
+            onPageError(failure);
         });
         co_return;
     }

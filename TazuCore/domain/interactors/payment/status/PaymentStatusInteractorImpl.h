@@ -54,9 +54,10 @@ namespace tazu::core {
 //   nothing.
 // - Polling never ends unreported: the time limit reports NETWORK_TIMEOUT; ACS data with an
 //   empty field, a clarification status without fields and a challenge page without any return
-//   address (neither the request's nor the payment's own) report ILLEGAL_STATE. On an
-//   alternative method's page the 3-D Secure, clarification and try-again outcomes stay with
-//   that page and are not reported.
+//   address (neither the request's nor the payment's own) report ILLEGAL_STATE; a challenge or
+//   version-1 page that cannot be fetched reports its failure as the page's
+//   (onThreeDSecurePageError). On an alternative method's page the 3-D Secure, clarification
+//   and try-again outcomes stay with that page and are not reported.
 //
 // Hold it in std::shared_ptr (the container does): its jobs keep it alive until they end.
 class PaymentStatusInteractorImpl final : public PaymentStatusInteractor {
@@ -98,6 +99,10 @@ private:
 
     std::shared_ptr<PaymentStatusInteractorImpl> sharedSelf();
     void startPolling();
+    // Stops the polling job and the frictionless step.
+    void stopPolling();
+    // As onError, for a bank page that could not be fetched: reported as the page's failure.
+    void onPageError(const ThrowablePtr& exception);
     // Replaces the job held in `slot` by `body` launched in the use-case scope on the worker
     // dispatcher; without a scope (cancelled) nothing is launched and the slot is emptied.
     void launchInUseCase(std::atomic<std::shared_ptr<const Job>>& slot, TaskScope::Body body);

@@ -411,7 +411,7 @@ TEST(PaymentStatusInteractorImpl, NotificationIsWithdrawnByWhatComesFirst) {
 // The frictionless page runs without the customer: when the form post to it fails, as the
 // page client reports a failed exchange, nothing is reported, polling goes on, the notification
 // leaves 10 s after the step, and the flow ends with the provider's outcome. A challenge
-// page, which the customer acts on, still ends polling with the failure.
+// page, which the customer acts on, still ends polling with the failure, told as the page's.
 TEST(PaymentStatusInteractorImpl, AFrictionlessPageThatCannotBeFetchedLeavesTheFlowToTheProvider) {
     struct Failure {
         std::string what;
@@ -475,7 +475,7 @@ TEST(PaymentStatusInteractorImpl, AFrictionlessPageThatCannotBeFetchedLeavesTheF
         h.pages->failure = failure.error;
         h.start();
         h.clock.advance(60'000);
-        EXPECT_EQ(h.delegate->events, (Events{"status AWAITING_3DS_RESULT", "error " + failure.code + " " +
+        EXPECT_EQ(h.delegate->events, (Events{"status AWAITING_3DS_RESULT", "page error " + failure.code + " " +
                                                                               failure.error.exception()->errorText()}));
         EXPECT_EQ(h.statuses->calls.size(), 1u);
         EXPECT_TRUE(h.process->callTimes.empty());
@@ -723,9 +723,9 @@ TEST(PaymentStatusInteractorImpl, FailuresEndPollingWithTheirCode) {
              std::make_shared<PaymentNotFoundException>("Payment object not found in status response")))},
          noSetUp, "error PAYMENT_NOT_FOUND Payment object not found in status response", 0},
         {"challenge page", {statusAnswer(challenge())}, [&](Harness& h) { h.pages->failure = reset; },
-         "error NETWORK_ERROR connection reset", 0},
+         "page error NETWORK_ERROR connection reset", 0},
         {"version 1 page", {statusAnswer(versionOne())}, [&](Harness& h) { h.pages->failure = reset; },
-         "error NETWORK_ERROR connection reset", 0},
+         "page error NETWORK_ERROR connection reset", 0},
         {"notification", {statusAnswer(frictionless())}, [&](Harness& h) { h.process->failure = networkDown; },
          "error NETWORK_IS_NOT_AVAILABLE Network is not available for http request", 10'000},
     };
@@ -750,7 +750,7 @@ TEST(PaymentStatusInteractorImpl, VersionOnePageStaysCurrentWhenItsFetchFailed) 
     h.pages->failure = ResponseError::general(std::make_shared<Exception>("bank down"));
     h.start();
     h.redirect(kTermUrl);
-    EXPECT_EQ(h.delegate->events, (Events{"status AWAITING_3DS_RESULT", "error UNKNOWN bank down",
+    EXPECT_EQ(h.delegate->events, (Events{"status AWAITING_3DS_RESULT", "page error UNKNOWN bank down",
                                           "redirect complete", "status PROCESSING"}));
     EXPECT_TRUE(h.followUpFailures.empty());
 }
