@@ -98,7 +98,7 @@ void PaymentStatusInteractorImpl::onPageError(const ThrowablePtr& exception) {
 
 void PaymentStatusInteractorImpl::stopPolling() {
     stopJob(checkStatusJob_.load());
-    stopFrictionlessStep();
+    stopFrictionlessPage();
 }
 
 boost::asio::awaitable<void> PaymentStatusInteractorImpl::checkStatus() {
@@ -193,7 +193,7 @@ boost::asio::awaitable<PaymentStatusInteractorImpl::Next> PaymentStatusInteracto
         }
         case PaymentFlow::Processing: co_return Next::Continue;
         case PaymentFlow::Clarification: {
-            stopFrictionlessStep();
+            stopFrictionlessPage();
             co_await handleClarificationFields(payment);
             co_return Next::End;
         }
@@ -320,8 +320,10 @@ void PaymentStatusInteractorImpl::handleNotify() {
     launchInUseCase(notifyJob_, [this, self = sharedSelf()] { return notifyLater(); });
 }
 
+void PaymentStatusInteractorImpl::stopFrictionlessPage() { stopJob(frictionlessPageJob_.exchange(nullptr)); }
+
 void PaymentStatusInteractorImpl::stopFrictionlessStep() {
-    stopJob(frictionlessPageJob_.exchange(nullptr));
+    stopFrictionlessPage();
     stopJob(notifyJob_.exchange(nullptr));
 }
 
@@ -337,7 +339,7 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::notifyLater() {
 boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleAcs(std::shared_ptr<const Acs> acs,
                                                                     PaymentPtr payment) {
     if (isApsPage()) co_return;
-    stopFrictionlessStep();
+    stopFrictionlessPage();
     if (const auto empty = firstEmptyAcsField(*acs)) {
         ThrowablePtr incomplete = illegalState("ACS data has an empty " + std::string(*empty));
         co_await reportFailure(std::move(incomplete));

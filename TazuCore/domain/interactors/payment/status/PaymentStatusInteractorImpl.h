@@ -36,9 +36,10 @@ namespace tazu::core {
 // fetched in that time is handed on and restarts the notification job from the hand-off; a page
 // that cannot be fetched is only logged (at debug level). A fetch still unfinished when the
 // notification leaves is withdrawn, so a step notifies once and its page never comes late.
-// Whatever polling meets next withdraws both the unfinished fetch, so its page never comes after
-// it, and the pending notification: a final flow, a clarification, a challenge or version-1
-// page, a new frictionless page (which starts its own), a failure, cancel() or a new run.
+// Whatever polling meets next withdraws the unfinished fetch, so its page never comes after it:
+// a final flow, a clarification, a challenge or version-1 page, a new frictionless page, a
+// failure, cancel() or a new run. A final flow, a challenge page, a new frictionless page (which
+// starts its own), cancel() and a new run withdraw the pending notification too.
 // Every delegate call, store write and page change is made on the main dispatcher and skipped
 // once its job has been cancelled. Time comes from the injected clock.
 //
@@ -107,8 +108,9 @@ private:
     // dispatcher; without a scope (cancelled) nothing is launched and the slot is emptied.
     void launchInUseCase(std::atomic<std::shared_ptr<const Job>>& slot, TaskScope::Body body);
     void handleNotify();
-    // Withdraws the frictionless step: an unfinished fetch (its page is never handed on) and
-    // the pending notification.
+    // Withdraws an unfinished frictionless page fetch: its page is never handed on.
+    void stopFrictionlessPage();
+    // Withdraws the fetch and the pending notification.
     void stopFrictionlessStep();
 
     boost::asio::awaitable<void> poll();

@@ -350,7 +350,6 @@ TEST(PaymentStatusInteractorImpl, TheNotificationLeavesTenSecondsAfterTheFrictio
 }
 
 TEST(PaymentStatusInteractorImpl, NotificationIsWithdrawnByWhatComesFirst) {
-    const auto networkDown = ResponseError::general(std::make_shared<NetworkIsNotAvailableException>());
     const auto nothing = [](Harness&) {};
     struct Row {
         std::string what;
@@ -375,18 +374,6 @@ TEST(PaymentStatusInteractorImpl, NotificationIsWithdrawnByWhatComesFirst) {
          {}},
         {"challenge page",
          {statusAnswer(frictionless()), statusAnswer(frictionless()), statusAnswer(challenge(std::nullopt, true))},
-         nothing,
-         {}},
-        {"version 1 page", {statusAnswer(frictionless()), statusAnswer(frictionless()), statusAnswer(versionOne())},
-         nothing,
-         {}},
-        {"a clarification",
-         {statusAnswer(frictionless()), statusAnswer(frictionless()),
-          statusAnswer(clarificationWith(Payment::ClarificationFields{ClarificationField::fromName("code")}))},
-         nothing,
-         {}},
-        {"a failed status request",
-         {statusAnswer(frictionless()), statusAnswer(frictionless()), Response<StatusResponse>(networkDown)},
          nothing,
          {}},
         {"a new frictionless page",
@@ -530,7 +517,9 @@ TEST(PaymentStatusInteractorImpl, PollingGoesOnWhileTheFrictionlessPageIsFetched
 }
 
 // Whatever polling meets after a frictionless page withdraws its unfinished fetch: the page,
-// fetched later, is never handed on after it, and its notification never leaves.
+// fetched later, is never handed on after it. The step's notification, which counts from the
+// step, still leaves unless a challenge page, a new frictionless page (with its own), cancel()
+// or a new run came first.
 TEST(PaymentStatusInteractorImpl, AFrictionlessPageFetchedAfterWhatCameNextIsDropped) {
     const auto networkDown = ResponseError::general(std::make_shared<NetworkIsNotAvailableException>());
     const auto nothing = [](Harness&) {};
@@ -552,18 +541,18 @@ TEST(PaymentStatusInteractorImpl, AFrictionlessPageFetchedAfterWhatCameNextIsDro
          {statusAnswer(frictionless()), statusAnswer(versionOne())},
          nothing,
          {"status AWAITING_3DS_RESULT", "3ds THREE_DS_1 https://acs.example/v1 -> " + kTermUrl + " <bank page>"},
-         {}},
+         {10'000}},
         {"a clarification",
          {statusAnswer(frictionless()),
           statusAnswer(clarificationWith(Payment::ClarificationFields{ClarificationField::fromName("code")}))},
          nothing,
          {"status AWAITING_3DS_RESULT", "status AWAITING_CLARIFICATION", "clarification [code]"},
-         {}},
+         {10'000}},
         {"a failed status request",
          {statusAnswer(frictionless()), Response<StatusResponse>(networkDown)},
          nothing,
          {"status AWAITING_3DS_RESULT", "error NETWORK_IS_NOT_AVAILABLE Network is not available for http request"},
-         {}},
+         {10'000}},
         {"a new frictionless page",
          {statusAnswer(frictionless()), statusAnswer(withStatus(PaymentStatus::Awaiting3dsResult)),
           statusAnswer(frictionless())},
