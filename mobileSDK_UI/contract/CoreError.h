@@ -7,20 +7,30 @@
 
 namespace mobileSDK_UI {
 
-// The one failure type of the UI's event streams: a kind and the message shown to the
-// customer in alerts. Both are fixed when the error is made.
+// The one failure type of the UI's event streams: a kind, the message for the host and the
+// log, and whether it was a bank page that could not be fetched (the customer is told it as the
+// bank's). All are fixed when the error is made.
 class CoreError {
 public:
     CoreError(CoreErrorCode code, std::string message) : code_(code), message_(std::move(message)) {}
 
+    // The failure of a bank page (a challenge or version-1 page) that could not be fetched.
+    static CoreError bankPage(CoreErrorCode code, std::string message) {
+        CoreError error(code, std::move(message));
+        error.isBankPage_ = true;
+        return error;
+    }
+
     CoreErrorCode code() const { return code_; }
     const std::string& message() const { return message_; }
+    bool isBankPage() const { return isBankPage_; }
 
     friend bool operator==(const CoreError&, const CoreError&) = default;
 
 private:
     CoreErrorCode code_;
     std::string message_;
+    bool isBankPage_ = false;
 };
 
 // Messages of the failures the UI detects itself; they carry the code Unknown.

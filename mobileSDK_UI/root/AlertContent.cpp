@@ -24,9 +24,14 @@ std::string snakeCased(std::string_view camel) {
 }
 
 AlertContent errorContent(const CoreError& error, const std::function<void()>& onClose) {
-    return AlertContent{getString(sdkBundle(), errorTitleKey(error.code())),
-                        getString(sdkBundle(), errorMessageKey(error.code())),
+    return AlertContent{getString(sdkBundle(), errorTitleKey(error)), getString(sdkBundle(), errorMessageKey(error)),
                         {AlertButton{okLabel(), false, onClose}}};
+}
+
+// A bank page whose address failed the exchange (an error status, a closed connection) is the
+// bank's, not the payment service's; no network and a time-out keep their own words.
+bool isTheBankPagesFailure(const CoreError& error) {
+    return error.isBankPage() && error.code() == CoreErrorCode::NetworkError;
 }
 
 }  // namespace
@@ -62,6 +67,13 @@ QString pageMessageHost(const QUrl& origin) {
 
 std::string errorTitleKey(CoreErrorCode code) { return "alert_title_" + snakeCased(rawValue(code)); }
 std::string errorMessageKey(CoreErrorCode code) { return "alert_message_" + snakeCased(rawValue(code)); }
+
+std::string errorTitleKey(const CoreError& error) {
+    return isTheBankPagesFailure(error) ? "alert_title_bank_page_not_available" : errorTitleKey(error.code());
+}
+std::string errorMessageKey(const CoreError& error) {
+    return isTheBankPagesFailure(error) ? "alert_message_bank_page_not_available" : errorMessageKey(error.code());
+}
 
 AlertContent alertContent(const std::optional<AlertModel>& model, const std::optional<std::string>& languageCode) {
     if (!model) return AlertContent{"Alert model is nil", std::nullopt, {AlertButton{okLabel(), false, nullptr}}};

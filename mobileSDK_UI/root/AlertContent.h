@@ -49,5 +49,9 @@ QString pageMessageHost(const QUrl& origin);
 // The text keys of an error code's alert: "alert_title_network_error", "alert_message_network_error".
 std::string errorTitleKey(CoreErrorCode code);
 std::string errorMessageKey(CoreErrorCode code);
+// The text keys of an error's alert: its code's, except for a bank page whose address failed the
+// exchange: "alert_title_bank_page_not_available", "alert_message_bank_page_not_available".
+std::string errorTitleKey(const CoreError& error);
+std::string errorMessageKey(const CoreError& error);
 
 }  // namespace mobileSDK_UI

@@ -1,7 +1,9 @@
 // A card sale whose bank's challenge page (3-D Secure 1, or the 3-D Secure 2 challenge) answers
 // with an HTTP error status, against the local provider, in the real engine. That answer is the
 // server's own error page, not the bank's: the page counts as one that could not be fetched, and
-// the customer is told exactly what they are told when the page's address closes the connection.
+// the customer is told exactly what they are told when the page's address closes the connection:
+// that the bank's page could not be loaded, not that the payment service failed. The host's
+// result is the failed exchange's, as for any other.
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,17 +109,25 @@ TEST(ChallengePageAnswer, AnErrorStatusIsToldAsAPageThatCannotBeFetched) {
     // How a page that cannot be fetched is told.
     const Told closes = saleWithTheChallengeAnswered(true, ScriptedReply::close());
     ASSERT_FALSE(closes.pageShown);
-    ASSERT_FALSE(closes.alertTitle.empty());
+    EXPECT_EQ(closes.alertTitle, "Bank page not available");
+    EXPECT_EQ(closes.alertMessage, "The bank's page could not be loaded. Please try again later.");
+    ASSERT_EQ(closes.results.size(), 1U);
+    ASSERT_TRUE(closes.results[0].error());
+    EXPECT_EQ(closes.results[0].error()->code(), PaymentErrorCode::NetworkError);
     struct Row {
         const char* what;
         bool versionOne;
         ScriptedReply reply;
+        std::string hostMessage;  // empty: the transport's own words
     };
     const std::vector<Row> rows{
-        {"version 1, 500", true, ScriptedReply::html("<html><body>Internal Server Error</body></html>", 500)},
-        {"version 1, 404", true, ScriptedReply::html("<html><body>Not Found</body></html>", 404)},
-        {"3-D Secure 2 challenge, 500", false, ScriptedReply::html("<html><body>Internal Server Error</body></html>", 500)},
-        {"3-D Secure 2 challenge, closes", false, ScriptedReply::close()},
+        {"version 1, 500", true, ScriptedReply::html("<html><body>Internal Server Error</body></html>", 500),
+         "The page answered with HTTP status 500"},
+        {"version 1, 404", true, ScriptedReply::html("<html><body>Not Found</body></html>", 404),
+         "The page answered with HTTP status 404"},
+        {"3-D Secure 2 challenge, 500", false, ScriptedReply::html("<html><body>Internal Server Error</body></html>", 500),
+         "The page answered with HTTP status 500"},
+        {"3-D Secure 2 challenge, closes", false, ScriptedReply::close(), ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -129,10 +139,12 @@ TEST(ChallengePageAnswer, AnErrorStatusIsToldAsAPageThatCannotBeFetched) {
         EXPECT_EQ(told.results[0].status(), PaymentStatus::Error);
         ASSERT_TRUE(told.results[0].error());
         EXPECT_EQ(told.results[0].error()->code(), PaymentErrorCode::NetworkError);
+        if (row.hostMessage.empty()) {
+            EXPECT_EQ(told.results[0].error()->message(), closes.results[0].error()->message());
+        } else {
+            EXPECT_EQ(told.results[0].error()->message(), row.hostMessage);
+        }
     }
-    ASSERT_EQ(closes.results.size(), 1U);
-    ASSERT_TRUE(closes.results[0].error());
-    EXPECT_EQ(closes.results[0].error()->code(), PaymentErrorCode::NetworkError);
 }
 
 }  // namespace

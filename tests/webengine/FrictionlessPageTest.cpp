@@ -168,9 +168,11 @@ private:
 // A card sale of the test provider's in a window the size of a phone's screen, whose first status
 // answer is the frictionless step at `page`; what later status requests get is the test's to say.
 struct FrictionlessSale {
-    // `alsoHeld` and `onHeld` as for patientProviderInteractor.
+    // `alsoHeld` and `onHeld` as for patientProviderInteractor. The time-out notification's wait
+    // is held too: it would withdraw a page not fetched by then, and no test of this sale is about it.
     explicit FrictionlessSale(MethodPage page, std::vector<std::int64_t> alsoHeld = {},
                               std::function<void(std::int64_t)> onHeld = {}) {
+        alsoHeld.push_back(tazu::core::PaymentStatusInteractorImpl::kNotifyDelay);
         provider.server.on(kStatus, [this, step = frictionlessAnswer(methodUrl(page))](const tazu::test::RecordedRequest&) {
             if (++statusRequests == 1) return ScriptedReply::json(step);
             return laterStatus();
@@ -242,7 +244,12 @@ TEST(FrictionlessPage, ThatStopsOrCannotBeFetchedLeavesTheFlowToTheProvidersAnsw
         auto transport = provider.server.transportOptions();
         transport.connectTo.insert(transport.connectTo.begin(),
                                   tazu::core::ConnectTo{kAcsHost, kRefusingAcsPort, "127.0.0.1", closedPort()});
-        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(transport));
+        // The time-out notification would withdraw a page not fetched by then: a page to be shown
+        // holds it until its renderer has ended.
+        auto notificationMayLeave = std::make_shared<std::atomic<bool>>(row.failure != Failure::RendererKilled);
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(
+            transport, {tazu::core::PaymentStatusInteractorImpl::kNotifyDelay}, {},
+            [notificationMayLeave](std::int64_t) { return notificationMayLeave->load(); }));
         // Held by the completion too: a flow still shown when the test stops early ends later.
         auto results = std::make_shared<std::vector<PaymentResult>>();
         QQuickWindow window;
@@ -278,6 +285,7 @@ TEST(FrictionlessPage, ThatStopsOrCannotBeFetchedLeavesTheFlowToTheProvidersAnsw
             if (::testing::Test::HasFatalFailure()) return;
             ASSERT_TRUE(zelvo::test::waitFor([&] { return ended->count() > 0; }, kEventBoundMs)) << "the renderer did not end";
             EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage);
+            *notificationMayLeave = true;
         } else {
             ASSERT_TRUE(zelvo::test::driveFlowUntil(window, [&] { return outcome->awaited(); }, kEventBoundMs))
                 << "polling stopped after the failed page; route: " << ::testing::PrintToString(provider.route());
@@ -385,8 +393,8 @@ TEST(FrictionlessPage, IsNeverSeenWhileItLoadsNorWhenItNeverFinishes) {
 
 // With the provider's success waiting, the sale ends with it while the frictionless page's fetch
 // is still out: `fetchIsOut` is the one event of `timeline` before the success shows. The fetch
-// is then given up, never failed: nothing of it is heard, before the result or after, nor is the
-// notification sent.
+// is then given up, never failed: nothing of it is heard, before the result or after, nor is a
+// notification sent (the sale holds the time-out notification's own wait).
 void expectTheSuccessWhileThePageIsFetched(FrictionlessSale& sale, Timeline& timeline, const std::string& fetchIsOut) {
     tazu::test::LogCapture log;
     ASSERT_TRUE(sale.start());

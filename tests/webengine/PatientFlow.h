@@ -40,12 +40,14 @@ private:
 };
 
 // The flows' fast clock, except that a wait of one of the `held` lengths never ends by itself
-// (the job that waits may still end it). `onHeld` hears the length of each such wait as it
-// begins, on the waiting job's thread.
+// (the job that waits may still end it) until `release` answers true for its length, from when
+// it lasts that length. `onHeld` hears the length of each such wait as it begins, and `release`
+// is asked, on the waiting job's thread.
 class HoldingClock final : public tazu::core::Clock {
 public:
-    explicit HoldingClock(std::vector<std::int64_t> held, std::function<void(std::int64_t)> onHeld = {})
-        : held_(std::move(held)), onHeld_(std::move(onHeld)) {}
+    explicit HoldingClock(std::vector<std::int64_t> held, std::function<void(std::int64_t)> onHeld = {},
+                          std::function<bool(std::int64_t)> release = {})
+        : held_(std::move(held)), onHeld_(std::move(onHeld)), release_(std::move(release)) {}
 
     std::int64_t now() const override { return fast_.now(); }
 
@@ -55,25 +57,33 @@ public:
             co_return;
         }
         if (onHeld_) onHeld_(millis);
-        boost::asio::steady_timer never(co_await boost::asio::this_coro::executor,
-                                        boost::asio::steady_timer::time_point::max());
-        co_await never.async_wait(boost::asio::use_awaitable);
+        if (!release_) {
+            boost::asio::steady_timer never(co_await boost::asio::this_coro::executor,
+                                            boost::asio::steady_timer::time_point::max());
+            co_await never.async_wait(boost::asio::use_awaitable);
+            co_return;
+        }
+        // A look every 10 ms of real time.
+        while (!release_(millis)) co_await fast_.sleep(1000);
+        co_await fast_.sleep(millis);
     }
 
 private:
     FastClock fast_;
     std::vector<std::int64_t> held_;
     std::function<void(std::int64_t)> onHeld_;
+    std::function<bool(std::int64_t)> release_;
 };
 
 // A flow against the provider that `options` reach, whose replies may be held for as long as a
-// test needs: its polling's time limit never runs out, nor does any of `alsoHeld`.
+// test needs: its polling's time limit never runs out, nor does any of `alsoHeld` until
+// `release` lets it, as for HoldingClock.
 inline std::shared_ptr<zelvoSDK::SDKInteractor> patientProviderInteractor(
     tazu::core::CurlTransport::Options options, std::vector<std::int64_t> alsoHeld = {},
-    std::function<void(std::int64_t)> onHeld = {}) {
+    std::function<void(std::int64_t)> onHeld = {}, std::function<bool(std::int64_t)> release = {}) {
     alsoHeld.push_back(tazu::core::PaymentStatusInteractorImpl::kPollingTimeLimit);
     return providerInteractor(std::make_shared<const PatientTransport>(std::move(options)),
-                              std::make_shared<HoldingClock>(std::move(alsoHeld), std::move(onHeld)));
+                              std::make_shared<HoldingClock>(std::move(alsoHeld), std::move(onHeld), std::move(release)));
 }
 
 }  // namespace zelvo::test

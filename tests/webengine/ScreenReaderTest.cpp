@@ -503,7 +503,9 @@ TEST(ScreenReader, ReachesNothingOfTheFrictionlessPageBehindTheSpinner) {
         return ++statusRequests == 1 ? ScriptedReply::json(step) : ScriptedReply::waitFor(outcome);
     });
     auto results = std::make_shared<std::vector<PaymentResult>>();
-    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
+    // The time-out notification's wait is held: it would withdraw a page not fetched by then.
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions(),
+                                                        {tazu::core::PaymentStatusInteractorImpl::kNotifyDelay}));
     QQuickWindow window;
     window.resize(390, 844);
     window.show();

@@ -73,6 +73,10 @@ void PayDelegateProxy::onError(tazu::core::ErrorCode code, const std::string& me
     deliverFailure(coreErrorFrom(code, message));
 }
 
+void PayDelegateProxy::onThreeDSecurePageError(tazu::core::ErrorCode code, const std::string& message) {
+    deliverFailure(mobileSDK_UI::CoreError::bankPage(mapCoreErrorCode(code), message));
+}
+
 void InitDelegateProxy::onInitReceived(PaymentMethods paymentMethods, SavedAccounts savedAccounts) {
     deliver(InitEvent{InitEvent::OnInitReceived{
         wrapAll<TazuCorePaymentMethodWrapper, mobileSDK_UI::PaymentMethod>(paymentMethods),

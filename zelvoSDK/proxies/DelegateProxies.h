@@ -93,6 +93,8 @@ public:
     void onCompleteWithDecline(bool isTryAgain, std::optional<std::string> paymentMessage,
                                std::shared_ptr<tazu::core::Payment> payment) override;
     void onError(tazu::core::ErrorCode code, const std::string& message) override;
+    // The failure as onError's, marked as the bank page's for the customer's words.
+    void onThreeDSecurePageError(tazu::core::ErrorCode code, const std::string& message) override;
 };
 
 // The opening answer of a session as InitEvents.

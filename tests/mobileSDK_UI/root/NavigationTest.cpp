@@ -133,26 +133,36 @@ TEST(AlertContent, TheCloseWarningsButtonsSayWhatTheyDo) {
 }
 
 TEST(AlertContent, AnErrorAlertSpeaksToTheCustomerNeverWithTheCoresMessage) {
+    const std::string internal = "Not possible to parse content from method: /v2/status - key 'payment'";
     struct Row {
-        CoreErrorCode code;
+        CoreError error;
         const char* title;
         const char* message;
     };
     const std::vector<Row> rows{
         // Said of a lost connection, a server fault and an unusable answer alike.
-        {CoreErrorCode::NetworkError, "Payment service problem",
+        {CoreError(CoreErrorCode::NetworkError, internal), "Payment service problem",
          "The payment server could not be reached or sent an answer that could not be used. Please try again later."},
-        {CoreErrorCode::NetworkIsNotAvailable, "No internet connection", "Check your internet connection and try again."},
-        {CoreErrorCode::ServerContentParsingError, "Unexpected server answer",
+        {CoreError(CoreErrorCode::NetworkIsNotAvailable, internal), "No internet connection",
+         "Check your internet connection and try again."},
+        {CoreError(CoreErrorCode::ServerContentParsingError, internal), "Unexpected server answer",
          "The answer from the payment server could not be read. Please try again later."},
-        {CoreErrorCode::PaymentAlreadyExist, "Payment already made", "A payment with this ID already exists."},
-        {CoreErrorCode::Unknown, "Something went wrong", "An unexpected error occurred. Please try again later."},
+        {CoreError(CoreErrorCode::PaymentAlreadyExist, internal), "Payment already made",
+         "A payment with this ID already exists."},
+        {CoreError(CoreErrorCode::Unknown, internal), "Something went wrong",
+         "An unexpected error occurred. Please try again later."},
+        // A bank page whose address answered an error status or closed the connection is the bank's.
+        {CoreError::bankPage(CoreErrorCode::NetworkError, "The page answered with HTTP status 500"),
+         "Bank page not available", "The bank's page could not be loaded. Please try again later."},
+        // Without a network it is the customer's connection, whoever's page it was.
+        {CoreError::bankPage(CoreErrorCode::NetworkIsNotAvailable, internal), "No internet connection",
+         "Check your internet connection and try again."},
     };
-    const std::string internal = "Not possible to parse content from method: /v2/status - key 'payment'";
     for (const auto& row : rows) {
-        const auto shown = alertContent(AlertModel{AlertModel::InfoError{CoreError(row.code, internal), nullptr}}, std::nullopt);
-        EXPECT_EQ(shown.title, row.title) << rawValue(row.code);
-        EXPECT_EQ(shown.message, row.message) << rawValue(row.code);
+        const std::string what = std::string(rawValue(row.error.code())) + (row.error.isBankPage() ? ", bank page" : "");
+        const auto shown = alertContent(AlertModel{AlertModel::InfoError{row.error, nullptr}}, std::nullopt);
+        EXPECT_EQ(shown.title, row.title) << what;
+        EXPECT_EQ(shown.message, row.message) << what;
     }
     // Every code: a title and a sentence of their own, neither the code, the key nor the message.
     std::set<std::string> titles;
@@ -172,15 +182,20 @@ TEST(AlertContent, AnErrorAlertSpeaksToTheCustomerNeverWithTheCoresMessage) {
 TEST(AlertContent, TheProviderMayWordAnErrorAlert) {
     auto strings = std::make_shared<FakeStringResourceManager>();
     strings->plain["alert_title_network_error"] = "Verbindungsproblem";
+    strings->plain["alert_message_bank_page_not_available"] = "Die Seite der Bank konnte nicht geladen werden.";
     serviceLocator().add<StringResourceManager>(strings);
     serviceLocator().add<TranslationsManager>(std::make_shared<TranslationsManager>());
     const auto shown = alertContent(AlertModel{AlertModel::InfoError{CoreError(CoreErrorCode::NetworkError, "x"), nullptr}},
                                     std::nullopt);
+    const auto bankPage = alertContent(
+        AlertModel{AlertModel::FinalError{CoreError::bankPage(CoreErrorCode::NetworkError, "x"), nullptr}}, std::nullopt);
     serviceLocator().add<StringResourceManager>(nullptr);
     serviceLocator().add<TranslationsManager>(nullptr);
     EXPECT_EQ(shown.title, "Verbindungsproblem");
     EXPECT_EQ(shown.message,
               "The payment server could not be reached or sent an answer that could not be used. Please try again later.");
+    EXPECT_EQ(bankPage.title, "Bank page not available");
+    EXPECT_EQ(bankPage.message, "Die Seite der Bank konnte nicht geladen werden.");
 }
 
 TEST(AlertContent, AButtonRemovesTheAlertBeforeItsActionRuns) {

@@ -9,6 +9,7 @@
 
 #include "TazuCore/mappers/customer/CustomerFieldsMapper.h"
 #include "mobileSDK_UI/contract/ActionType.h"
+#include "mobileSDK_UI/contract/CoreError.h"
 #include "mobileSDK_UI/contract/CoreErrorCode.h"
 #include "mobileSDK_UI/root/AlertContent.h"
 #include "mobileSDK_UI/screens/initialLoading/InitialLoadingScreenViewModel.h"
@@ -50,6 +51,9 @@ std::set<std::string> builtKeys() {
         keys.insert(errorTitleKey(code));
         keys.insert(errorMessageKey(code));
     }
+    const CoreError bankPage = CoreError::bankPage(CoreErrorCode::NetworkError, {});
+    keys.insert(errorTitleKey(bankPage));
+    keys.insert(errorMessageKey(bankPage));
     for (const ActionType action : {ActionType::Sale, ActionType::Auth, ActionType::Tokenize, ActionType::Verify}) {
         keys.insert(std::string(initialLoadingTitleKey(action)));
     }

@@ -263,6 +263,36 @@ TEST_F(ProxyFixture, AFailureIsTerminalAndReachesTheSubscriberAfterTheCallback) 
     EXPECT_EQ(*recorder.failure, CoreError(CoreErrorCode::NetworkTimeout, "timed out"));
 }
 
+// A bank page that could not be fetched keeps the core's code and message, for the host, and is
+// marked as the bank page's, for the customer's words.
+TEST_F(ProxyFixture, ABankPagesFailureReachesTheUIAsTheBankPages) {
+    open(false);
+    struct Row {
+        core::ErrorCode code;
+        std::string message;
+        CoreErrorCode expectedCode;
+    };
+    const std::vector<Row> rows{
+        {core::ErrorCode::NetworkError, "The page answered with HTTP status 500", CoreErrorCode::NetworkError},
+        {core::ErrorCode::NetworkIsNotAvailable, "Network is not available for http request",
+         CoreErrorCode::NetworkIsNotAvailable},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        auto proxy = std::make_shared<PayDelegateProxy>(guard(), nullptr);
+        std::optional<CoreError> failure;
+        platform::Publisher<PayEvent, CoreError> publisher([&](const auto& subscriber) {
+            proxy->attachSubscriberAndRun(subscriber, [] {});
+        });
+        auto subscription = publisher.subscribe([](const PayEvent&) {}, [&](const CoreError& error) { failure = error; });
+        static_cast<core::PaymentStatusDelegate&>(*proxy).onThreeDSecurePageError(row.code, row.message);
+        rt.clock->runUntilIdle();
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(*failure, CoreError::bankPage(row.expectedCode, row.message));
+        EXPECT_TRUE(failure->isBankPage());
+    }
+}
+
 TEST_F(ProxyFixture, TheSessionOutlivesACallbackThatDropsIt) {
     open(false);
     init();

@@ -34,6 +34,10 @@ public:
     virtual void onCompleteWithDecline(bool isTryAgain, std::optional<std::string> paymentMessage,
                                        std::shared_ptr<Payment> payment) = 0;
     virtual void onError(ErrorCode code, const std::string& message) = 0;
+    // A bank page the customer is to act on (a challenge or version-1 page) could not be fetched:
+    // a failure like onError's, with the same code and message, that came from the bank's address
+    // rather than the provider's. A delegate that does not tell the two apart hears onError.
+    virtual void onThreeDSecurePageError(ErrorCode code, const std::string& message) { onError(code, message); }
 };
 
 }  // namespace tazu::core

@@ -80,15 +80,25 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::run(RequestPtr, Callba
 void PaymentStatusInteractorImpl::cancel() {
     PaymentStatusInteractor::cancel();
     stopJob(checkStatusJob_.exchange(nullptr));
-    stopFrictionlessPage();
-    stopJob(notifyJob_.exchange(nullptr));
+    stopFrictionlessStep();
     currentThreeDSecurePage_.store(nullptr);
 }
 
 void PaymentStatusInteractorImpl::onError(const ThrowablePtr& exception) {
+    stopPolling();
+    reportError(exception);
+}
+
+void PaymentStatusInteractorImpl::onPageError(const ThrowablePtr& exception) {
+    stopPolling();
+    if (auto delegate = callback()) {
+        delegate->onThreeDSecurePageError(ErrorCodeCompanion::from(exception), exception->errorText());
+    }
+}
+
+void PaymentStatusInteractorImpl::stopPolling() {
     stopJob(checkStatusJob_.load());
     stopFrictionlessPage();
-    reportError(exception);
 }
 
 boost::asio::awaitable<void> PaymentStatusInteractorImpl::checkStatus() {
@@ -158,16 +168,14 @@ boost::asio::awaitable<PaymentStatusInteractorImpl::Next> PaymentStatusInteracto
                                                                                             PaymentPtr previous) {
     switch (flow) {
         case PaymentFlow::Success: {
-            stopFrictionlessPage();
-            stopJob(notifyJob_.exchange(nullptr));
+            stopFrictionlessStep();
             DelegateCall success = [payment](PaymentStatusDelegate& d) { d.onCompleteWithSuccess(payment); };
             co_await report(std::move(success));
             co_return Next::End;
         }
         case PaymentFlow::Fail:
         case PaymentFlow::Decline: {
-            stopFrictionlessPage();
-            stopJob(notifyJob_.exchange(nullptr));
+            stopFrictionlessStep();
             DelegateCall decline = [payment](PaymentStatusDelegate& d) {
                 d.onCompleteWithDecline(false, payment->paymentMassage, payment);
             };
@@ -175,8 +183,7 @@ boost::asio::awaitable<PaymentStatusInteractorImpl::Next> PaymentStatusInteracto
             co_return Next::End;
         }
         case PaymentFlow::TryAgain: {
-            stopFrictionlessPage();
-            stopJob(notifyJob_.exchange(nullptr));
+            stopFrictionlessStep();
             if (isApsPage()) co_return Next::End;
             DelegateCall tryAgain = [payment](PaymentStatusDelegate& d) {
                 d.onCompleteWithDecline(true, payment->paymentMassage, payment);
@@ -250,23 +257,26 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleThreeds2(std::st
     auto prepared = std::make_shared<const ThreeDSecurePage>(std::nullopt, url, returnUrl, type);
     if (type == ThreeDSecurePageType::ThreeDs2Frictionless) {
         // The customer waits for the provider's answer, never for this page: polling goes on.
+        // The bank gives the page 10 s, so the time-out notification counts from here, not from
+        // the fetch, which may hang far longer.
         co_await onMain(mainDispatcher(), [&] {
             currentThreeDSecurePage_.store(prepared);
             launchInUseCase(frictionlessPageJob_, [this, self = sharedSelf(), url, params, payment] {
                 return loadFrictionlessPage(url, params, payment);
             });
+            handleNotify();
         });
         co_return;
     }
     co_await onMain(mainDispatcher(), [&] {
-        stopFrictionlessPage();
-        stopJob(notifyJob_.exchange(nullptr));
+        stopFrictionlessStep();
         currentThreeDSecurePage_.store(prepared);
     });
 
     Response<std::string> content = co_await threeds2Repository_->loadThreeds2PageContent(url, std::move(params));
     if (const auto* error = content.errorOrNull()) {
-        co_await reportFailure(error->exception());
+        ThrowablePtr failure = error->exception();
+        co_await onMain(mainDispatcher(), [&] { onPageError(failure); });
         co_return;
     }
     auto page = std::make_shared<const ThreeDSecurePage>(std::move(content).data(), url, returnUrl, type);
@@ -282,11 +292,10 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::loadFrictionlessPage(s
     Response<std::string> content = co_await threeds2Repository_->loadThreeds2PageContent(url, std::move(params));
     if (const auto* error = content.errorOrNull()) {
         // The customer never sees or acts on this page: without it the provider decides on the
-        // notification's time-out, so the notification leaves as after a page that loaded.
+        // notification's time-out, which is already counting.
         TAZU_LOG_DEBUG(kStatusTag, "Frictionless 3-D Secure page not fetched (" +
                                        std::string(name(ErrorCodeCompanion::from(error->exception()))) +
                                        "); polling goes on");
-        co_await onMain(mainDispatcher(), [this] { handleNotify(); });
         co_return;
     }
     std::optional<std::string> noReturnUrl;
@@ -313,8 +322,16 @@ void PaymentStatusInteractorImpl::handleNotify() {
 
 void PaymentStatusInteractorImpl::stopFrictionlessPage() { stopJob(frictionlessPageJob_.exchange(nullptr)); }
 
+void PaymentStatusInteractorImpl::stopFrictionlessStep() {
+    stopFrictionlessPage();
+    stopJob(notifyJob_.exchange(nullptr));
+}
+
 boost::asio::awaitable<void> PaymentStatusInteractorImpl::notifyLater() {
     co_await clock_->sleep(kNotifyDelay);
+    // A page still being fetched would come after the bank's time for it, and its hand-off
+    // would notify a second time. On main, so a hand-off either came first or never comes.
+    co_await onMain(mainDispatcher(), [this] { stopJob(frictionlessPageJob_.exchange(nullptr)); });
     Response<Unit> answer = co_await processRepository_->processNotification();
     if (const auto* error = answer.errorOrNull()) co_await reportFailure(error->exception());
 }
@@ -336,7 +353,7 @@ boost::asio::awaitable<void> PaymentStatusInteractorImpl::handleAcs(std::shared_
         ThrowablePtr failure = error->exception();
         co_await onMain(mainDispatcher(), [&] {
             currentThreeDSecurePage_.store(prepared);
-            onError(failure);
+            onPageError(failure);
         });
         co_return;
     }

@@ -31,12 +31,15 @@ namespace tazu::core {
 // flow, a clarification, a challenge or version-1 page, a failure, or after kPollingTimeLimit.
 // A frictionless 3-D Secure 2 page runs without the customer, so it never holds polling up: it
 // is fetched by a job of its own in the use-case scope (one at a time) while polling goes on.
-// Once fetched the page is handed on and the notification job starts, which asks
-// "/process/notification" kNotifyDelay later unless a final flow or a challenge page comes first;
-// a page that cannot be fetched is only logged (at debug level) and the notification job starts
-// all the same. Whatever polling meets next withdraws an unfinished fetch, so its page never
-// comes after it: a final flow, a clarification, a challenge or version-1 page, a new
-// frictionless page, a failure, cancel() or a new run.
+// The bank gives such a page kNotifyDelay, so beside the fetch the notification job starts,
+// which asks "/process/notification" kNotifyDelay later whatever the fetch is doing. A page
+// fetched in that time is handed on and restarts the notification job from the hand-off; a page
+// that cannot be fetched is only logged (at debug level). A fetch still unfinished when the
+// notification leaves is withdrawn, so a step notifies once and its page never comes late.
+// Whatever polling meets next withdraws the unfinished fetch, so its page never comes after it:
+// a final flow, a clarification, a challenge or version-1 page, a new frictionless page, a
+// failure, cancel() or a new run. A final flow, a challenge page, a new frictionless page (which
+// starts its own), cancel() and a new run withdraw the pending notification too.
 // Every delegate call, store write and page change is made on the main dispatcher and skipped
 // once its job has been cancelled. Time comes from the injected clock.
 //
@@ -52,9 +55,10 @@ namespace tazu::core {
 //   nothing.
 // - Polling never ends unreported: the time limit reports NETWORK_TIMEOUT; ACS data with an
 //   empty field, a clarification status without fields and a challenge page without any return
-//   address (neither the request's nor the payment's own) report ILLEGAL_STATE. On an
-//   alternative method's page the 3-D Secure, clarification and try-again outcomes stay with
-//   that page and are not reported.
+//   address (neither the request's nor the payment's own) report ILLEGAL_STATE; a challenge or
+//   version-1 page that cannot be fetched reports its failure as the page's
+//   (onThreeDSecurePageError). On an alternative method's page the 3-D Secure, clarification
+//   and try-again outcomes stay with that page and are not reported.
 //
 // Hold it in std::shared_ptr (the container does): its jobs keep it alive until they end.
 class PaymentStatusInteractorImpl final : public PaymentStatusInteractor {
@@ -96,12 +100,18 @@ private:
 
     std::shared_ptr<PaymentStatusInteractorImpl> sharedSelf();
     void startPolling();
+    // Stops the polling job and the frictionless step.
+    void stopPolling();
+    // As onError, for a bank page that could not be fetched: reported as the page's failure.
+    void onPageError(const ThrowablePtr& exception);
     // Replaces the job held in `slot` by `body` launched in the use-case scope on the worker
     // dispatcher; without a scope (cancelled) nothing is launched and the slot is emptied.
     void launchInUseCase(std::atomic<std::shared_ptr<const Job>>& slot, TaskScope::Body body);
     void handleNotify();
     // Withdraws an unfinished frictionless page fetch: its page is never handed on.
     void stopFrictionlessPage();
+    // Withdraws the fetch and the pending notification.
+    void stopFrictionlessStep();
 
     boost::asio::awaitable<void> poll();
     boost::asio::awaitable<void> pollingLoop(std::shared_ptr<bool> ended);

@@ -306,6 +306,49 @@ TEST(PaymentStatusInteractorImpl, FrictionlessPageKeepsPollingAndNotifiesTenSeco
     EXPECT_EQ(h.statuses->calls.size(), 23u);
 }
 
+// The bank gives the frictionless page 10 s: the notification never waits for the page's fetch
+// beyond that. A page handed on in time still has its 10 s; a fetch still out when the
+// notification leaves is withdrawn, so one step never notifies twice.
+TEST(PaymentStatusInteractorImpl, TheNotificationLeavesTenSecondsAfterTheFrictionlessStepWhateverItsFetchDoes) {
+    const auto closed = failedExchangeError(
+        HttpFailure{HttpFailureKind::TransferFailed, "Server returned nothing (no headers, no data)", std::nullopt},
+        NetworkFailureClass::Network, "/method");
+    const std::string handedOn = "3ds THREE_DS_2_FRICTIONLESS https://acs.example/method -> null <bank page>";
+    struct Row {
+        std::string what;
+        std::int64_t fetchTakes;
+        bool fails;
+        Events expected;
+        Times expectedTimes;
+        Times expectedNotifications;
+    };
+    // The frictionless page comes with the second status answer, at 2 s.
+    const std::vector<Row> rows{
+        {"the fetch never ends", 100'000'000, false, {"status PROCESSING", "status AWAITING_3DS_RESULT"}, {0, 2000},
+         {12'000}},
+        {"the fetch ends after the notification", 20'000, false, {"status PROCESSING", "status AWAITING_3DS_RESULT"},
+         {0, 2000}, {12'000}},
+        {"the page is handed on at 5 s", 3000, false, {"status PROCESSING", "status AWAITING_3DS_RESULT", handedOn},
+         {0, 2000, 5000}, {15'000}},
+        {"the fetch fails at 5 s", 3000, true, {"status PROCESSING", "status AWAITING_3DS_RESULT"}, {0, 2000},
+         {12'000}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Harness h({statusAnswer(withStatus(PaymentStatus::Processing)), statusAnswer(frictionless())});
+        h.pages->latencies = {row.fetchTakes};
+        if (row.fails) h.pages->failure = closed;
+        h.start();
+        h.clock.advance(60'000);
+        EXPECT_EQ(h.delegate->events, row.expected);
+        EXPECT_EQ(h.delegate->times, row.expectedTimes);
+        EXPECT_EQ(h.process->callTimes, row.expectedNotifications);
+        EXPECT_EQ(h.pages->calls.size(), 1u);
+        EXPECT_EQ(h.statuses->calls.size(), 31u);  // polling never waited for the page
+        EXPECT_TRUE(h.followUpFailures.empty());
+    }
+}
+
 TEST(PaymentStatusInteractorImpl, NotificationIsWithdrawnByWhatComesFirst) {
     const auto nothing = [](Harness&) {};
     struct Row {
@@ -354,8 +397,8 @@ TEST(PaymentStatusInteractorImpl, NotificationIsWithdrawnByWhatComesFirst) {
 
 // The frictionless page runs without the customer: when the form post to it fails, as the
 // page client reports a failed exchange, nothing is reported, polling goes on, the notification
-// leaves as after a page that loaded, and the flow ends with the provider's outcome. A challenge
-// page, which the customer acts on, still ends polling with the failure.
+// leaves 10 s after the step, and the flow ends with the provider's outcome. A challenge
+// page, which the customer acts on, still ends polling with the failure, told as the page's.
 TEST(PaymentStatusInteractorImpl, AFrictionlessPageThatCannotBeFetchedLeavesTheFlowToTheProvider) {
     struct Failure {
         std::string what;
@@ -419,7 +462,7 @@ TEST(PaymentStatusInteractorImpl, AFrictionlessPageThatCannotBeFetchedLeavesTheF
         h.pages->failure = failure.error;
         h.start();
         h.clock.advance(60'000);
-        EXPECT_EQ(h.delegate->events, (Events{"status AWAITING_3DS_RESULT", "error " + failure.code + " " +
+        EXPECT_EQ(h.delegate->events, (Events{"status AWAITING_3DS_RESULT", "page error " + failure.code + " " +
                                                                               failure.error.exception()->errorText()}));
         EXPECT_EQ(h.statuses->calls.size(), 1u);
         EXPECT_TRUE(h.process->callTimes.empty());
@@ -474,7 +517,9 @@ TEST(PaymentStatusInteractorImpl, PollingGoesOnWhileTheFrictionlessPageIsFetched
 }
 
 // Whatever polling meets after a frictionless page withdraws its unfinished fetch: the page,
-// fetched later, is never handed on after it, and its notification never leaves.
+// fetched later, is never handed on after it. The step's notification, which counts from the
+// step, still leaves unless a challenge page, a new frictionless page (with its own), cancel()
+// or a new run came first.
 TEST(PaymentStatusInteractorImpl, AFrictionlessPageFetchedAfterWhatCameNextIsDropped) {
     const auto networkDown = ResponseError::general(std::make_shared<NetworkIsNotAvailableException>());
     const auto nothing = [](Harness&) {};
@@ -496,18 +541,18 @@ TEST(PaymentStatusInteractorImpl, AFrictionlessPageFetchedAfterWhatCameNextIsDro
          {statusAnswer(frictionless()), statusAnswer(versionOne())},
          nothing,
          {"status AWAITING_3DS_RESULT", "3ds THREE_DS_1 https://acs.example/v1 -> " + kTermUrl + " <bank page>"},
-         {}},
+         {10'000}},
         {"a clarification",
          {statusAnswer(frictionless()),
           statusAnswer(clarificationWith(Payment::ClarificationFields{ClarificationField::fromName("code")}))},
          nothing,
          {"status AWAITING_3DS_RESULT", "status AWAITING_CLARIFICATION", "clarification [code]"},
-         {}},
+         {10'000}},
         {"a failed status request",
          {statusAnswer(frictionless()), Response<StatusResponse>(networkDown)},
          nothing,
          {"status AWAITING_3DS_RESULT", "error NETWORK_IS_NOT_AVAILABLE Network is not available for http request"},
-         {}},
+         {10'000}},
         {"a new frictionless page",
          {statusAnswer(frictionless()), statusAnswer(withStatus(PaymentStatus::Awaiting3dsResult)),
           statusAnswer(frictionless())},
@@ -667,9 +712,9 @@ TEST(PaymentStatusInteractorImpl, FailuresEndPollingWithTheirCode) {
              std::make_shared<PaymentNotFoundException>("Payment object not found in status response")))},
          noSetUp, "error PAYMENT_NOT_FOUND Payment object not found in status response", 0},
         {"challenge page", {statusAnswer(challenge())}, [&](Harness& h) { h.pages->failure = reset; },
-         "error NETWORK_ERROR connection reset", 0},
+         "page error NETWORK_ERROR connection reset", 0},
         {"version 1 page", {statusAnswer(versionOne())}, [&](Harness& h) { h.pages->failure = reset; },
-         "error NETWORK_ERROR connection reset", 0},
+         "page error NETWORK_ERROR connection reset", 0},
         {"notification", {statusAnswer(frictionless())}, [&](Harness& h) { h.process->failure = networkDown; },
          "error NETWORK_IS_NOT_AVAILABLE Network is not available for http request", 10'000},
     };
@@ -694,7 +739,7 @@ TEST(PaymentStatusInteractorImpl, VersionOnePageStaysCurrentWhenItsFetchFailed) 
     h.pages->failure = ResponseError::general(std::make_shared<Exception>("bank down"));
     h.start();
     h.redirect(kTermUrl);
-    EXPECT_EQ(h.delegate->events, (Events{"status AWAITING_3DS_RESULT", "error UNKNOWN bank down",
+    EXPECT_EQ(h.delegate->events, (Events{"status AWAITING_3DS_RESULT", "page error UNKNOWN bank down",
                                           "redirect complete", "status PROCESSING"}));
     EXPECT_TRUE(h.followUpFailures.empty());
 }

@@ -190,6 +190,9 @@ public:
     void onError(ErrorCode code, const std::string& message) override {
         add("error " + std::string(name(code)) + " " + message);
     }
+    void onThreeDSecurePageError(ErrorCode code, const std::string& message) override {
+        add("page error " + std::string(name(code)) + " " + message);
+    }
 
     std::vector<std::string> events;
     std::vector<std::int64_t> times;
