@@ -146,6 +146,9 @@ void PageKeyGate::answerLate() {
         leavePage(*key);
     }
     if (!toldNotResponding_) silenceTimer_.start(silenceTimeout_);
+    // Asked anew: a page that committed a new document meanwhile may have dropped the question
+    // without a load's end to ask again at, and only a page that answers nothing is silent.
+    ask();
 }
 
 void PageKeyGate::pageAnswered(int ask) {
