@@ -12,8 +12,11 @@ import mobileSDK_UI
 // close policy allows), and focus goes back where it was when it closes.
 // When another alert's content takes its place while it is open (`contentReplaced()`), it
 // ignores presses for a moment, since they were meant for the alert before: meanwhile its buttons
-// look unavailable and say so to assistive technology. So does an alert that comes without the
-// customer's doing (`arrivesUnasked`) as it opens: a press on its way was meant for what it covers. It focuses its new default button and
+// look unavailable and say so to assistive technology. An alert that comes without the
+// customer's doing (`arrivesUnasked`) ignores presses for that moment as it opens, unseen and
+// untold: a click or tap on its way was meant for what it covers (keys on their way are held for
+// what they were pressed on before they reach it), and its buttons are ready by the time anyone
+// could tell. It focuses its new default button and
 // shows a notice of its title: a screen reader says an alert's title and message as it opens,
 // and with a notice in it, but not as the focus moves within it.
 // On the template rather than a style's dialog: a style's dialog makes its own title, button box,
@@ -50,7 +53,9 @@ T.Dialog {
     // Opens as another alert's content would take its place: presses wait a moment.
     property bool arrivesUnasked: false
     // False for a moment after `contentReplaced()`, and after an unasked alert opens.
-    readonly property bool takesPresses: !pressHold.running
+    readonly property bool takesPresses: !pressHold.running && !openingHold.running
+    // The buttons look and say they are not available yet.
+    readonly property bool showsHold: pressHold.running
     // A press already on its way when the alert changed lands within about half a second: that
     // is how long a person takes to see a change and stop a click or a key. Reading the new
     // alert takes longer, so no deliberate press is lost.
@@ -78,6 +83,11 @@ T.Dialog {
 
         duration: alert.pressHoldMs
     }
+    PauseAnimation {
+        id: openingHold
+
+        duration: alert.pressHoldMs
+    }
 
     // The sizes the styles' dialogs take: the largest of the parts.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -95,11 +105,12 @@ T.Dialog {
     focus: true
     onAboutToShow: {
         pressHold.stop();
+        openingHold.stop();
         alert.focusBefore = KeyboardFocus.focusedItem(alert.parent);
     }
     onOpened: {
         if (alert.arrivesUnasked)
-            pressHold.restart();
+            openingHold.restart();
         KeyboardFocus.focusDefaultButton(buttonRow, alert.defaultButtonIndex);
     }
     onClosed: {
@@ -206,7 +217,7 @@ T.Dialog {
                 objectName: alert.objectName + "Button" + index
                 // The text is drawn by the content item; the button itself carries it for screen readers.
                 Accessible.name: modelData.text
-                Accessible.description: alert.takesPresses ? "" : qsTr("Not available yet")
+                Accessible.description: alert.showsHold ? qsTr("Not available yet") : ""
                 width: alert.stacksButtons ? alert.width - 2 * Theme.middleSpacing : alert.buttonShare
                 height: Math.max(Theme.textFieldHeight, buttonText.implicitHeight + 2 * Theme.smallSpacing)
                 contentItem: Text {
@@ -222,12 +233,12 @@ T.Dialog {
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.middleFont
                     font.bold: !modelData.isCancel
-                    color: !alert.takesPresses ? Theme.inputDisabledText
+                    color: alert.showsHold ? Theme.inputDisabledText
                          : modelData.isDestructive ? Theme.errorTitle : Theme.primaryText
                 }
                 background: Rectangle {
-                    color: parent && parent.down && alert.takesPresses ? Theme.methodCellBackground : "transparent"
-                    border.color: alert.takesPresses ? Theme.methodCellBorder : Theme.inputBorderDisabled
+                    color: parent && parent.down && !alert.showsHold ? Theme.methodCellBackground : "transparent"
+                    border.color: alert.showsHold ? Theme.inputBorderDisabled : Theme.methodCellBorder
                     border.width: Theme.borderWidth
                     radius: Theme.buttonCornerRadius
                 }

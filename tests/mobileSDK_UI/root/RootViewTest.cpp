@@ -320,6 +320,37 @@ TEST_F(RootView, AnAlertThatTakesAnOpenAlertsPlaceIsToldAndShowsItsButtonsAreNot
     EXPECT_EQ(toggled.count(), 2) << "told once";
 }
 
+// The notice that a page does not respond comes unasked, where the customer may be clicking: a
+// click that lands as it opens does nothing, and nothing is shown or told of that moment (its
+// buttons look and read as ready). After it, Cancel payment ends the flow.
+TEST_F(RootView, AnUnaskedAlertIgnoresAClickAsItOpensWithoutSayingSo) {
+    RootHarness flow;
+    payWithANewCard(flow);
+    ShownRoot shown(engine, flow);
+    ASSERT_NE(shown.root, nullptr);
+    shown.clock.advanceBy(600);
+    flow.viewModel().showPageNotResponding();
+    shown.clock.advanceBy(10);
+    QObject* alert = shown.alert();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(alert->property("opened").toBool());
+    QQuickTest::qWaitForPolish(&shown.window);
+    QQuickItem* wait = alertButton(*alert, QStringLiteral("alertButton0"));
+    QQuickItem* cancel = alertButton(*alert, QStringLiteral("alertButton1"));
+    ASSERT_TRUE(wait && cancel);
+    EXPECT_TRUE(wait->hasActiveFocus());
+    EXPECT_EQ(descriptionOf(*cancel), QString());
+    const QString readyColour = textColourOf(*cancel);
+
+    QTest::mouseClick(&shown.window, Qt::LeftButton, {}, centreOf(*cancel));
+    EXPECT_TRUE(flow.finishes.empty()) << "a click on its way as the notice opened cancelled the payment";
+    EXPECT_TRUE(flow.viewModel().alertShown());
+    shown.clock.advanceBy(500);
+    EXPECT_EQ(textColourOf(*cancel), readyColour) << "the moment was shown";
+    QTest::mouseClick(&shown.window, Qt::LeftButton, {}, centreOf(*cancel));
+    EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"});
+}
+
 // A key meant for the processing screen that lands as the result takes its place does nothing
 // there, so the customer sees the result. After that moment Return presses the result's main
 // button while its title keeps the focus (and was spoken), and Escape closes it.
