@@ -18,6 +18,7 @@
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/TestHttpsServer.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/support/qt/PatientFlow.h"
 #include "tests/webengine/PageScreens.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
@@ -94,7 +95,7 @@ TEST(PageRenderer, ThatEndsLeavesTheScreensLoadFailureWithItsWayOutInsteadOfABla
 // no page left to go on with), and the host hears of it once, as it hears of a customer's close.
 TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) {
     tazu::test::ScriptedProvider provider(pageTitled("Enter the code"));
-    zelvoSDK::ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    zelvoSDK::ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     QQuickWindow window;
     window.resize(390, 844);
     window.show();

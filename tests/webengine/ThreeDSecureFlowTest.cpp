@@ -17,6 +17,7 @@
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/support/qt/PatientFlow.h"
 #include "tests/webengine/PageScreens.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
@@ -54,7 +55,7 @@ TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) 
     tazu::test::ScriptedProvider provider(kSubmittingAcsPage);
     // Outlives the window, whose flow ends as it goes when the test stops early.
     std::vector<PaymentResult> results;
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     QQuickWindow window;
     ASSERT_TRUE(shownAsAPhone(window));
 
@@ -94,7 +95,7 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
     tazu::test::ScriptedProvider provider(alertingPage);
     // Outlives the window, whose flow ends as it goes when the test stops early.
     std::vector<PaymentResult> results;
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     QQuickWindow window;
     ASSERT_TRUE(shownAsAPhone(window));
     sdk.presentPayment(&window, zelvo::test::providerOptions(), [&](const PaymentResult& result) { results.push_back(result); });
@@ -146,7 +147,7 @@ QQuickItem* waitForTheReadyIssuersPage(QQuickWindow& window) {
 // window starts.
 TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsThePage) {
     tazu::test::ScriptedProvider provider;
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     auto options = zelvo::test::providerOptions();
     std::vector<PaymentResult> results;
     auto window = std::make_unique<QQuickWindow>();
@@ -185,7 +186,7 @@ TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsTh
 // and the status polling stop.
 TEST(ThreeDSecureFlow, TheHostsLoopEndingOnTheIssuersPageEndsTheFlowOnceBeforeExecReturns) {
     tazu::test::ScriptedProvider provider;
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     // Held by the completion too: a flow a failed check left shown still reports somewhere.
     auto results = std::make_shared<std::vector<PaymentResult>>();
     QQuickWindow window;
@@ -231,7 +232,7 @@ TEST(ThreeDSecureFlow, KeysGoToTheFieldTheIssuersPageFocusedAsItArrived) {
         SCOPED_TRACE(autofocus ? "the page focuses its field" : "the page focuses nothing");
         tazu::test::ScriptedProvider provider(codePage(autofocus));
         auto results = std::make_shared<std::vector<PaymentResult>>();
-        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
         QQuickWindow window;
         ASSERT_TRUE(shownForTheKeys(window));
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
@@ -275,7 +276,7 @@ TEST(ThreeDSecureFlow, KeysFollowTheFieldTheIssuersPageFocusesLaterUnlessTheCust
                                               "/held.png\" alt=\"\">");
         provider.server.on(kAcsPath, ScriptedReply::html(page));
         auto results = std::make_shared<std::vector<PaymentResult>>();
-        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
         QQuickWindow window;
         ASSERT_TRUE(shownForTheKeys(window));
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
@@ -353,7 +354,7 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
         tazu::test::ScriptedProvider provider(kChoosingAcsPage);
         // Outlives the window, whose flow ends as it goes when the test stops early.
         std::vector<PaymentResult> results;
-        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
         QQuickWindow window;
         ASSERT_TRUE(shownForTheKeys(window));
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
@@ -451,7 +452,7 @@ TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
     tazu::test::ScriptedProvider provider(kKeyboardAcsPage);
     // Held by the completion too: a flow still shown when the test stops early ends later.
     auto results = std::make_shared<std::vector<PaymentResult>>();
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     QQuickWindow window;
     QQuickItem hostField(window.contentItem());
     hostField.setSize({200, 40});

@@ -6,7 +6,6 @@
 
 #include "TazuCore/TAZUCoreSessionConfig.h"
 #include "TazuCore/base/runtime/Runtime.h"
-#include "TazuCore/network/transport/CurlTransport.h"
 #include "demo/SampleCustomer.h"
 #include "mobileSDK_UI/contract/ClarificationField.h"
 #include "mobileSDK_UI/contract/CustomerField.h"
@@ -14,7 +13,6 @@
 #include "mobileSDK_UI/root/RootState.h"
 #include "tests/support/FastClock.h"
 #include "tests/support/ScriptedProvider.h"
-#include "tests/support/TestHttpsServer.h"
 #include "zelvoSDK/startup/QtHost.h"
 
 namespace zelvo::test {
@@ -40,10 +38,6 @@ std::shared_ptr<zelvoSDK::PaymentOptions> sampleOptions(zelvoSDK::MockModeType m
     options->setSignature("flow-signature");
     options->setMockModeType(mode);
     return options;
-}
-
-std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(const tazu::test::TestHttpsServer& server) {
-    return providerInteractor(std::make_shared<const tazu::core::CurlTransport>(server.transportOptions()));
 }
 
 std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(std::shared_ptr<const tazu::core::HttpTransport> transport,
