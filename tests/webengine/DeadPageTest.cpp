@@ -208,8 +208,8 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
         EXPECT_NE(focusedRole, QStringLiteral("label")) << "the failure is spoken twice";
 
         shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !flow.finishes.empty(); });
-        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !flow.finishes.empty(); })) << "one Return did not leave";
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"});
         EXPECT_FALSE(flow.viewModel().alertShown()) << flow.viewModel().alertTitle().toStdString();
     }
 }
@@ -252,8 +252,8 @@ TEST(ScreenReader, ACloseWarningOpenAsABanksPageStopsLeavesTheFocusOnTheFailure)
         EXPECT_TRUE(flow.finishes.empty());
 
         shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !flow.finishes.empty(); });
-        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !flow.finishes.empty(); })) << "one Return did not leave";
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"});
     }
 }
 
@@ -294,8 +294,8 @@ TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbou
         EXPECT_EQ(documents, 0) << "the dead page's document is still in the accessible tree";
 
         shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !flow.finishes.empty(); });
-        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !flow.finishes.empty(); })) << "one Return did not leave";
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"});
     }
 }
 

@@ -393,8 +393,8 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             ASSERT_TRUE(zelvo::test::waitFor([&] { return open->isExposed(); }));
             // Three choices, one above the other.
             QTest::mouseClick(open, Qt::LeftButton, {}, QPoint(open->width() / 2, open->height() / 2));
-            EXPECT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
-            EXPECT_TRUE(zelvo::test::waitFor([&] { return choices() == nullptr; })) << "the list stayed open";
+            ASSERT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() == nullptr; })) << "the list stayed open";
             QTest::mouseClick(&window, Qt::LeftButton, {}, at({140, 120}));
         } else {
             // Tab reaches the list; Down on the closed list takes the next choice; Space opens
@@ -405,13 +405,13 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             }
             ASSERT_EQ(title(), QStringLiteral("focused:sms")) << "Tab never reached the list";
             press(Qt::Key_Down);
-            EXPECT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
+            ASSERT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
             press(Qt::Key_Space);
             ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() != nullptr; })) << "Space did not open the list";
             press(Qt::Key_Down);
             press(Qt::Key_Return);
-            EXPECT_TRUE(pageMakes(QStringLiteral("chosen:call"))) << title().toStdString();
-            EXPECT_TRUE(zelvo::test::waitFor([&] { return choices() == nullptr; })) << "the list stayed open";
+            ASSERT_TRUE(pageMakes(QStringLiteral("chosen:call"))) << title().toStdString();
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() == nullptr; })) << "the list stayed open";
             press(Qt::Key_Tab);
             press(Qt::Key_Return);
         }
