@@ -100,9 +100,9 @@ TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) 
     window.resize(390, 844);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    std::vector<zelvoSDK::PaymentResult> results;
+    auto results = std::make_shared<std::vector<zelvoSDK::PaymentResult>>();
     sdk.presentPayment(&window, zelvo::test::providerOptions(),
-                       [&](const zelvoSDK::PaymentResult& result) { results.push_back(result); });
+                       [results](const zelvoSDK::PaymentResult& result) { results->push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
 
     killTheRendererOnceShown([&] { return zelvo::test::webPageIn(zelvo::test::flowContainer(window)); });
@@ -113,11 +113,11 @@ TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) 
         << "the sheet stayed blank";
     EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage);
     clickOn(window, *close);
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty() && !zelvo::test::flowContainer(window); }));
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty() && !zelvo::test::flowContainer(window); }));
     QTest::qWait(50);
-    ASSERT_EQ(results.size(), 1U);
-    EXPECT_EQ(results[0].status(), zelvoSDK::PaymentStatus::ClosedByUser);
-    EXPECT_FALSE(results[0].error());
+    ASSERT_EQ(results->size(), 1U);
+    EXPECT_EQ((*results)[0].status(), zelvoSDK::PaymentStatus::ClosedByUser);
+    EXPECT_FALSE((*results)[0].error());
 }
 
 }  // namespace
