@@ -29,12 +29,22 @@ std::unique_ptr<QQuickWindow> shownPhoneWindow();
 // The core session of the flow started last, while it lives.
 std::weak_ptr<tazu::core::TAZUCoreSession> shownSession();
 
-// Every result a completion received, in order.
+// Every result a completion received, in order. A flow that a failing test left shown ends once
+// the test has returned: its completion then finds these results gone and keeps nothing.
 struct Results {
+    Results() = default;
+    Results(const Results&) = delete;
+    Results& operator=(const Results&) = delete;
+
     std::vector<PaymentResult> got;
     ZelvoSDK::Completion completion() {
-        return [this](const PaymentResult& result) { got.push_back(result); };
+        return [alive = std::weak_ptr<Results*>(self_)](const PaymentResult& result) {
+            if (const auto self = alive.lock()) (*self)->got.push_back(result);
+        };
     }
+
+private:
+    std::shared_ptr<Results*> self_ = std::make_shared<Results*>(this);
 };
 
 // Asks to leave the flow shown over `window` and confirms it.

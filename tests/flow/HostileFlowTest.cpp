@@ -21,6 +21,7 @@
 #include "mobileSDK_UI/services/ShownText.h"
 #include "tests/flow/FlowTestSupport.h"
 #include "tests/support/ScriptedProvider.h"
+#include "tests/support/qt/PatientFlow.h"
 #include "tests/support/qt/Snapshot.h"
 
 namespace zelvoSDK::test {
@@ -92,7 +93,7 @@ TEST(HostileProvider, AHugeDeclineMessageShowsTheDeclineScreenWithItsButtonAndEn
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         tazu::test::DecliningProvider provider(one.message);
-        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
         QQuickWindow window;
         window.resize(390, 844);
         window.show();
@@ -155,7 +156,7 @@ TEST(HostileProvider, AnInitAnswerWithTensOfThousandsOfTranslationsShowsTheScree
 
         tazu::test::TestHttpsServer server;
         server.on(tazu::test::scripted::kInit, tazu::test::ScriptedReply::json(answer));
-        ZelvoSDK sdk(zelvo::test::providerInteractor(server));
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(server.transportOptions()));
         Results results;
         QQuickWindow window;
         window.resize(390, 844);
@@ -208,7 +209,7 @@ TEST(HostileProvider, LongTitlesLeaveTheFormAndItsMainButtonInReach) {
         SCOPED_TRACE(where);
         tazu::test::TestHttpsServer server;
         server.on(tazu::test::scripted::kInit, tazu::test::ScriptedReply::json(answer));
-        ZelvoSDK sdk(zelvo::test::providerInteractor(server));
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(server.transportOptions()));
         Results results;
         QQuickWindow window;
         window.resize(size);

@@ -17,7 +17,7 @@
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/TestHttpsServer.h"
 #include "tests/support/qt/FlowDriver.h"
-#include "tests/webengine/PatientFlow.h"
+#include "tests/support/qt/PatientFlow.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
 namespace zelvoSDK::test {

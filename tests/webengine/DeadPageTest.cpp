@@ -221,8 +221,8 @@ TEST(ScreenReader, ABanksPageThatStopsTakesItsAlertAlongIsHeardOnceAndIsLeftWith
         EXPECT_NE(focusedRole, QStringLiteral("label")) << "the failure is spoken twice";
 
         on.shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !on.flow.finishes.empty(); });
-        EXPECT_EQ(on.flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.finishes.empty(); })) << "one Return did not leave";
+        EXPECT_EQ(on.flow.finishes, std::vector<std::string>{"byUser"});
         EXPECT_FALSE(on.flow.viewModel().alertShown()) << on.flow.viewModel().alertTitle().toStdString();
     }
 }
@@ -260,8 +260,8 @@ TEST(ScreenReader, ACloseWarningOpenAsABanksPageStopsLeavesTheFocusOnTheFailure)
         EXPECT_TRUE(on.flow.finishes.empty());
 
         on.shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !on.flow.finishes.empty(); });
-        EXPECT_EQ(on.flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.finishes.empty(); })) << "one Return did not leave";
+        EXPECT_EQ(on.flow.finishes, std::vector<std::string>{"byUser"});
     }
 }
 
@@ -302,8 +302,8 @@ TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbou
         EXPECT_EQ(documents, 0) << "the dead page's document is still in the accessible tree";
 
         shown.key(Qt::Key_Return);
-        zelvo::test::waitFor([&] { return !flow.finishes.empty(); });
-        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"}) << "one Return did not leave";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !flow.finishes.empty(); })) << "one Return did not leave";
+        EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"});
     }
 }
 

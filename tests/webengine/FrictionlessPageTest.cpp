@@ -38,8 +38,8 @@
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/TestHttpsServer.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/support/qt/PatientFlow.h"
 #include "tests/webengine/PageScreens.h"
-#include "tests/webengine/PatientFlow.h"
 #include "zelvoSDK/ZelvoSDK.h"
 #include "zelvoSDK/startup/QtHost.h"
 

@@ -18,6 +18,7 @@
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/TestHttpsServer.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/support/qt/PatientFlow.h"
 #include "tests/webengine/PageScreens.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
@@ -94,14 +95,14 @@ TEST(PageRenderer, ThatEndsLeavesTheScreensLoadFailureWithItsWayOutInsteadOfABla
 // no page left to go on with), and the host hears of it once, as it hears of a customer's close.
 TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) {
     tazu::test::ScriptedProvider provider(pageTitled("Enter the code"));
-    zelvoSDK::ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    zelvoSDK::ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     QQuickWindow window;
     window.resize(390, 844);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    std::vector<zelvoSDK::PaymentResult> results;
+    auto results = std::make_shared<std::vector<zelvoSDK::PaymentResult>>();
     sdk.presentPayment(&window, zelvo::test::providerOptions(),
-                       [&](const zelvoSDK::PaymentResult& result) { results.push_back(result); });
+                       [results](const zelvoSDK::PaymentResult& result) { results->push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
 
     killTheRendererOnceShown([&] { return zelvo::test::webPageIn(zelvo::test::flowContainer(window)); });
@@ -112,11 +113,11 @@ TEST(PageRenderer, ThatEndsOnTheIssuersPageLetsTheFlowEndOnceAsAFailedPageDoes) 
         << "the sheet stayed blank";
     EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::ThreeDSecurePage);
     clickOn(window, *close);
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty() && !zelvo::test::flowContainer(window); }));
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty() && !zelvo::test::flowContainer(window); }));
     QTest::qWait(50);
-    ASSERT_EQ(results.size(), 1U);
-    EXPECT_EQ(results[0].status(), zelvoSDK::PaymentStatus::ClosedByUser);
-    EXPECT_FALSE(results[0].error());
+    ASSERT_EQ(results->size(), 1U);
+    EXPECT_EQ((*results)[0].status(), zelvoSDK::PaymentStatus::ClosedByUser);
+    EXPECT_FALSE((*results)[0].error());
 }
 
 }  // namespace

@@ -98,8 +98,7 @@ inline void killTheRendererOnceShown(const std::function<QQuickItem*()>& view) {
             auto* page = view();
             renderer = page ? static_cast<pid_t>(page->property("renderProcessPid").toLongLong()) : 0;
             return renderer > 0 && page->property("title").toString() == QLatin1String(kShownTitle);
-        },
-        60'000))
+        }))
         << "the page never showed";
     ASSERT_TRUE(isOurRenderer(renderer)) << renderer << " is no renderer of this process";
     ASSERT_EQ(::kill(renderer, SIGKILL), 0);

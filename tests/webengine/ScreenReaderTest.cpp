@@ -26,8 +26,8 @@
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/support/qt/PatientFlow.h"
 #include "tests/webengine/AccessibleMarks.h"
-#include "tests/webengine/PatientFlow.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
 namespace zelvoSDK::test {
@@ -215,7 +215,7 @@ struct ChallengeSale {
     tazu::test::ScriptedProvider provider;
     // Held by the completion too: a flow still shown when the test stops early ends later.
     std::shared_ptr<std::vector<PaymentResult>> results = std::make_shared<std::vector<PaymentResult>>();
-    ZelvoSDK sdk{zelvo::test::providerInteractor(provider.server)};
+    ZelvoSDK sdk{zelvo::test::patientProviderInteractor(provider.server.transportOptions())};
     QQuickWindow window;
 
     bool shown() {

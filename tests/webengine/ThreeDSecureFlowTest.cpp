@@ -17,6 +17,7 @@
 #include "mobileSDK_UI/root/RootIntent.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/support/qt/PatientFlow.h"
 #include "tests/webengine/PageScreens.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
@@ -52,14 +53,14 @@ bool shownForTheKeys(QQuickWindow& window) {
 
 TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) {
     tazu::test::ScriptedProvider provider(kSubmittingAcsPage);
-    // Outlives the window, whose flow ends as it goes when the test stops early.
-    std::vector<PaymentResult> results;
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    // Held by the completion too: a flow still shown when the test stops early ends later.
+    auto results = std::make_shared<std::vector<PaymentResult>>();
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     QQuickWindow window;
     ASSERT_TRUE(shownAsAPhone(window));
 
     auto options = zelvo::test::providerOptions();
-    sdk.presentPayment(&window, options, [&](const PaymentResult& result) { results.push_back(result); });
+    sdk.presentPayment(&window, options, [results](const PaymentResult& result) { results->push_back(result); });
 
     // The engine's first page starts its renderer, which takes a while under the sanitizers.
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
@@ -75,10 +76,10 @@ TEST(ThreeDSecureFlow, TheIssuersPageRunsInTheWebEngineAndTheSaleEndsInSuccess) 
 
     zelvo::test::flowRootViewModel(window)->dispatch(mobileSDK_UI::RootIntent{
         mobileSDK_UI::RootIntent::SuccessScreenIntent{mobileSDK_UI::ResultSuccessScreenIntent::Close}});
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty() && !zelvo::test::flowContainer(window); }));
-    EXPECT_EQ(results[0].status(), PaymentStatus::Success);
-    ASSERT_TRUE(results[0].payment());
-    EXPECT_EQ(results[0].payment()->id, "test_payment");
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty() && !zelvo::test::flowContainer(window); }));
+    EXPECT_EQ((*results)[0].status(), PaymentStatus::Success);
+    ASSERT_TRUE((*results)[0].payment());
+    EXPECT_EQ((*results)[0].payment()->id, "test_payment");
 }
 
 // The issuer's page says the code was wrong: the flow's own alert shows it, naming the page's
@@ -92,12 +93,12 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
 </body></html>
 )html";
     tazu::test::ScriptedProvider provider(alertingPage);
-    // Outlives the window, whose flow ends as it goes when the test stops early.
-    std::vector<PaymentResult> results;
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    // Held by the completion too: a flow still shown when the test stops early ends later.
+    auto results = std::make_shared<std::vector<PaymentResult>>();
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     QQuickWindow window;
     ASSERT_TRUE(shownAsAPhone(window));
-    sdk.presentPayment(&window, zelvo::test::providerOptions(), [&](const PaymentResult& result) { results.push_back(result); });
+    sdk.presentPayment(&window, zelvo::test::providerOptions(), [results](const PaymentResult& result) { results->push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
     ASSERT_TRUE(zelvo::test::waitFor(
         [&] {
@@ -116,9 +117,9 @@ TEST(ThreeDSecureFlow, TheIssuersAlertShowsAsTheFlowsAlertAndThePageWaitsForTheA
         << "the page did not go on after the answer";
     window.close();
     // The completion comes from the event loop once the close has returned.
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty(); }));
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
     QTest::qWait(20);
-    EXPECT_EQ(results.size(), 1U);
+    EXPECT_EQ(results->size(), 1U);
 }
 
 using zelvo::test::webPageIn;
@@ -146,38 +147,38 @@ QQuickItem* waitForTheReadyIssuersPage(QQuickWindow& window) {
 // window starts.
 TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsThePage) {
     tazu::test::ScriptedProvider provider;
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     auto options = zelvo::test::providerOptions();
-    std::vector<PaymentResult> results;
+    auto results = std::make_shared<std::vector<PaymentResult>>();
     auto window = std::make_unique<QQuickWindow>();
     ASSERT_TRUE(shownAsAPhone(*window));
-    sdk.presentPayment(window.get(), options, [&](const PaymentResult& result) { results.push_back(result); });
+    sdk.presentPayment(window.get(), options, [results](const PaymentResult& result) { results->push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(*window, SDKScreen::ThreeDSecurePage));
     ASSERT_EQ(zelvo::test::flowScreen(*window), SDKScreen::ThreeDSecurePage);
     ASSERT_TRUE(zelvo::test::waitFor([&] { return showsAWebPage(zelvo::test::flowContainer(*window)); }));
 
     window->close();
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty(); }));
-    ASSERT_EQ(results.size(), 1U);
-    EXPECT_EQ(results[0].status(), PaymentStatus::ClosedByUser);
-    EXPECT_FALSE(results[0].error());
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
+    ASSERT_EQ(results->size(), 1U);
+    EXPECT_EQ((*results)[0].status(), PaymentStatus::ClosedByUser);
+    EXPECT_FALSE((*results)[0].error());
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !zelvo::test::flowContainer(*window); }));
     // A hundred times faster than real time, polling would have asked many times by now.
     const auto polled = provider.server.requestCount(kStatus);
     QTest::qWait(300);
     EXPECT_EQ(provider.server.requestCount(kStatus), polled) << "the status polling went on";
-    EXPECT_EQ(results.size(), 1U);
+    EXPECT_EQ(results->size(), 1U);
 
-    std::vector<PaymentResult> later;
+    auto later = std::make_shared<std::vector<PaymentResult>>();
     auto next = std::make_unique<QQuickWindow>();
     ASSERT_TRUE(shownAsAPhone(*next));
-    sdk.presentPayment(next.get(), options, [&](const PaymentResult& result) { later.push_back(result); });
+    sdk.presentPayment(next.get(), options, [later](const PaymentResult& result) { later->push_back(result); });
     ASSERT_TRUE(zelvo::test::waitFor([&] { return zelvo::test::flowScreen(*next) == SDKScreen::PaymentMethods; }))
         << "the next flow did not start";
     next->close();
-    ASSERT_TRUE(zelvo::test::waitFor([&] { return !later.empty(); }));
-    ASSERT_EQ(later.size(), 1U);
-    EXPECT_EQ(later[0].status(), PaymentStatus::ClosedByUser);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return !later->empty(); }));
+    ASSERT_EQ(later->size(), 1U);
+    EXPECT_EQ((*later)[0].status(), PaymentStatus::ClosedByUser);
 }
 
 // The host's event loop ends with exit() while the issuer's page shows, the window still shown:
@@ -185,7 +186,7 @@ TEST(ThreeDSecureFlow, ClosingTheWindowOnTheIssuersPageEndsTheFlowOnceAndStopsTh
 // and the status polling stop.
 TEST(ThreeDSecureFlow, TheHostsLoopEndingOnTheIssuersPageEndsTheFlowOnceBeforeExecReturns) {
     tazu::test::ScriptedProvider provider;
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     // Held by the completion too: a flow a failed check left shown still reports somewhere.
     auto results = std::make_shared<std::vector<PaymentResult>>();
     QQuickWindow window;
@@ -231,7 +232,7 @@ TEST(ThreeDSecureFlow, KeysGoToTheFieldTheIssuersPageFocusedAsItArrived) {
         SCOPED_TRACE(autofocus ? "the page focuses its field" : "the page focuses nothing");
         tazu::test::ScriptedProvider provider(codePage(autofocus));
         auto results = std::make_shared<std::vector<PaymentResult>>();
-        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
         QQuickWindow window;
         ASSERT_TRUE(shownForTheKeys(window));
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
@@ -275,7 +276,7 @@ TEST(ThreeDSecureFlow, KeysFollowTheFieldTheIssuersPageFocusesLaterUnlessTheCust
                                               "/held.png\" alt=\"\">");
         provider.server.on(kAcsPath, ScriptedReply::html(page));
         auto results = std::make_shared<std::vector<PaymentResult>>();
-        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
         QQuickWindow window;
         ASSERT_TRUE(shownForTheKeys(window));
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
@@ -351,13 +352,13 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
     for (const Hand hand : {Hand::Mouse, Hand::Keys}) {
         SCOPED_TRACE(hand == Hand::Mouse ? "by mouse" : "by keys");
         tazu::test::ScriptedProvider provider(kChoosingAcsPage);
-        // Outlives the window, whose flow ends as it goes when the test stops early.
-        std::vector<PaymentResult> results;
-        ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+        // Held by the completion too: a flow still shown when the test stops early ends later.
+        auto results = std::make_shared<std::vector<PaymentResult>>();
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
         QQuickWindow window;
         ASSERT_TRUE(shownForTheKeys(window));
         sdk.presentPayment(&window, zelvo::test::providerOptions(),
-                           [&](const PaymentResult& result) { results.push_back(result); });
+                           [results](const PaymentResult& result) { results->push_back(result); });
         ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
         QQuickItem* page = waitForTheReadyIssuersPage(window);
         ASSERT_NE(page, nullptr);
@@ -392,8 +393,8 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             ASSERT_TRUE(zelvo::test::waitFor([&] { return open->isExposed(); }));
             // Three choices, one above the other.
             QTest::mouseClick(open, Qt::LeftButton, {}, QPoint(open->width() / 2, open->height() / 2));
-            EXPECT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
-            EXPECT_TRUE(zelvo::test::waitFor([&] { return choices() == nullptr; })) << "the list stayed open";
+            ASSERT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() == nullptr; })) << "the list stayed open";
             QTest::mouseClick(&window, Qt::LeftButton, {}, at({140, 120}));
         } else {
             // Tab reaches the list; Down on the closed list takes the next choice; Space opens
@@ -404,13 +405,13 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             }
             ASSERT_EQ(title(), QStringLiteral("focused:sms")) << "Tab never reached the list";
             press(Qt::Key_Down);
-            EXPECT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
+            ASSERT_TRUE(pageMakes(QStringLiteral("chosen:email"))) << title().toStdString();
             press(Qt::Key_Space);
             ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() != nullptr; })) << "Space did not open the list";
             press(Qt::Key_Down);
             press(Qt::Key_Return);
-            EXPECT_TRUE(pageMakes(QStringLiteral("chosen:call"))) << title().toStdString();
-            EXPECT_TRUE(zelvo::test::waitFor([&] { return choices() == nullptr; })) << "the list stayed open";
+            ASSERT_TRUE(pageMakes(QStringLiteral("chosen:call"))) << title().toStdString();
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return choices() == nullptr; })) << "the list stayed open";
             press(Qt::Key_Tab);
             press(Qt::Key_Return);
         }
@@ -418,7 +419,7 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
             [&] { return zelvo::test::flowScreen(window) != SDKScreen::ThreeDSecurePage; }))
             << "the page was not sent: " << title().toStdString();
         window.close();
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return !results.empty(); }));
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
     }
 }
 
@@ -451,7 +452,7 @@ TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
     tazu::test::ScriptedProvider provider(kKeyboardAcsPage);
     // Held by the completion too: a flow still shown when the test stops early ends later.
     auto results = std::make_shared<std::vector<PaymentResult>>();
-    ZelvoSDK sdk(zelvo::test::providerInteractor(provider.server));
+    ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
     QQuickWindow window;
     QQuickItem hostField(window.contentItem());
     hostField.setSize({200, 40});

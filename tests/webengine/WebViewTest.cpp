@@ -352,7 +352,7 @@ TEST_F(RealWebView, APageIsRefusedWhatAPaymentPageHasNoBusinessAsking) {
                     QStringLiteral("<html><body><p>Enter the code</p><script>%1</script></body></html>").arg(row.script));
         task.insert(QStringLiteral("baseUrl"), QUrl(QStringLiteral("https://acs.example.test/challenge")));
         view->setProperty("task", task);
-        EXPECT_TRUE(waitFor([&] { return view->property("title").toString() == row.title; }))
+        ASSERT_TRUE(waitFor([&] { return view->property("title").toString() == row.title; }))
             << "the page got no answer: " << view->property("title").toString().toStdString();
         EXPECT_EQ(engineDialogsUnder(view.get()), QStringList());
     }
@@ -461,7 +461,7 @@ TEST_F(RealWebView, WhatAPageAsksOnTheCustomersClickIsRefusedAndThePageGoesOn) {
             QTest::qWait(row.input == Input::Point ? 3000 : 500);
             EXPECT_EQ(engineDialogsUnder(view.get()).join(' ').toStdString(), "");
             QTest::mouseClick(&window, Qt::LeftButton, {}, view->mapToScene(below).toPoint());
-            EXPECT_TRUE(waitFor([&] { return title() == QStringLiteral("goes on"); })) << title().toStdString();
+            ASSERT_TRUE(waitFor([&] { return title() == QStringLiteral("goes on"); })) << title().toStdString();
         }
         for (auto* shown : QGuiApplication::allWindows()) {
             EXPECT_TRUE(shown == &window || !shown->isVisible()) << "a window of the engine's showed";

@@ -34,8 +34,15 @@ finish() {
 }
 trap finish EXIT
 
+# The buses' sockets live in a runtime folder of the run's own. The accessibility bus's default,
+# bus_<display> under ~/.cache/at-spi (under $XDG_RUNTIME_DIR/at-spi when that is set), is one
+# file for every bus of that display number on the machine, in any network namespace: a second
+# bus takes it over, and the first to end removes it, leaving the other unreachable.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 # dbus-daemon writes its address, then its process id, once it listens.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/address" &
+dbus-daemon --session --address="unix:dir=$XDG_RUNTIME_DIR" --nofork --nopidfile --print-address=3 3>"$work/address" &
 started+=($!)
 for _ in $(seq 1200); do [[ -s $work/address ]] && break; sleep 0.05; done
 [[ -s $work/address ]] || skip "the D-Bus session did not start"

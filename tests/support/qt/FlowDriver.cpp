@@ -1,12 +1,16 @@
 #include "tests/support/qt/FlowDriver.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include "TazuCore/TAZUCoreSessionConfig.h"
 #include "TazuCore/base/runtime/Runtime.h"
-#include "TazuCore/network/transport/CurlTransport.h"
 #include "demo/SampleCustomer.h"
 #include "mobileSDK_UI/contract/ClarificationField.h"
 #include "mobileSDK_UI/contract/CustomerField.h"
@@ -14,7 +18,6 @@
 #include "mobileSDK_UI/root/RootState.h"
 #include "tests/support/FastClock.h"
 #include "tests/support/ScriptedProvider.h"
-#include "tests/support/TestHttpsServer.h"
 #include "zelvoSDK/startup/QtHost.h"
 
 namespace zelvo::test {
@@ -40,10 +43,6 @@ std::shared_ptr<zelvoSDK::PaymentOptions> sampleOptions(zelvoSDK::MockModeType m
     options->setSignature("flow-signature");
     options->setMockModeType(mode);
     return options;
-}
-
-std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(const tazu::test::TestHttpsServer& server) {
-    return providerInteractor(std::make_shared<const tazu::core::CurlTransport>(server.transportOptions()));
 }
 
 std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(std::shared_ptr<const tazu::core::HttpTransport> transport,
@@ -101,7 +100,32 @@ QQuickItem* findShownItem(QQuickItem* root, const QString& objectName) {
     return findShownItemWhere(root, [&](const QQuickItem& item) { return item.objectName() == objectName; });
 }
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
+namespace {
+
+// The deadline of the wait whose condition is being checked now, if any.
+const QDeadlineTimer* enclosingDeadline = nullptr;
+
+}  // namespace
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    // A wait inside another's condition (a helper that waits, called there) ends by the other's
+    // deadline, and the time runs from the start of the wait, not from the end of the condition's
+    // first check (as QTest::qWaitFor's does): a failing test meets each bound once, and its
+    // first failure is told before the run's own time-out.
+    QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
+    if (enclosingDeadline && *enclosingDeadline < deadline) deadline = *enclosingDeadline;
+    const QDeadlineTimer* const outer = std::exchange(enclosingDeadline, &deadline);
+    bool met = done();
+    while (!met) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        met = done();
+        if (met || deadline.hasExpired()) break;
+        QTest::qSleep(static_cast<int>(std::min<qint64>(10, deadline.remainingTime())));
+    }
+    enclosingDeadline = outer;
+    return met;
+}
 
 bool driveFlowUntil(const QQuickWindow& window, SDKScreen last, int timeoutMs) {
     return driveFlowUntil(window, [&] { return flowScreen(window) == last; }, timeoutMs);

@@ -19,9 +19,6 @@ namespace tazu::core {
 class Clock;
 class HttpTransport;
 }
-namespace tazu::test {
-class TestHttpsServer;
-}
 
 namespace zelvo::test {
 
@@ -32,11 +29,10 @@ zelvoSDK::FlowSettings fastFlowSettings();
 // Options of a payment of 10.00 USD in the given mock mode.
 std::shared_ptr<zelvoSDK::PaymentOptions> sampleOptions(zelvoSDK::MockModeType mode);
 
-// The start of fast flows that talk to the scripted provider `server` serves, over the real
-// transport, and the options of that provider's payment of 10.00 USD.
-std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(const tazu::test::TestHttpsServer& server);
-// The same over a transport of the test's own (one that sends some addresses elsewhere, say),
-// and on a clock of the test's own when one is given.
+// The start of fast flows that talk to the scripted provider over `transport` (one that sends
+// some addresses elsewhere, say), on a clock of the test's own when one is given; and the options
+// of that provider's payment of 10.00 USD. Tests reach it through patientProviderInteractor
+// (PatientFlow.h), unless the flow's time limits are what they are about.
 std::shared_ptr<zelvoSDK::SDKInteractor> providerInteractor(std::shared_ptr<const tazu::core::HttpTransport> transport,
                                                            std::shared_ptr<tazu::core::Clock> clock = nullptr);
 std::shared_ptr<zelvoSDK::PaymentOptions> providerOptions();
