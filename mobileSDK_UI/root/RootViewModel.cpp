@@ -27,12 +27,15 @@ bool showsPageNotice(const RootState& state) {
     return state.alertModel && std::holds_alternative<AlertModel::PageNotResponding>(state.alertModel->value);
 }
 
+// A page's own alert, or the notice that the page does not respond.
+bool showsPageAlert(const RootState& state) {
+    return state.alertModel && (std::holds_alternative<AlertModel::PageMessage>(state.alertModel->value) ||
+                                std::holds_alternative<AlertModel::PageNotResponding>(state.alertModel->value));
+}
+
 // A page's alert, and the notice that it does not respond, go with the page.
 void dropPageMessage(RootState& state) {
-    if (state.alertModel && (std::holds_alternative<AlertModel::PageMessage>(state.alertModel->value) ||
-                             std::holds_alternative<AlertModel::PageNotResponding>(state.alertModel->value))) {
-        state.alertModel.reset();
-    }
+    if (showsPageAlert(state)) state.alertModel.reset();
 }
 
 // "Cancel this payment?" asks about a payment still under way: once the payment has its result
@@ -40,9 +43,8 @@ void dropPageMessage(RootState& state) {
 // notice over it either. One test for all: tested again after a reset, the alert makes g++ 12
 // warn of a read of an uninitialised value.
 void dropCloseWarning(RootState& state) {
-    if (state.alertModel && (std::holds_alternative<AlertModel::CloseWarning>(state.alertModel->value) ||
-                             std::holds_alternative<AlertModel::PageMessage>(state.alertModel->value) ||
-                             std::holds_alternative<AlertModel::PageNotResponding>(state.alertModel->value))) {
+    if (state.alertModel &&
+        (std::holds_alternative<AlertModel::CloseWarning>(state.alertModel->value) || showsPageAlert(state))) {
         state.alertModel.reset();
     }
 }
@@ -549,10 +551,7 @@ void RootViewModel::handlePageMessage(const RootIntent::PageMessage& message) {
 // Nothing waits for the answer of a page that stopped working: its alert goes unanswered, and
 // what the screen shows in its place is left to the screen.
 void RootViewModel::handlePageEnded() {
-    if (state_.alertModel && (std::holds_alternative<AlertModel::PageMessage>(state_.alertModel->value) ||
-                              showsPageNotice(state_))) {
-        write(dropPageMessage);
-    }
+    if (showsPageAlert(state_)) write(dropPageMessage);
 }
 
 // Like a page's own alert, the notice never takes another alert's place, nor speaks once the
