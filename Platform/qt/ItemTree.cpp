@@ -1,6 +1,7 @@
 #include "Platform/qt/ItemTree.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace platform {
 namespace {
@@ -53,6 +54,16 @@ __attribute__((no_sanitize("vptr"))) QQuickItem* webPageOf(QQuickItem* item) {
         if (isWebPage(*item)) return item;
     }
     return nullptr;
+}
+
+// The item may be one of a web page's own; its parent chain leads to items of ours.
+__attribute__((no_sanitize("vptr"))) QQuickItem* partOf(QQuickItem* item) {
+    QQuickItem* windowRoot = item->window() ? item->window()->contentItem() : nullptr;
+    QQuickItem* scope = windowRoot;
+    for (QQuickItem* above = item->parentItem(); above && above != windowRoot; above = above->parentItem()) {
+        if (above->isFocusScope()) scope = above;
+    }
+    return scope;
 }
 
 QQuickItem* firstShownWebPage(QQuickItem* root) {

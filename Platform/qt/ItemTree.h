@@ -24,6 +24,11 @@ QQuickItem* popupOf(QQuickItem* item);
 // The web page that `item` is or lies in (one of the page's own items), or null.
 QQuickItem* webPageOf(QQuickItem* item);
 
+// The part of the window `item` belongs to: its outermost focus scope below the window's own
+// (the flow's container, an alert), or the window's content item. Inner scopes (each Loader is
+// one) hold only a piece of a part.
+QQuickItem* partOf(QQuickItem* item);
+
 // The first shown web page below `root`, or null.
 QQuickItem* firstShownWebPage(QQuickItem* root);
 

@@ -32,18 +32,6 @@ void collectShown(QQuickItem* root, const std::function<bool(const QQuickItem&)>
     });
 }
 
-// The part of the window an input belongs to: its outermost focus scope below the window's own
-// (the flow's container, an alert), or the whole window. Inner scopes (each Loader is one) hold
-// only a part of a form.
-QQuickItem* scopeOf(QQuickItem* item) {
-    QQuickItem* windowRoot = item->window() ? item->window()->contentItem() : nullptr;
-    QQuickItem* scope = windowRoot;
-    for (QQuickItem* above = item->parentItem(); above && above != windowRoot; above = above->parentItem()) {
-        if (above->isFocusScope()) scope = above;
-    }
-    return scope;
-}
-
 // Where `item` rests in `content` by its layout, leaving out transforms: a screen's entrance may
 // still be moving it.
 QRectF restingPlaceIn(const QQuickItem& item, const QQuickItem& content) {
@@ -89,8 +77,10 @@ void KeyboardFocus::focusDefaultButton(QQuickItem* row, int index) const {
     }
 }
 
-bool KeyboardFocus::inSamePart(QQuickItem* item, QQuickItem* other) const {
-    return item && other && item->window() && item->window() == other->window() && scopeOf(item) == scopeOf(other);
+// Either may be one of a web page's own items (the page has the focus), built without C++ type
+// information to check its calls by.
+__attribute__((no_sanitize("vptr"))) bool KeyboardFocus::inSamePart(QQuickItem* item, QQuickItem* other) const {
+    return item && other && item->window() && item->window() == other->window() && platform::partOf(item) == platform::partOf(other);
 }
 
 // The item may be one of a web page's own (an alert gives the focus back to the page), built
@@ -103,7 +93,7 @@ bool KeyboardFocus::moveOnFrom(QQuickItem* input) const {
     if (!input) return false;
     std::vector<QQuickItem*> stops;
     collectShown(
-        scopeOf(input), [](const QQuickItem& item) { return isTextInput(item) || isMainAction(item); }, stops);
+        platform::partOf(input), [](const QQuickItem& item) { return isTextInput(item) || isMainAction(item); }, stops);
     auto at = std::find(stops.begin(), stops.end(), input);
     if (at == stops.end()) return false;
     // Inputs that cannot take focus now (disabled) are passed over; a main action ends the walk.
@@ -118,7 +108,7 @@ bool KeyboardFocus::moveOnFrom(QQuickItem* input) const {
             QMetaObject::invokeMethod(
                 &stop,
                 [action = QPointer<QQuickItem>(&stop), edited = QPointer<QQuickItem>(input),
-                 scope = QPointer<QQuickItem>(scopeOf(input))] {
+                 scope = QPointer<QQuickItem>(platform::partOf(input))] {
                     if (action && action->isEnabled() && action->isVisible()) {
                         press(*action);
                     } else if (scope && focusFirstToCorrectIn(scope)) {
@@ -139,7 +129,7 @@ bool KeyboardFocus::moveOnFrom(QQuickItem* input) const {
 }
 
 bool KeyboardFocus::focusFirstToCorrect(QQuickItem* item) const {
-    return item && item->window() && focusFirstToCorrectIn(scopeOf(item));
+    return item && item->window() && focusFirstToCorrectIn(platform::partOf(item));
 }
 
 bool KeyboardFocus::pressMainAction(QQuickItem* screen) const {

@@ -24,11 +24,50 @@ bool leavesPage(const QKeyEvent& key) {
 
 bool movesBack(const QKeyEvent& key) { return key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier); }
 
+// F6 and Shift+F6 move between a page and the controls around it, as in browsers.
+bool switchesParts(const QKeyEvent& key) { return key.key() == Qt::Key_F6; }
+
+// The keys an alert uses: they move among its buttons and press them.
+bool usedByAlert(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The keys that press an alert's button (Escape its cancel button).
+bool pressesButton(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space ||
+           key.key() == Qt::Key_Escape;
+}
+
+std::optional<int> documentNamed(const QVariant& answer) {
+    bool isNumber = false;
+    const int document = answer.toInt(&isNumber);
+    if (!isNumber) return std::nullopt;
+    return document;
+}
+
 // The engine's own items are built without C++ type information: every call on the view or on
 // the page's focused item goes unchecked by the sanitizer's type check.
 __attribute__((no_sanitize("vptr"))) QQuickWindow* windowOf(QQuickItem& item) { return item.window(); }
 
 __attribute__((no_sanitize("vptr"))) QQuickItem* parentOf(QQuickItem& item) { return item.parentItem(); }
+
+__attribute__((no_sanitize("vptr"))) bool isLoading(QQuickItem& view) { return view.property("loading").toBool(); }
+
+__attribute__((no_sanitize("vptr"))) bool takesKeys(QQuickItem& item) { return item.isVisible() && item.isEnabled(); }
 
 __attribute__((no_sanitize("vptr"))) void moveFocusOn(QQuickItem& from, bool forward) {
     QQuickItem* next = from.nextItemInFocusChain(forward);
@@ -72,7 +111,9 @@ __attribute__((no_sanitize("vptr"))) void PageKeyGate::setView(QQuickItem* view)
     view_ = view;
     if (view_) {
         connect(view_, &QQuickItem::windowChanged, this, &PageKeyGate::watchWindow);
-        follow(*view_, "loadingChanged", *this, "askAgain()");
+        for (const char* change : {"loadingChanged", "urlChanged", "renderProcessPidChanged"}) {
+            follow(*view_, change, *this, "documentMayChange()");
+        }
         follow(*view_, "renderProcessTerminated", *this, "rendererEnded()");
     }
     watchWindow();
@@ -103,20 +144,43 @@ bool PageKeyGate::noticeJustShown() const {
     return toldNotResponding_ && toldAt_.isValid() && toldAt_.elapsed() < noticeArrival_;
 }
 
+bool PageKeyGate::noticeJustWent() const { return wentAt_.isValid() && wentAt_.elapsed() < noticeArrival_; }
+
+bool PageKeyGate::noticeHasTheKeys() const {
+    return (toldNotResponding_ || noticeJustWent()) && window_ && platform::popupOf(window_->activeFocusItem());
+}
+
 bool PageKeyGate::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || giving_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
         return false;
     }
     auto& key = static_cast<QKeyEvent&>(*event);
+    if (!isPress(key)) {
+        const auto dropped = std::find(droppedPresses_.begin(), droppedPresses_.end(), key.key());
+        if (dropped != droppedPresses_.end()) {
+            droppedPresses_.erase(dropped);
+            return true;
+        }
+    }
+    const auto drop = [&] {
+        if (isPress(key)) droppedPresses_.push_back(key.key());
+        return true;
+    };
+    if (switchesParts(key)) {
+        if (!isPress(key) || !switchParts(key)) return false;
+        return drop();
+    }
+    if (isPress(key) && pressesButton(key) && noticeJustWent()) return drop();
     if (!keysInPage()) {
-        // Pressed on the page before its notice showed: it waits for the page with the others.
-        if (!noticeJustShown()) return false;
-        waiting_.emplace_back(key.clone());
+        // Pressed on the page before its notice showed, or typed while it shows and not the
+        // notice's: it waits for the page with the others.
+        if (!noticeJustShown() && !(noticeHasTheKeys() && !usedByAlert(key))) return false;
+        wait(key);
         return true;
     }
     if (keysPassBy_) {
         if (!leavesPage(key)) {
-            waiting_.emplace_back(key.clone());
+            wait(key);
         } else if (isPress(key)) {
             waiting_.clear();
             leavePage(key);
@@ -125,9 +189,31 @@ bool PageKeyGate::eventFilter(QObject* watched, QEvent* event) {
     }
     // A release whose press the page already has needs no answer.
     if (waiting_.empty() && !asking_ && !isPress(key)) return false;
-    waiting_.emplace_back(key.clone());
+    wait(key);
     if (!asking_) ask();
     return true;
+}
+
+__attribute__((no_sanitize("vptr"))) bool PageKeyGate::switchParts(const QKeyEvent& key) {
+    if (keysInPage()) {
+        // Whatever the page does with keys, this way out is never its own.
+        waiting_.clear();
+        if (QQuickItem* focused = window_->activeFocusItem()) moveFocusOn(*focused, !movesBack(key));
+        return true;
+    }
+    QQuickItem* focused = window_ ? window_->activeFocusItem() : nullptr;
+    // Back from the controls around the page, not from an alert over them nor from another part
+    // of the window; the page keeps the control it had focused.
+    if (!focused || platform::popupOf(focused) || platform::partOf(focused) != platform::partOf(view_) ||
+        !takesKeys(*view_)) {
+        return false;
+    }
+    view_->forceActiveFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void PageKeyGate::wait(const QKeyEvent& key) {
+    waiting_.push_back(WaitingKey{std::unique_ptr<QKeyEvent>(key.clone()), loaded_ ? std::nullopt : document_});
 }
 
 void PageKeyGate::ask() {
@@ -138,10 +224,11 @@ void PageKeyGate::ask() {
 
 void PageKeyGate::answerLate() {
     keysPassBy_ = true;
-    const auto out = std::find_if(waiting_.begin(), waiting_.end(), [](const auto& key) { return isPress(*key) && leavesPage(*key); });
+    const auto out = std::find_if(waiting_.begin(), waiting_.end(),
+                                  [](const WaitingKey& key) { return isPress(*key.event) && leavesPage(*key.event); });
     if (out != waiting_.end() && keysInPage()) {
         // The customer left: what they typed before is not the page's any more.
-        const std::unique_ptr<QKeyEvent> key = std::move(*out);
+        const std::unique_ptr<QKeyEvent> key = std::move(out->event);
         waiting_.clear();
         leavePage(*key);
     }
@@ -151,15 +238,23 @@ void PageKeyGate::answerLate() {
     ask();
 }
 
-void PageKeyGate::pageAnswered(int ask) {
-    // Only the last question counts: one asked before a load may never be answered.
-    if (!asking_ || ask != asked_) return;
+void PageKeyGate::pageAnswered(int ask, const QVariant& document) {
+    // Only the last question counts: one asked before the view's document changed may be
+    // answered by the document on its way out, or never.
+    const std::optional<int> answered = documentNamed(document);
+    if (ask < changedAt_ || !answered) return;
+    document_ = answered;
+    loaded_ = false;
+    // What was typed into a document that has gone is not the next one's.
+    std::erase_if(waiting_, [&](const WaitingKey& key) { return key.document && key.document != answered; });
+    if (ask != asked_ || !asking_) return;
     asking_ = false;
     keysPassBy_ = false;
     answerTimer_.stop();
     silenceTimer_.stop();
     if (toldNotResponding_) {
         toldNotResponding_ = false;
+        wentAt_.start();
         Q_EMIT respondingAgain();
     }
     giveWaitingKeys();
@@ -179,8 +274,9 @@ void PageKeyGate::giveWaitingKeys() {
     for (const auto& key : keys) {
         // Once a key has taken the focus out of the page, the keys after it are dropped.
         if (!keysInPage()) return;
+        if (key.document && key.document != document_) continue;
         giving_ = true;
-        QCoreApplication::sendEvent(window_, key.get());
+        QCoreApplication::sendEvent(window_, key.event.get());
         giving_ = false;
     }
 }
@@ -208,6 +304,7 @@ void PageKeyGate::focusMoved() {
         return;
     }
     if (!entered) return;
+    Q_EMIT keysEntered();
     if (!asking_) {
         // Keys the page has answered for wait only for the keys to come back.
         if (waiting_.empty()) {
@@ -220,8 +317,20 @@ void PageKeyGate::focusMoved() {
     }
 }
 
-void PageKeyGate::askAgain() {
-    if (asking_) ask();
+void PageKeyGate::documentMayChange() {
+    // Keys typed after a load ended were typed into the document that loaded; from now on that
+    // document may be on its way out.
+    for (WaitingKey& key : waiting_) {
+        if (!key.document) key.document = document_;
+    }
+    loaded_ = view_ && !isLoading(*view_);
+    if (asking_) {
+        ask();
+    } else {
+        // Learns which document is there, so that keys typed into it wait for it.
+        Q_EMIT askPage(++asked_);
+    }
+    changedAt_ = asked_;
 }
 
 void PageKeyGate::rendererEnded() { stopWaiting(); }

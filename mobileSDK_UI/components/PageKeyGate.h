@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QKeyEvent;
@@ -16,8 +18,9 @@ class QQuickWindow;
 namespace mobileSDK_UI {
 
 // Lets the customer's keys reach a web page only while the page answers, so that a page whose
-// renderer hangs (stopped, or a script of its own that never ends) cannot keep them, and a page
-// that is only slow loses none of them.
+// renderer hangs (stopped, or a script of its own that never ends) cannot keep them, a page that
+// is only slow loses none of them, and no key reaches a document other than the one it was typed
+// into.
 //
 // The engine hands a key to the page's renderer and forgets it until the renderer answers; a
 // hung renderer never does, and the key is lost, also once the renderer ends. So each key for
@@ -27,6 +30,15 @@ namespace mobileSDK_UI {
 // however long the page takes. The page is asked too as the keys enter it, so a page that hangs
 // before the customer typed anything is found out as they reach it.
 //
+// Each answer names the document that gave it. A key waits for the document it was typed into:
+// the one that answered last, or the one whose load has just ended (a document that has neither
+// answered nor finished loading may have shown nothing of its own yet, its renderer busy: what
+// is seen may be the page before). Once another document answers (a navigation committed, the page was
+// replaced), what waited is dropped, never given to the next document, whatever its site. The
+// page is asked anew as it navigates (`loadingChanged`, `urlChanged`, a new renderer), so an
+// answer from a document on its way out never counts, and the next document is known from its
+// first moments.
+//
 // No answer within `answerTimeout`: Escape, Tab and Shift+Tab leave the page as a key the page
 // left unused does (Escape goes on to the view's parent, Tab and Shift+Tab move the focus on from
 // the page), the first among the waiting keys at once and later ones as they come; the keys
@@ -34,11 +46,20 @@ namespace mobileSDK_UI {
 // on waiting. Still no answer `silenceTimeout` later while the keys are in the page, the page is
 // told as not responding (`notResponding`); the customer then chooses to wait (`waitForPage`:
 // told again after another silence) or to leave. A page told as such that answers is told as
-// responding again (`respondingAgain`). What the customer typed waits meanwhile, also while the
-// notice has the keys, and is given to the page once the keys are back in it; keys that reach
-// the window within `noticeArrival` of the notice were pressed before it showed (as long as a
-// person takes to see a change and stop a key, the moment an alert that takes another's place
-// waits), and wait for the page too. Input-method text goes to the page as it comes.
+// responding again (`respondingAgain`).
+//
+// While the notice has the keys, it takes only those it uses (`Tab`, arrows, Return, Enter,
+// Space, Escape): what else is typed waits for the page with what was typed before, and is given
+// to the page once the keys are back in it. Keys that reach the window within `noticeArrival` of
+// the notice were pressed before it showed (as long as a person takes to see a change and stop a
+// key, the moment an alert that takes another's place waits), and wait for the page too. For as
+// long after the notice went by itself, a key that presses a button was meant for the notice and
+// is dropped: it never acts on the page. Input-method text goes to the page as it comes.
+//
+// F6 and Shift+F6 are never the page's, as browsers keep them: from the page they take the keys
+// to the controls around it (forward and back), whatever the page does with keys, dropping what
+// waited; from those controls, F6 and Shift+F6 take them back into the page (`keysEntered` tells
+// each time the keys come into the page).
 class PageKeyGate : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -58,8 +79,8 @@ public:
     QQuickItem* view() const { return view_; }
     void setView(QQuickItem* view);
 
-    // The page answered question `ask`.
-    Q_INVOKABLE void pageAnswered(int ask);
+    // The page answered question `ask`; `document` names the document that answered.
+    Q_INVOKABLE void pageAnswered(int ask, const QVariant& document);
     // The customer chose to wait for the page told as not responding.
     Q_INVOKABLE void waitForPage();
 
@@ -72,6 +93,8 @@ Q_SIGNALS:
     void notResponding();
     // The page told as not responding answered.
     void respondingAgain();
+    // The keys came into the page from elsewhere in its window.
+    void keysEntered();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,26 +104,49 @@ private:
     bool keysInPage() const;
     // Keys reach the window in the notice's first moments: they were pressed on the page.
     bool noticeJustShown() const;
+    // The notice went by itself a moment ago.
+    bool noticeJustWent() const;
+    // The notice (or an alert that took its place) has the keys.
+    bool noticeHasTheKeys() const;
+    bool switchParts(const QKeyEvent& key);
+    void wait(const QKeyEvent& key);
     void ask();
     void answerLate();
     void giveWaitingKeys();
     void stopWaiting();
     void leavePage(const QKeyEvent& key);
     Q_SLOT void focusMoved();
-    // A load may drop a question asked of the document before it: a waiting key is asked about anew.
-    Q_SLOT void askAgain();
+    // The view may show another document: what the page answers counts from a question asked now.
+    Q_SLOT void documentMayChange();
     Q_SLOT void rendererEnded();
+
+    // A key waiting for the page, and the document it was typed into (none while none is known).
+    struct WaitingKey {
+        std::unique_ptr<QKeyEvent> event;
+        std::optional<int> document;
+    };
 
     QPointer<QQuickItem> view_;
     QPointer<QQuickWindow> window_;
-    std::vector<std::unique_ptr<QKeyEvent>> waiting_;
+    std::vector<WaitingKey> waiting_;
+    // Keys whose press was dropped: their release is dropped too.
+    std::vector<int> droppedPresses_;
     int asked_ = 0;
+    // Keys (or their arrival in the page) wait for the answer to the last question.
     bool asking_ = false;
+    // The document that answered last.
+    std::optional<int> document_;
+    // The first question that only the view's present document can answer.
+    int changedAt_ = 0;
+    // The view's document has loaded and not answered yet: keys typed now are its own.
+    bool loaded_ = false;
     bool keysWereInPage_ = false;
     // The page did not answer in time: Escape, Tab and Shift+Tab no longer wait for it.
     bool keysPassBy_ = false;
     bool toldNotResponding_ = false;
     QElapsedTimer toldAt_;
+    // When the notice went by itself, the page having answered.
+    QElapsedTimer wentAt_;
     // A waiting key given to the page: the filter lets it through.
     bool giving_ = false;
     int answerTimeout_ = 2000;

@@ -12,7 +12,10 @@ import mobileSDK_UI
 // first as such (`rendererEnded`). The customer's keys wait for the page's answer, and leave a
 // page that gives none (PageKeyGate); a page that answers none of them for a while is told as
 // not responding (`notResponding`) and, should it answer after all, as responding again
-// (`respondingAgain`); it is never ended for that alone. A page may only go to https addresses;
+// (`respondingAgain`); it is never ended for that alone. No key waits for the page past its
+// document: what was typed into a document that has gone never reaches the next. F6 and Shift+F6
+// move the keys between the page and the controls around it, whatever the page does with keys
+// (`keysEntered` tells when they come in). A page may only go to https addresses;
 // anything else it starts, a new window included, is refused (`refused`). A task whose address
 // or base is not https is refused before the engine sees it, and fails. The owner may stop the
 // page at an address of its own (`interceptNavigation(url)` answering true): that address is not
@@ -40,6 +43,8 @@ WebEngineView {
     signal notResponding
     // The page told as not responding answered: what was typed meanwhile reaches it.
     signal respondingAgain
+    // The keys came into the page from around it.
+    signal keysEntered
     signal refused(string url)
     signal intercepted(string url)
     // The page has a control of its own focused (`autofocus` as it loaded, or a script of its own
@@ -219,10 +224,14 @@ WebEngineView {
 
         objectName: "keyGate"
         view: webView
-        // Asked in a world of the view's own, which the page's scripts neither see nor hold up.
-        onAskPage: ask => webView.runJavaScript("0", WebEngineScript.ApplicationWorld, () => keyGate.pageAnswered(ask))
+        // Asked in a world of the view's own, which the page's scripts neither see nor hold up. That
+        // world's globals live as long as the document: the number of the first question a
+        // document answered names it.
+        onAskPage: ask => webView.runJavaScript("globalThis.keyGateDocument ??= " + ask, WebEngineScript.ApplicationWorld,
+                                                document => keyGate.pageAnswered(ask, document))
         onNotResponding: webView.notResponding()
         onRespondingAgain: webView.respondingAgain()
+        onKeysEntered: webView.keysEntered()
     }
 
     Timer {

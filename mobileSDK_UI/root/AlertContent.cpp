@@ -113,4 +113,9 @@ AlertContent alertContent(const std::optional<AlertModel>& model, const std::opt
         model->value);
 }
 
+std::string pageRespondsAgainText(bool paymentPage, const std::optional<std::string>& languageCode) {
+    return getOverriddenString(paymentPage ? "message_payment_page_responding_again" : "message_page_responding_again",
+                               languageCode);
+}
+
 }  // namespace mobileSDK_UI

@@ -9,7 +9,8 @@ import mobileSDK_UI
 // the place of the one under the alert, the focus goes where the new screen puts it as the alert
 // closes (however it is answered), as if the screen had just shown; so it does when a part of
 // the screen took another's place as a new screen does (a page's failure in place of the page);
-// else back where it was.
+// else back where it was. When the notice that a page does not respond goes by itself, the
+// customer is told so once the focus is back on the page.
 Item {
     id: root
 
@@ -25,6 +26,8 @@ Item {
     property Item screenUnderAlert: null
     // The part of that screen that took another's place while the alert was open.
     property Item partShownUnderAlert: null
+    // Told as the alert closes.
+    property string toldAsAlertCloses: ""
 
     // The dialog follows the state's alert. A popup opens only inside a window, and only once
     // it knows that window, so the change is applied after the current one has settled.
@@ -54,6 +57,22 @@ Item {
         }
     }
 
+    Connections {
+        target: root.viewModel
+        function onNoticeWentByItself(text) {
+            if (root.alert !== null && root.alert.visible)
+                root.toldAsAlertCloses = text;
+            else
+                alertGone.tell(text);
+        }
+    }
+
+    AccessibleNotice {
+        id: alertGone
+
+        objectName: "alertGoneNotice"
+    }
+
     NavigationComponent {
         id: navigation
 
@@ -76,7 +95,10 @@ Item {
                 buttons: root.viewModel ? root.viewModel.alertButtons : []
                 arrivesUnasked: root.viewModel ? root.viewModel.alertArrivesUnasked : false
                 onButtonPressed: index => root.viewModel.pressAlertButton(index)
-                onAboutToShow: root.screenUnderAlert = navigation.screen.item
+                onAboutToShow: {
+                    root.screenUnderAlert = navigation.screen.item;
+                    root.toldAsAlertCloses = "";
+                }
                 // What had the focus went with the screen it was on: the focus is not given back there.
                 onAboutToHide: {
                     if (navigation.screen.item !== root.screenUnderAlert || root.partShownUnderAlert !== null)
@@ -89,6 +111,10 @@ Item {
                         ScreenAnnouncer.screenChanged(root.partShownUnderAlert);
                     root.screenUnderAlert = null;
                     root.partShownUnderAlert = null;
+                    // After the focus has gone back, which is heard first.
+                    if (root.toldAsAlertCloses.length > 0)
+                        alertGone.tell(root.toldAsAlertCloses);
+                    root.toldAsAlertCloses = "";
                 }
             }
         }

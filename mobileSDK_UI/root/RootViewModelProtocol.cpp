@@ -1,5 +1,9 @@
 #include "mobileSDK_UI/root/RootViewModelProtocol.h"
 
+#include <optional>
+#include <string>
+#include <variant>
+
 #include <QPointer>
 #include <QVariantMap>
 
@@ -8,10 +12,11 @@
 namespace mobileSDK_UI {
 namespace {
 
-AlertContent contentOf(const RootState& state) {
-    return alertContent(state.alertModel,
-                        state.paymentOptions ? state.paymentOptions->languageCode() : std::optional<std::string>{});
+std::optional<std::string> languageCodeOf(const RootState& state) {
+    return state.paymentOptions ? state.paymentOptions->languageCode() : std::optional<std::string>{};
 }
+
+AlertContent contentOf(const RootState& state) { return alertContent(state.alertModel, languageCodeOf(state)); }
 
 }  // namespace
 
@@ -68,6 +73,14 @@ void RootViewModelProtocol::showPageNotResponding() {
     dispatch(RootIntent{RootIntent::PageNotResponding{std::move(wait)}});
 }
 
-void RootViewModelProtocol::pageRespondsAgain() { dispatch(RootIntent{RootIntent::PageRespondsAgain{}}); }
+void RootViewModelProtocol::pageRespondsAgain() {
+    const auto& alert = state().alertModel;
+    const auto* notice = alert ? std::get_if<AlertModel::PageNotResponding>(&alert->value) : nullptr;
+    const std::optional<bool> paymentPage = notice ? std::optional<bool>(notice->paymentPage) : std::nullopt;
+    dispatch(RootIntent{RootIntent::PageRespondsAgain{}});
+    if (paymentPage && !alertShown()) {
+        Q_EMIT noticeWentByItself(QString::fromStdString(pageRespondsAgainText(*paymentPage, languageCodeOf(state()))));
+    }
+}
 
 }  // namespace mobileSDK_UI

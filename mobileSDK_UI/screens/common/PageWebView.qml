@@ -14,7 +14,8 @@ import mobileSDK_UI
 // the payment; the alert goes by itself once the page answers, and the page keeps all that was
 // typed. Only the customer's choice ends it: the flow ends, and its view and renderer go with it.
 // A key the page leaves unused (Escape, say) goes on to the screen and the sheet around it, as a
-// key that no control takes does on every other screen.
+// key that no control takes does on every other screen. F6 leaves any page, one that takes every
+// key too: a screen reader tells the way the first time the keys come into each page.
 Loader {
     id: holder
 
@@ -34,12 +35,15 @@ Loader {
     // The page shown stopped working (until the next page); its view is then gone.
     property bool pageStopped: false
     property bool viewGone: false
+    // The way out by F6 was told for the page shown.
+    property bool wayOutTold: false
 
     active: task !== null && !viewGone
     source: viewSource
     onTaskChanged: {
         holder.pageStopped = false;
         holder.viewGone = false;
+        holder.wayOutTold = false;
     }
 
     // The engine hands the keys its page did not use to the view's parent, and to no item above.
@@ -80,12 +84,24 @@ Loader {
         function onRefused(url) { holder.refused(url); }
         function onIntercepted(url) { holder.intercepted(url); }
         function onFocusedItself() { holder.focusedItself(); }
+        function onKeysEntered() {
+            if (holder.wayOutTold)
+                return;
+            holder.wayOutTold = true;
+            wayOut.tell(Texts.getString("message_page_keyboard_exit"));
+        }
         function onPageMessage(origin, text) {
             if (holder.rootViewModel)
                 holder.rootViewModel.showPageMessage(origin, text);
             else
                 holder.item.answerPageMessage();
         }
+    }
+    AccessibleNotice {
+        id: wayOut
+
+        objectName: "pageWayOut"
+        heardWith: holder
     }
     Connections {
         target: holder.rootViewModel

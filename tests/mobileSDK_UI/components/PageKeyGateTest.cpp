@@ -1,7 +1,9 @@
 // The keys of a web page that answers late or not at all, with a stand-in for the page whose
 // answers the test gives: nothing typed on it is lost or reordered while the customer stays on
-// it, Escape, Tab and Shift+Tab leave it once it is silent, and it is told as not responding only
-// while the keys are in it. The real engine's pages meet the same in tests/webengine.
+// it, Escape, Tab and Shift+Tab leave it once it is silent, it is told as not responding only
+// while the keys are in it, the notice takes only the keys it uses, nothing typed into one
+// document reaches the next, and F6 leaves a page whatever it does with keys. The real engine's
+// pages meet the same in tests/webengine.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -41,6 +43,8 @@ Window {
     property int lastAsk: 0
     property int told: 0
     property int respondingAgain: 0
+    property int entered: 0
+    property string released: ""
 
     function named(event) {
         switch (event.key) {
@@ -48,6 +52,10 @@ Window {
         case Qt.Key_Escape: return "<esc>";
         case Qt.Key_Tab: return "<tab>";
         case Qt.Key_Backtab: return "<backtab>";
+        case Qt.Key_Space: return "<space>";
+        case Qt.Key_Backspace: return "<bs>";
+        case Qt.Key_Left: return "<left>";
+        case Qt.Key_F6: return "<f6>";
         default: return event.text;
         }
     }
@@ -64,7 +72,11 @@ Window {
             objectName: "page"
             anchors.fill: parent
             activeFocusOnTab: true
+            // As a view's document changes.
+            signal urlChanged
+            property bool loading: false
             Keys.onPressed: event => { window.given += window.named(event); event.accepted = true; }
+            Keys.onReleased: event => { window.released += window.named(event); event.accepted = true; }
         }
     }
     Item { objectName: "after"; y: 130; width: 10; height: 10; activeFocusOnTab: true }
@@ -84,6 +96,7 @@ Window {
         onAskPage: ask => window.lastAsk = ask
         onNotResponding: window.told += 1
         onRespondingAgain: window.respondingAgain += 1
+        onKeysEntered: window.entered += 1
     }
 }
 )";
@@ -124,7 +137,10 @@ public:
     void type(const char* text) {
         for (const char* c = text; *c; ++c) type(static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')), Qt::NoModifier, QString(QLatin1Char(*c)));
     }
-    void answer() { QMetaObject::invokeMethod(gate, "pageAnswered", Q_ARG(int, count("lastAsk"))); }
+    // The page's document `document` answers the last question.
+    void answer(int document = 1) {
+        QMetaObject::invokeMethod(gate, "pageAnswered", Q_ARG(int, count("lastAsk")), Q_ARG(QVariant, QVariant(document)));
+    }
     // Runs what is due now: timers of no length and moves of the focus, each in its turn.
     static void settle() {
         for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
@@ -254,8 +270,10 @@ TEST(PageKeyGate, ASilentPageIsToldAsNotRespondingWhileTheKeysAreInIt) {
 
 // While the notice has the keys, what was typed into the page waits for it, with the keys that
 // reach the window in the notice's first moments (pressed before it showed); once the page
-// answers, they all reach it as the keys come back. Later keys are the notice's.
-TEST(PageKeyGate, WhatWasTypedWaitsThroughTheNoticeAndReachesThePageOnceItAnswers) {
+// answers, they all reach it as the keys come back. Later keys are the notice's when it uses
+// them (they move among and press its buttons); what else is typed meanwhile waits for the page
+// with the rest, in order. Before, a digit typed on the notice was lost.
+TEST(PageKeyGate, TheNoticeTakesOnlyTheKeysItUsesAndWhatElseIsTypedWaitsForThePage) {
     Scene scene;
     ASSERT_TRUE(scene.keysInThePage());
     scene.timeouts(0, 0);
@@ -269,8 +287,14 @@ TEST(PageKeyGate, WhatWasTypedWaitsThroughTheNoticeAndReachesThePageOnceItAnswer
     scene.type(Qt::Key_Return);
     EXPECT_EQ(scene.text("alertGot"), QString()) << "a key pressed before the notice acted on it";
     scene.gate->setProperty("noticeArrival", 0);
-    scene.type("9");
-    EXPECT_EQ(scene.text("alertGot"), QStringLiteral("9"));
+    scene.type("4");
+    scene.type(Qt::Key_Tab);
+    scene.type(Qt::Key_Backspace);
+    scene.type(Qt::Key_Left);
+    scene.type("5");
+    scene.type(Qt::Key_Space);
+    scene.type(Qt::Key_Escape);
+    EXPECT_EQ(scene.text("alertGot"), QStringLiteral("<tab><left><space><esc>"));
 
     scene.answer();
     EXPECT_EQ(scene.count("respondingAgain"), 1);
@@ -278,7 +302,140 @@ TEST(PageKeyGate, WhatWasTypedWaitsThroughTheNoticeAndReachesThePageOnceItAnswer
     QMetaObject::invokeMethod(scene.alert, "close");
     scene.item("page")->forceActiveFocus();
     ASSERT_TRUE(scene.waitFor([&] { return !scene.text("given").isEmpty(); }));
-    EXPECT_EQ(scene.text("given"), QStringLiteral("123<ret>"));
+    EXPECT_EQ(scene.text("given"), QStringLiteral("123<ret>4<bs>5"));
+}
+
+// A key that presses a button and reaches the window within a moment of the notice going by
+// itself was meant for the notice: it never reaches the page, nor does its release. Typing goes
+// on to the page, and after that moment every key does. Before, a Return meant for Wait sent
+// the page's form.
+TEST(PageKeyGate, AButtonsKeyJustAfterTheNoticeWentByItselfNeverActsOnThePage) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        scene.timeouts(0, 0);
+        scene.type("1");
+        ASSERT_TRUE(scene.waitFor([&] { return scene.count("told") == 1; }));
+        scene.gate->setProperty("noticeArrival", kHour);
+        scene.answer();
+        ASSERT_EQ(scene.count("respondingAgain"), 1);
+        ASSERT_EQ(scene.text("given"), QStringLiteral("1"));
+        scene.type(key);
+        scene.type("2");
+        scene.answer();
+        EXPECT_EQ(scene.text("given"), QStringLiteral("12")) << "the notice's key reached the page";
+        EXPECT_EQ(scene.text("passedOn"), QString());
+        EXPECT_EQ(scene.text("released"), QStringLiteral("12"));
+
+        scene.gate->setProperty("noticeArrival", 0);
+        scene.type(Qt::Key_Return);
+        scene.answer();
+        EXPECT_EQ(scene.text("given"), QStringLiteral("12<ret>"));
+    }
+}
+
+// A key waits for the document it was typed into, the one that answered last: when another
+// document answers (the page went elsewhere), what waited is dropped, and only what is typed
+// into the new one reaches it. An answer to a question asked before the view's document changed
+// never counts, nor takes the notice away. Before, what waited reached whichever document
+// answered.
+TEST(PageKeyGate, KeysTypedIntoADocumentNeverReachTheNextOne) {
+    {
+        SCOPED_TRACE("another document answers");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        scene.type("12");
+        scene.answer(2);
+        EXPECT_EQ(scene.text("given"), QString()) << "keys typed into one document reached the next";
+        scene.type("3");
+        scene.answer(2);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("3"));
+    }
+    {
+        SCOPED_TRACE("the document changes while the notice shows");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        scene.timeouts(0, 0);
+        scene.type("1");
+        ASSERT_TRUE(scene.waitFor([&] { return scene.count("told") == 1; }));
+        const int askedBefore = scene.count("lastAsk");
+        QMetaObject::invokeMethod(scene.item("page"), "urlChanged");
+        ASSERT_GT(scene.count("lastAsk"), askedBefore) << "not asked anew as the document changed";
+        QMetaObject::invokeMethod(scene.gate, "pageAnswered", Q_ARG(int, askedBefore), Q_ARG(QVariant, QVariant(1)));
+        EXPECT_EQ(scene.count("respondingAgain"), 0) << "the document on its way out took the notice away";
+        EXPECT_EQ(scene.text("given"), QString());
+        scene.answer(2);
+        EXPECT_EQ(scene.count("respondingAgain"), 1);
+        EXPECT_EQ(scene.text("given"), QString()) << "keys typed into one document reached the next";
+    }
+    {
+        SCOPED_TRACE("typed as the next document loads, and once it has loaded");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        scene.item("page")->setProperty("loading", true);
+        scene.type("5");
+        scene.item("page")->setProperty("loading", false);
+        scene.type("6");
+        scene.answer(2);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("6"));
+    }
+    {
+        SCOPED_TRACE("the next document is learnt as the view changes");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        QMetaObject::invokeMethod(scene.item("page"), "urlChanged");
+        scene.answer(2);
+        scene.type("4");
+        scene.answer(2);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("4")) << "a key typed into the new document was dropped";
+    }
+}
+
+// F6 and Shift+F6 take the keys from a page that takes every key (Tab too) to the controls after
+// and before it, dropping what waited, and F6 from those controls takes them back into the page.
+// The page never gets F6. In an alert, F6 is the alert's.
+TEST(PageKeyGate, FSixLeavesAPageThatTakesEveryKeyAndComesBack) {
+    struct Row {
+        const char* what;
+        Qt::KeyboardModifiers modifiers;
+        const char* focusedAfter;
+    };
+    for (const Row& row : {Row{"F6", Qt::NoModifier, "after"}, Row{"Shift+F6", Qt::ShiftModifier, "before"}}) {
+        SCOPED_TRACE(row.what);
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        EXPECT_EQ(scene.count("entered"), 1);
+        scene.type(Qt::Key_Tab);
+        scene.answer();
+        EXPECT_EQ(scene.text("given"), QStringLiteral("<tab>"));
+        EXPECT_TRUE(scene.focused("page")) << "the stand-in does not take Tab";
+
+        scene.type("12");
+        scene.type(Qt::Key_F6, row.modifiers);
+        Scene::settle();
+        EXPECT_TRUE(scene.focused(row.focusedAfter));
+        scene.answer();
+        Scene::settle();
+        EXPECT_EQ(scene.text("given"), QStringLiteral("<tab>")) << "typed before the customer left, given after";
+
+        scene.type(Qt::Key_F6, row.modifiers);
+        Scene::settle();
+        EXPECT_TRUE(scene.focused("page")) << "F6 did not lead back into the page";
+        EXPECT_EQ(scene.count("entered"), 2);
+        scene.answer();
+        scene.type("3");
+        scene.answer();
+        EXPECT_EQ(scene.text("given"), QStringLiteral("<tab>3"));
+        EXPECT_EQ(scene.text("released").count(QStringLiteral("<f6>")), 0);
+
+        QMetaObject::invokeMethod(scene.alert, "open");
+        Scene::settle();
+        scene.type(Qt::Key_F6);
+        Scene::settle();
+        EXPECT_EQ(scene.text("alertGot"), QStringLiteral("<f6>"));
+        EXPECT_FALSE(scene.focused("page"));
+    }
 }
 
 // Waiting gives the page another silence before it is told again; it is told once a silence.
