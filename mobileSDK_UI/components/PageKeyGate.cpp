@@ -213,7 +213,10 @@ __attribute__((no_sanitize("vptr"))) bool PageKeyGate::switchParts(const QKeyEve
 }
 
 void PageKeyGate::wait(const QKeyEvent& key) {
-    waiting_.push_back(WaitingKey{std::unique_ptr<QKeyEvent>(key.clone()), loaded_ ? std::nullopt : document_});
+    // Typed once the view's document has loaded and before it first answered: its own, whichever
+    // it turns out to be.
+    const bool intoLoadedDocument = !answeredSinceChange_ && view_ && !isLoading(*view_);
+    waiting_.push_back(WaitingKey{std::unique_ptr<QKeyEvent>(key.clone()), intoLoadedDocument ? std::nullopt : document_});
 }
 
 void PageKeyGate::ask() {
@@ -244,7 +247,7 @@ void PageKeyGate::pageAnswered(int ask, const QVariant& document) {
     const std::optional<int> answered = documentNamed(document);
     if (ask < changedAt_ || !answered) return;
     document_ = answered;
-    loaded_ = false;
+    answeredSinceChange_ = true;
     // What was typed into a document that has gone is not the next one's.
     std::erase_if(waiting_, [&](const WaitingKey& key) { return key.document && key.document != answered; });
     if (ask != asked_ || !asking_) return;
@@ -318,12 +321,14 @@ void PageKeyGate::focusMoved() {
 }
 
 void PageKeyGate::documentMayChange() {
-    // Keys typed after a load ended were typed into the document that loaded; from now on that
-    // document may be on its way out.
-    for (WaitingKey& key : waiting_) {
-        if (!key.document) key.document = document_;
+    // A navigation under way: the keys typed into the document that loaded last were typed into
+    // the one known last, which may be on its way out.
+    if (view_ && isLoading(*view_)) {
+        for (WaitingKey& key : waiting_) {
+            if (!key.document) key.document = document_;
+        }
     }
-    loaded_ = view_ && !isLoading(*view_);
+    answeredSinceChange_ = false;
     if (asking_) {
         ask();
     } else {

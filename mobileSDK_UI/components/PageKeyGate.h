@@ -138,8 +138,8 @@ private:
     std::optional<int> document_;
     // The first question that only the view's present document can answer.
     int changedAt_ = 0;
-    // The view's document has loaded and not answered yet: keys typed now are its own.
-    bool loaded_ = false;
+    // The view's document answered since the view last changed.
+    bool answeredSinceChange_ = false;
     bool keysWereInPage_ = false;
     // The page did not answer in time: Escape, Tab and Shift+Tab no longer wait for it.
     bool keysPassBy_ = false;

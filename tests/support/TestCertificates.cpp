@@ -107,7 +107,7 @@ TestCertificates TestCertificates::generate(const std::vector<std::string>& host
 
 const TestCertificates& TestCertificates::shared() {
     static const TestCertificates certificates =
-        generate({"api.example.test", "acs.example.test", "other.example.test", "ws.example.test"});
+        generate({"api.example.test", "acs.example.test", "other.example.test", "ws.example.test", "pay.elsewhere.test"});
     return certificates;
 }
 

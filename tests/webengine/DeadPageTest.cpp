@@ -59,6 +59,8 @@ std::string pageWithAnAlert() {
 struct Heard {
     // The names of the nodes that gained the focus, in order: what a screen reader spoke.
     std::vector<QString> focused;
+    // The texts told without a focus move (notifications that show, announcements), in order.
+    std::vector<QString> announced;
     // The accessible tree afterwards: (role, name, has the focus).
     struct Node {
         QString role;
@@ -129,6 +131,12 @@ public:
         }
         return answer;
     }
+    // How often `text` was told without a focus move so far.
+    int timesAnnounced(const QString& text) {
+        readMore();
+        const Heard heard = parse();
+        return static_cast<int>(std::count(heard.announced.begin(), heard.announced.end(), text));
+    }
     // Whether a node named `name` gained the focus so far.
     bool heard(const QString& name) {
         readMore();
@@ -155,6 +163,7 @@ private:
         for (const QString& line : QString::fromUtf8(out_).split(u'\n', Qt::SkipEmptyParts)) {
             const QStringList fields = line.split(u'\t');
             if (fields[0] == QStringLiteral("focus") && fields.size() >= 3) heard.focused.push_back(fields[2]);
+            if (fields[0] == QStringLiteral("announcement") && fields.size() >= 3) heard.announced.push_back(fields[2]);
             if (fields[0] == QStringLiteral("node") && fields.size() >= 5) {
                 heard.tree.push_back({fields[2], fields[3], fields[4] == QStringLiteral("focused")});
             }
@@ -309,8 +318,10 @@ TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbou
 
 // The customer types into the bank's code field as the page stops answering (its renderer
 // stopped): the notice that it does not respond takes the focus in a dialog and is heard once,
-// Wait first; once the page answers again the notice goes by itself, and the focus is back in the
-// code field, heard there. Before, the page was ended in the notice's place.
+// Wait first; once the page answers again the notice goes by itself, the focus is back in the
+// code field, heard there, and the customer is told once that the page responds again and that
+// the keys are back on it. Before, the page was ended in the notice's place, and then its going
+// was not told.
 TEST(ScreenReader, ABanksPageThatDoesNotRespondIsHeardOnceAndItsNoticeGoesWhenItAnswers) {
     const PagesOfTheFlow pages(pageWithACodeField());
     const QString wait = QStringLiteral("Wait");
@@ -351,8 +362,13 @@ TEST(ScreenReader, ABanksPageThatDoesNotRespondIsHeardOnceAndItsNoticeGoesWhenIt
         ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.viewModel().alertShown(); })) << "the notice stayed";
         EXPECT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(QLatin1String(kCodeField)) > fieldFocused; }))
             << "the focus did not come back to the code field";
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return listener.timesAnnounced(row.respondingAgainWords) > 0; }))
+            << "the notice's going was not told";
+        // Long enough for a second telling, were there one, to be heard as well.
+        QTest::qWait(1'500);
         const Heard heard = listener.stop();
         EXPECT_EQ(heard.spoken(wait), 1) << "the notice is not spoken once:\n" << heard.told();
+        EXPECT_EQ(std::count(heard.announced.begin(), heard.announced.end(), row.respondingAgainWords), 1);
         EXPECT_TRUE(on.flow.finishes.empty());
     }
 }

@@ -5,17 +5,22 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
+#include "Platform/qt/ItemTree.h"
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
+#include "tests/support/EventBound.h"
 #include "tests/support/TestHttpsServer.h"
 #include "tests/support/qt/FlowDriver.h"
 #include "tests/webengine/PageScreens.h"
@@ -47,6 +52,8 @@ public:
         std::function<void(RootHarness&)> showPage;
         QString stoppedWords;
         QString notRespondingWords;
+        // Told when the notice that it does not respond went by itself.
+        QString respondingAgainWords;
     };
 
     explicit PagesOfTheFlow(const std::string& html) {
@@ -60,10 +67,12 @@ public:
         rows = {
             {"the 3-D Secure page", [this](RootHarness& flow) { showChallenge(flow); },
              failureHeard("The bank's page stopped working. Close it and try again."),
-             QStringLiteral("The bank's page is not responding. You can wait for it or cancel the payment.")},
+             QStringLiteral("The bank's page is not responding. You can wait for it or cancel the payment."),
+             QStringLiteral("The bank's page is responding again. You are back on the page.")},
             {"the payment page", [this](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank_}); },
              failureHeard("The payment page stopped working. Close it and try again."),
-             QStringLiteral("The payment page is not responding. You can wait for it or cancel the payment.")},
+             QStringLiteral("The payment page is not responding. You can wait for it or cancel the payment."),
+             QStringLiteral("The payment page is responding again. You are back on the page.")},
         };
     }
 
@@ -129,5 +138,95 @@ inline QQuickItem* pageOnceShown(QQuickItem* view) {
         });
     return shown ? page : nullptr;
 }
+
+// One flow with the challenge or the payment page shown, and the keys in its code field.
+struct FlowOnThePage {
+    FlowOnThePage(const PagesOfTheFlow& pages, const PagesOfTheFlow::Row& row, ShownFlows& shownFlows) : shown(shownFlows) {
+        flow.initWith({cardMethod(), pages.bank()});
+        view = shown.rootOver(flow.viewModel());
+        if (!view) return;
+        row.showPage(flow);
+        page = pageOnceShown(view.get());
+        if (!page) return;
+        close = zelvo::test::shownItemNamed(view.get(), QStringLiteral("closeButton"));
+    }
+    ~FlowOnThePage() {
+        // A flow still shown ends before its window: nothing of it is left for the next.
+        view.reset();
+        QCoreApplication::processEvents();
+    }
+
+    QString title() const { return page ? page->property("title").toString() : QString(); }
+    bool pageMakes(const QString& expected) const {
+        return zelvo::test::waitFor([&] { return title() == expected; });
+    }
+    // Tab from the sheet into the page, whose first control is the code field.
+    bool tabIntoTheCodeField() const {
+        for (int tab = 0; tab < 6 && title() != QLatin1String("focus:code"); ++tab) {
+            shown.key(Qt::Key_Tab);
+            zelvo::test::waitFor([&] { return title() == QLatin1String("focus:code") || !keysInThePage(); });
+        }
+        return title() == QLatin1String("focus:code");
+    }
+    bool keysInThePage() const { return platform::webPageOf(shown.window.activeFocusItem()) == page; }
+    // Tab from the sheet until the keys are in the page, whatever the page does with them: each
+    // Tab once the one before has moved the focus, however long the machine takes.
+    bool tabIntoThePage() const {
+        for (int tab = 0; tab < 6 && !keysInThePage(); ++tab) {
+            QQuickItem* before = shown.window.activeFocusItem();
+            shown.key(Qt::Key_Tab);
+            zelvo::test::waitFor([&] { return shown.window.activeFocusItem() != before || keysInThePage(); });
+        }
+        return keysInThePage();
+    }
+    bool alertShown() { return flow.viewModel().alertShown(); }
+    bool noticeShown() { return alertShown() && flow.viewModel().alertTitle() == QLatin1String("Page not responding"); }
+    // The shown alert takes presses: its first moment has passed.
+    bool alertTakesPresses() const {
+        auto* alert = view->property("alert").value<QObject*>();
+        return alert && alert->property("opened").toBool() && alert->property("takesPresses").toBool();
+    }
+    void gateTimes(int answer, int silence) const {
+        QObject* gate = keyGateOf(*page);
+        ASSERT_NE(gate, nullptr) << "no key gate";
+        gate->setProperty("answerTimeout", answer);
+        gate->setProperty("silenceTimeout", silence);
+    }
+    bool takesPresses() const {
+        auto* navigation = view->property("navigation").value<QQuickItem*>();
+        return navigation && navigation->property("takesPresses").toBool();
+    }
+    QString failureText(const char* part) const {
+        QQuickItem* item = zelvo::test::shownItemNamed(view.get(), QLatin1String(part));
+        return item ? item->property("text").toString() : QString();
+    }
+
+    ShownFlows& shown;
+    RootHarness flow;
+    std::unique_ptr<QQuickItem> view;
+    QQuickItem* page = nullptr;
+    QQuickItem* close = nullptr;
+};
+
+// While it lives, the keys for `page` wait for the page's answer as long as a test waits: a page
+// that answers is never taken for a hung one, however busy the machine. Then as the SDK has it.
+class PatientKeys {
+public:
+    explicit PatientKeys(QQuickItem& page) : gate_(keyGateOf(page)) {
+        EXPECT_NE(gate_, nullptr) << "no key gate";
+        if (!gate_) return;
+        answerTimeout_ = gate_->property("answerTimeout");
+        gate_->setProperty("answerTimeout", zelvo::test::kEventBoundMs);
+    }
+    ~PatientKeys() {
+        if (gate_) gate_->setProperty("answerTimeout", answerTimeout_);
+    }
+    PatientKeys(const PatientKeys&) = delete;
+    PatientKeys& operator=(const PatientKeys&) = delete;
+
+private:
+    QPointer<QObject> gate_;
+    QVariant answerTimeout_;
+};
 
 }  // namespace mobileSDK_UI::test

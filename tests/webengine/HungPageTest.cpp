@@ -102,94 +102,6 @@ private:
     pid_t pid_ = 0;
 };
 
-// One flow with the challenge or the payment page shown, and the keys in its code field.
-struct FlowOnThePage {
-    FlowOnThePage(const PagesOfTheFlow& pages, const PagesOfTheFlow::Row& row, ShownFlows& shownFlows) : shown(shownFlows) {
-        flow.initWith({cardMethod(), pages.bank()});
-        view = shown.rootOver(flow.viewModel());
-        if (!view) return;
-        row.showPage(flow);
-        page = pageOnceShown(view.get());
-        if (!page) return;
-        close = zelvo::test::shownItemNamed(view.get(), QStringLiteral("closeButton"));
-    }
-    ~FlowOnThePage() {
-        // A flow still shown ends before its window: nothing of it is left for the next.
-        view.reset();
-        QCoreApplication::processEvents();
-    }
-
-    QString title() const { return page ? page->property("title").toString() : QString(); }
-    bool pageMakes(const QString& expected) const {
-        return zelvo::test::waitFor([&] { return title() == expected; });
-    }
-    // Tab from the sheet into the page, whose first control is the code field.
-    bool tabIntoTheCodeField() const {
-        for (int tab = 0; tab < 6 && title() != QLatin1String("focus:code"); ++tab) {
-            shown.key(Qt::Key_Tab);
-            zelvo::test::waitFor([&] { return title() == QLatin1String("focus:code") || !keysInThePage(); });
-        }
-        return title() == QLatin1String("focus:code");
-    }
-    bool keysInThePage() const { return platform::webPageOf(shown.window.activeFocusItem()) == page; }
-    // Tab from the sheet until the keys are in the page, whatever the page does with them.
-    bool tabIntoThePage() const {
-        for (int tab = 0; tab < 6 && !keysInThePage(); ++tab) {
-            shown.key(Qt::Key_Tab);
-            QCoreApplication::processEvents();
-        }
-        return keysInThePage();
-    }
-    bool alertShown() { return flow.viewModel().alertShown(); }
-    bool noticeShown() { return alertShown() && flow.viewModel().alertTitle() == QLatin1String("Page not responding"); }
-    // The shown alert takes presses: its first moment has passed.
-    bool alertTakesPresses() const {
-        auto* alert = view->property("alert").value<QObject*>();
-        return alert && alert->property("opened").toBool() && alert->property("takesPresses").toBool();
-    }
-    void gateTimes(int answer, int silence) const {
-        QObject* gate = keyGateOf(*page);
-        ASSERT_NE(gate, nullptr) << "no key gate";
-        gate->setProperty("answerTimeout", answer);
-        gate->setProperty("silenceTimeout", silence);
-    }
-    bool takesPresses() const {
-        auto* navigation = view->property("navigation").value<QQuickItem*>();
-        return navigation && navigation->property("takesPresses").toBool();
-    }
-    QString failureText(const char* part) const {
-        QQuickItem* item = zelvo::test::shownItemNamed(view.get(), QLatin1String(part));
-        return item ? item->property("text").toString() : QString();
-    }
-
-    ShownFlows& shown;
-    RootHarness flow;
-    std::unique_ptr<QQuickItem> view;
-    QQuickItem* page = nullptr;
-    QQuickItem* close = nullptr;
-};
-
-// While it lives, the keys for `page` wait for the page's answer as long as a test waits: a page
-// that answers is never taken for a hung one, however busy the machine. Then as the SDK has it.
-class PatientKeys {
-public:
-    explicit PatientKeys(QQuickItem& page) : gate_(keyGateOf(page)) {
-        EXPECT_NE(gate_, nullptr) << "no key gate";
-        if (!gate_) return;
-        answerTimeout_ = gate_->property("answerTimeout");
-        gate_->setProperty("answerTimeout", zelvo::test::kEventBoundMs);
-    }
-    ~PatientKeys() {
-        if (gate_) gate_->setProperty("answerTimeout", answerTimeout_);
-    }
-    PatientKeys(const PatientKeys&) = delete;
-    PatientKeys& operator=(const PatientKeys&) = delete;
-
-private:
-    QPointer<QObject> gate_;
-    QVariant answerTimeout_;
-};
-
 // Keys on the page while it answers them, as they always went: Tab and Shift+Tab move within it,
 // and typed text reaches its field, where the keys stay. (Escape that a page leaves unused asks
 // to close the flow as before: ThreeDSecureFlow.KeysLeaveTheIssuersPageAsOnEveryOtherScreen.)
@@ -336,6 +248,15 @@ TEST(HungPage, ABanksPageThatNeverAnswersIsToldAsNotRespondingAndEndsOnlyByTheCu
     }
 }
 
+// The code the page sent to its server last ("" when none).
+QString sentCode(const PagesOfTheFlow& pages) {
+    QString code;
+    for (const auto& request : pages.server().requests()) {
+        if (request.path == "/return") code = QUrlQuery(QString::fromStdString(request.body)).queryItemValue(QStringLiteral("code"));
+    }
+    return code;
+}
+
 // How long a page stays busy: past the moment Escape and Tab stop waiting for it; past the
 // moment it is told as not responding, with a Return pressed on the page just as the notice
 // shows (a screen reader hands keys on late); or past the notice, where the customer chooses to
@@ -419,15 +340,114 @@ TEST(SlowPage, EveryKeyTypedIntoABusyBanksPageReachesItInOrderAndThePaymentGoesO
             later->give(tazu::test::ScriptedReply::html("ok"));
             ASSERT_TRUE(zelvo::test::waitFor([&] { return pages.server().requestCount("/return") > sentBefore; }))
                 << "the page never sent the code: " << on.title().toStdString();
-            QString sentCode;
-            for (const auto& request : pages.server().requests()) {
-                if (request.path == "/return") sentCode = QUrlQuery(QString::fromStdString(request.body)).queryItemValue(QStringLiteral("code"));
-            }
-            EXPECT_EQ(sentCode, QStringLiteral("123456"));
+            EXPECT_EQ(sentCode(pages), QStringLiteral("123456"));
             EXPECT_FALSE(on.alertShown()) << on.flow.viewModel().alertTitle().toStdString();
             EXPECT_TRUE(on.flow.finishes.empty());
             EXPECT_EQ(zelvo::test::shownItemNamed(on.view.get(), QStringLiteral("pageLoadError")), nullptr);
         }
+    }
+}
+
+// A flow on the slow challenge, whose page is busy once the code has its third digit, and told
+// as not responding as the fourth waits: the notice shows, and takes presses.
+struct BusyPastTheNotice {
+    BusyPastTheNotice(const PagesOfTheFlow& pagesOfTheFlow, const PagesOfTheFlow::Row& row, ShownFlows& shown)
+        : pages(pagesOfTheFlow), sentBefore(pages.server().requestCount("/return")), on(pages, row, shown) {
+        pages.server().on("/busy", tazu::test::ScriptedReply::waitFor(later));
+        pages.server().on("/return", tazu::test::ScriptedReply::html("<html><body>Thank you</body></html>"));
+    }
+    void reachTheNotice() {
+        ASSERT_NE(on.page, nullptr) << "the page never showed";
+        {
+            const PatientKeys patient(*on.page);
+            ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+            for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) on.shown.key(digit);
+            ASSERT_TRUE(on.pageMakes(QStringLiteral("code:123"))) << on.title().toStdString();
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); })) << "the page never got busy";
+        }
+        // The page cannot answer until the test lets it go: no wait races it. The code's fourth
+        // digit goes unanswered.
+        on.gateTimes(0, 0);
+        on.shown.key(Qt::Key_4);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.noticeShown(); })) << "the busy page was never told";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.alertTakesPresses(); }));
+        // Once told, the page is not told again while the test goes on, and a page that answers
+        // is never taken for a silent one.
+        on.gateTimes(zelvo::test::kEventBoundMs, kHour);
+    }
+    // The page answers; the notice goes by itself and the keys are back in the page.
+    void letThePageGo() {
+        later->give(tazu::test::ScriptedReply::html("ok"));
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.alertShown(); })) << "the notice stayed";
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.keysInThePage(); })) << "the page did not get the keys back";
+    }
+    QObject& gate() const { return *keyGateOf(*on.page); }
+    // How often the page sent its form in this flow.
+    std::size_t timesSent() const { return pages.server().requestCount("/return") - sentBefore; }
+    // Return on the page: the code it sends, or "" when it sends none.
+    QString sendWithReturn() {
+        on.shown.key(Qt::Key_Return);
+        if (!zelvo::test::waitFor([&] { return timesSent() > 0; })) return {};
+        return sentCode(pages);
+    }
+
+    const PagesOfTheFlow& pages;
+    const std::size_t sentBefore;
+    std::shared_ptr<tazu::test::LaterReply> later = std::make_shared<tazu::test::LaterReply>();
+    FlowOnThePage on;
+};
+
+// A customer reading a code from a phone types on while the notice shows: every digit waits
+// for the page with those typed before and reaches it in order once it answers, and the code is
+// sent whole. Before, the digits typed after the notice's first moment were lost, and the page
+// sent "123".
+TEST(SlowPage, DigitsTypedWhileTheNoticeShowsReachTheBanksPageInOrder) {
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    const PagesOfTheFlow pages(kSlowChallenge);
+    for (const auto& row : pages.rows) {
+        SCOPED_TRACE(row.what);
+        BusyPastTheNotice busy(pages, row, shown);
+        busy.reachTheNotice();
+        if (HasFatalFailure()) return;
+        // Past the notice's first moment, in which keys still count as pressed on the page.
+        busy.gate().setProperty("noticeArrival", 0);
+        for (const Qt::Key digit : {Qt::Key_5, Qt::Key_6}) busy.on.shown.key(digit);
+        EXPECT_TRUE(busy.on.noticeShown()) << "a digit answered the notice";
+        EXPECT_EQ(busy.on.title(), QStringLiteral("code:123")) << "a key went to the busy page";
+
+        busy.letThePageGo();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(busy.sendWithReturn(), QStringLiteral("123456"));
+        EXPECT_TRUE(busy.on.flow.finishes.empty());
+    }
+}
+
+// The notice goes by itself as the page answers, while the customer reaches for Wait: a Return
+// that comes within the moment after is the notice's, and does not send the bank's form; the
+// code typed on is sent whole by the next. Before, that Return sent the form a digit short.
+TEST(SlowPage, AReturnJustAfterTheNoticeWentByItselfDoesNotSendTheBanksForm) {
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    const PagesOfTheFlow pages(kSlowChallenge);
+    for (const auto& row : pages.rows) {
+        SCOPED_TRACE(row.what);
+        BusyPastTheNotice busy(pages, row, shown);
+        busy.reachTheNotice();
+        if (HasFatalFailure()) return;
+        // The moment after the notice went lasts as long as the test needs.
+        busy.gate().setProperty("noticeArrival", zelvo::test::kEventBoundMs);
+        busy.letThePageGo();
+        if (HasFatalFailure()) return;
+        busy.on.shown.key(Qt::Key_Return);
+
+        busy.gate().setProperty("noticeArrival", 0);
+        busy.on.shown.key(Qt::Key_5);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return busy.on.title() == QLatin1String("code:12345") || busy.timesSent() > 0; }))
+            << busy.on.title().toStdString();
+        ASSERT_EQ(busy.timesSent(), 0U) << "the Return meant for the notice sent the form";
+        EXPECT_EQ(busy.sendWithReturn(), QStringLiteral("12345"));
+        EXPECT_EQ(busy.timesSent(), 1U);
     }
 }
 

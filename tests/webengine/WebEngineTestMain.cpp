@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     // The engine reads its switches from this variable (and then not from the arguments); a
     // quoted value may hold spaces.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    flags += " --host-resolver-rules=\"MAP *.example.test 127.0.0.1\"";
+    flags += " --host-resolver-rules=\"MAP *.example.test 127.0.0.1, MAP *.elsewhere.test 127.0.0.1\"";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     QtWebEngineQuick::initialize();
     testing::InitGoogleMock(&argc, argv);

@@ -5,7 +5,7 @@ usage: focus-events.py PID
 Prints "ready" once it listens. Then, for each node of that process that gains the focus (what a
 screen reader speaks), a line "focus", role, name; for a text that a screen reader speaks as it
 comes, a line "name" (the new name of a node), "description" (its new description) or
-"announcement", then role, text; and "marker" when the process's window changes its name (a
+"announcement" (also a notification that shows), then role, text; and "marker" when the process's window changes its name (a
 process sends that to learn that every event it sent before has been printed).
 A line "ask NAME" on its standard input asks the process about the node named NAME that last
 gained the focus, as a screen reader asks about its last focus when the focus moves on: its name,
@@ -113,7 +113,11 @@ def main():
                 return
             role = event.source.getRoleName()
             words = text(event.any_data if isinstance(event.any_data, str) else "")
-            if event.type.startswith("object:property-change:accessible-name"):
+            if event.type.startswith("object:state-changed:showing"):
+                # A notification that shows is spoken with its name.
+                if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    say("announcement", role, text(event.source.name))
+            elif event.type.startswith("object:property-change:accessible-name"):
                 say("marker") if role == "frame" else say("name", role, words)
             elif event.type.startswith("object:property-change:accessible-description"):
                 say("description", role, words)
@@ -124,7 +128,8 @@ def main():
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     pyatspi.Registry.registerEventListener(on_spoken, "object:property-change:accessible-name",
-                                           "object:property-change:accessible-description", "object:announcement")
+                                           "object:property-change:accessible-description", "object:announcement",
+                                           "object:state-changed:showing")
     GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, on_input)
     say("ready")
     pyatspi.Registry.start()

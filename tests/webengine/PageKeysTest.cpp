@@ -1,0 +1,152 @@
+// Keys typed into a bank's page in the real engine go only where the customer typed them: what
+// was typed into a page that leaves for another document never reaches that document, whatever
+// its site, and a page that takes every key still lets the keys out by F6, as browsers do.
+#include <memory>
+#include <string>
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include "Platform/qt/ItemTree.h"
+#include "tests/webengine/FlowPages.h"
+#include "tests/webengine/PageScreens.h"
+
+namespace mobileSDK_UI::test {
+namespace {
+
+// A bank's challenge that, at the code's first digit, goes to `next`.
+std::string challengeLeavingFor(const std::string& next) {
+    return std::string("<html><head><title>") + zelvo::test::kShownTitle + R"html(</title></head>
+<body style="margin:0"><input id="code" name="code"><script>
+const code = document.getElementById("code");
+code.onfocus = () => document.title = "focus:code";
+code.oninput = () => { document.title = "code:" + code.value; location.href = ")html" +
+           next + R"html("; };
+</script></body></html>)html";
+}
+
+// The page the challenge goes to: busy as it loads until its server answers "/busy" (held by the
+// test), then titled with every key it has seen.
+constexpr const char* kNextPage = R"html(<html><head><title>next:busy</title></head>
+<body><input id="field" autofocus><script>
+let seen = "";
+addEventListener("keydown", event => { seen += event.key; document.title = "next:" + seen; }, true);
+const request = new XMLHttpRequest();
+request.open("GET", "/busy", false);
+try { request.send(); } catch (e) {}
+document.title = "next:" + seen;
+</script></body></html>)html";
+
+// The page a navigation leads to, on the challenge's own server or on another of its own.
+struct NextPage {
+    const char* what;
+    const char* host;
+    bool ownServer;
+};
+
+// The customer types the code into the bank's page, which at the first digit leaves for another
+// page, busy as it loads; what they type meanwhile was typed into the bank's page and never
+// reaches the next one, which gets only the keys typed into it once it shows. Before, the next
+// page, of another site too, got every digit typed into the bank's page.
+TEST(LeavingPage, KeysTypedIntoABanksPageThatLeavesNeverReachTheNextPage) {
+    const NextPage nexts[] = {
+        {"another site", "pay.elsewhere.test", false},
+        {"another host of the bank's site", "other.example.test", false},
+        {"the bank's own origin", nullptr, true},
+    };
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    for (const NextPage& next : nexts) {
+        tazu::test::TestHttpsServer elsewhere;
+        // The bank's own origin is the one its page was given with.
+        const std::string address =
+            next.ownServer ? std::string("/next")
+                           : std::string("https://") + next.host + ":" + std::to_string(elsewhere.port()) + "/next";
+        const PagesOfTheFlow pages(challengeLeavingFor(address));
+        tazu::test::TestHttpsServer& server = next.ownServer ? pages.server() : elsewhere;
+        for (const auto& row : pages.rows) {
+            SCOPED_TRACE(std::string(row.what) + " leaving for " + next.what);
+            auto later = std::make_shared<tazu::test::LaterReply>();
+            server.on("/next", tazu::test::ScriptedReply::html(kNextPage));
+            server.on("/busy", tazu::test::ScriptedReply::waitFor(later));
+            FlowOnThePage on(pages, row, shown);
+            ASSERT_NE(on.page, nullptr) << "the page never showed";
+            const PatientKeys patient(*on.page);
+            ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+            on.shown.key(Qt::Key_1);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); })) << "the next page never came";
+
+            for (const Qt::Key digit : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}) on.shown.key(digit);
+            later->give(tazu::test::ScriptedReply::html("ok"));
+            ASSERT_TRUE(zelvo::test::waitFor([&] {
+                return on.title().startsWith(QLatin1String("next:")) && on.title() != QLatin1String("next:busy") &&
+                       !on.page->property("loading").toBool();
+            })) << on.title().toStdString();
+            // Typed into the next page once it shows: keys reach it in order, so any of the digits
+            // given to it would come before this one.
+            on.shown.key(Qt::Key_9);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title().endsWith(QLatin1Char('9')); }))
+                << "a key typed into the next page never reached it: " << on.title().toStdString();
+            EXPECT_EQ(on.title(), QStringLiteral("next:9")) << "keys typed into the bank's page reached the next one";
+            EXPECT_FALSE(on.alertShown()) << on.flow.viewModel().alertTitle().toStdString();
+        }
+    }
+}
+
+// A live bank's page that takes every key, Tab and Escape too.
+const std::string kGreedyPage = std::string("<html><head><title>") + zelvo::test::kShownTitle + R"html(</title></head>
+<body style="margin:0"><input id="code" name="code"> <button>Submit</button><script>
+document.getElementById("code").onfocus = () => document.title = "focus:code";
+addEventListener("keydown", event => { event.preventDefault(); event.stopPropagation(); document.title = "key:" + event.key; }, true);
+</script></body></html>)html";
+
+// Neither Tab nor Escape leaves a page that takes every key; F6 (and Shift+F6) does, to the
+// sheet's controls, and F6 from there leads back into the page, which never sees F6. The first
+// time the keys come in, a screen reader is told the way. Before, F6 was the page's too, and only
+// a pointer could leave.
+TEST(GreedyPage, FSixLeavesABanksPageThatTakesEveryKeyAndLeadsBackIntoIt) {
+    const PagesOfTheFlow pages(kGreedyPage);
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        for (const auto& row : pages.rows) {
+            SCOPED_TRACE(std::string(row.what) + (modifiers ? " by Shift+F6" : " by F6"));
+            FlowOnThePage on(pages, row, shown);
+            ASSERT_NE(on.page, nullptr) << "the page never showed";
+            ASSERT_NE(on.close, nullptr);
+            const PatientKeys patient(*on.page);
+            ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+
+            for (const auto& [key, seen] : {std::pair{Qt::Key_Tab, "key:Tab"}, std::pair{Qt::Key_Escape, "key:Escape"},
+                                            std::pair{Qt::Key_2, "key:2"}}) {
+                on.shown.key(key);
+                ASSERT_TRUE(on.pageMakes(QLatin1String(seen))) << on.title().toStdString();
+                EXPECT_TRUE(on.keysInThePage());
+            }
+            EXPECT_FALSE(on.alertShown()) << "Escape reached the sheet";
+
+            on.shown.key(Qt::Key_F6, modifiers);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.keysInThePage() || on.title() == QLatin1String("key:F6"); }));
+            ASSERT_FALSE(on.keysInThePage()) << "F6 did not leave the page";
+            QQuickItem* focused = on.shown.window.activeFocusItem();
+            EXPECT_TRUE(platform::isWithin(focused, on.view.get()) && !platform::popupOf(focused))
+                << "F6 led out of the sheet";
+            if (!modifiers) EXPECT_TRUE(on.close->hasActiveFocus()) << "F6 did not lead to Close";
+
+            on.shown.key(Qt::Key_F6, modifiers);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return on.keysInThePage(); })) << "F6 did not lead back into the page";
+            on.shown.key(Qt::Key_3);
+            ASSERT_TRUE(on.pageMakes(QStringLiteral("key:3"))) << on.title().toStdString();
+            EXPECT_TRUE(on.flow.finishes.empty());
+            const QObject* wayOut = on.view->findChild<QObject*>(QStringLiteral("pageWayOut"));
+            ASSERT_NE(wayOut, nullptr) << "no way out told";
+            EXPECT_EQ(wayOut->property("message").toString(), QStringLiteral("Press F6 to leave the page."));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mobileSDK_UI::test
