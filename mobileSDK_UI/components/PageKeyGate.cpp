@@ -15,6 +15,11 @@ namespace {
 
 bool isPress(const QKeyEvent& key) { return key.type() == QEvent::KeyPress; }
 
+// How soon a document that answered with nothing shown yet is asked again: a key typed after it
+// showed and before the gate learnt so is taken as typed into the document before (a person does
+// not type in answer to a page this soon after it appears).
+constexpr int kLookAgainMs = 100;
+
 // The keys that leave a page the page does not use: Escape asks to close the flow, Tab and
 // Shift+Tab move on to the sheet's controls.
 bool leavesPage(const QKeyEvent& key) {
@@ -92,6 +97,12 @@ PageKeyGate::PageKeyGate(QObject* parent) : QObject(parent) {
     answerTimer_.setSingleShot(true);
     silenceTimer_.setSingleShot(true);
     connect(&answerTimer_, &QTimer::timeout, this, &PageKeyGate::answerLate);
+    lookAgain_.setSingleShot(true);
+    lookAgain_.setInterval(kLookAgainMs);
+    connect(&lookAgain_, &QTimer::timeout, this, [this] {
+        // Keys waiting are asked about already.
+        if (!asking_) Q_EMIT askPage(++asked_);
+    });
     connect(&silenceTimer_, &QTimer::timeout, this, [this] {
         // Not while the customer is elsewhere: told once the keys come back and still go unanswered.
         if (!keysInPage()) return;
@@ -213,9 +224,9 @@ __attribute__((no_sanitize("vptr"))) bool PageKeyGate::switchParts(const QKeyEve
 }
 
 void PageKeyGate::wait(const QKeyEvent& key) {
-    // Typed once the view's document has loaded and before it first answered: its own, whichever
-    // it turns out to be.
-    const bool intoLoadedDocument = !answeredSinceChange_ && view_ && !isLoading(*view_);
+    // Typed once the view's document has loaded, before the gate learnt which it is: its own,
+    // whichever it turns out to be.
+    const bool intoLoadedDocument = !shownSinceChange_ && view_ && !isLoading(*view_);
     waiting_.push_back(WaitingKey{std::unique_ptr<QKeyEvent>(key.clone()), intoLoadedDocument ? std::nullopt : document_});
 }
 
@@ -241,15 +252,22 @@ void PageKeyGate::answerLate() {
     ask();
 }
 
-void PageKeyGate::pageAnswered(int ask, const QVariant& document) {
+void PageKeyGate::pageAnswered(int ask, const QVariant& document, bool shown) {
     // Only the last question counts: one asked before the view's document changed may be
     // answered by the document on its way out, or never.
     const std::optional<int> answered = documentNamed(document);
     if (ask < changedAt_ || !answered) return;
-    document_ = answered;
-    answeredSinceChange_ = true;
     // What was typed into a document that has gone is not the next one's.
     std::erase_if(waiting_, [&](const WaitingKey& key) { return key.document && key.document != answered; });
+    if (shown) {
+        document_ = answered;
+        shownSinceChange_ = true;
+        lookAgain_.stop();
+    } else if (!lookAgain_.isActive()) {
+        // What is seen is still the document before: keys typed now are that one's, until this
+        // one is found shown.
+        lookAgain_.start();
+    }
     if (ask != asked_ || !asking_) return;
     asking_ = false;
     keysPassBy_ = false;
@@ -328,7 +346,7 @@ void PageKeyGate::documentMayChange() {
             if (!key.document) key.document = document_;
         }
     }
-    answeredSinceChange_ = false;
+    shownSinceChange_ = false;
     if (asking_) {
         ask();
     } else {
@@ -347,6 +365,7 @@ __attribute__((no_sanitize("vptr"))) void PageKeyGate::stopWaiting() {
     toldNotResponding_ = false;
     answerTimer_.stop();
     silenceTimer_.stop();
+    lookAgain_.stop();
     if (window_) {
         window_->removeEventFilter(this);
         disconnect(window_, nullptr, this, nullptr);

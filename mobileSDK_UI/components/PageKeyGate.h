@@ -30,14 +30,15 @@ namespace mobileSDK_UI {
 // however long the page takes. The page is asked too as the keys enter it, so a page that hangs
 // before the customer typed anything is found out as they reach it.
 //
-// Each answer names the document that gave it. A key waits for the document it was typed into:
-// the one that answered last, or the one whose load has just ended (a document that has neither
-// answered nor finished loading may have shown nothing of its own yet, its renderer busy: what
-// is seen may be the page before). Once another document answers (a navigation committed, the page was
-// replaced), what waited is dropped, never given to the next document, whatever its site. The
-// page is asked anew as it navigates (`loadingChanged`, `urlChanged`, a new renderer), so an
-// answer from a document on its way out never counts, and the next document is known from its
-// first moments.
+// Each answer names the document that gave it, and tells whether that document has shown
+// anything yet (painted, or loaded). A key waits for the document it was typed into: the one the
+// customer sees, the last found shown, or, once the view's load has ended, the one that loaded.
+// A document that answers with nothing shown yet (its parser held, its scripts about to run)
+// leaves the page before on the screen: keys typed meanwhile are that one's, and it is asked again shortly.
+// Once another document answers (a navigation committed, the page was replaced), what waited for
+// the one before is dropped, never given to the next document, whatever its site. The page is
+// asked anew as it navigates (`loadingChanged`, `urlChanged`, a new renderer), so an answer from a
+// document on its way out never counts, and the next document is known from its first moments.
 //
 // No answer within `answerTimeout`: Escape, Tab and Shift+Tab leave the page as a key the page
 // left unused does (Escape goes on to the view's parent, Tab and Shift+Tab move the focus on from
@@ -79,8 +80,9 @@ public:
     QQuickItem* view() const { return view_; }
     void setView(QQuickItem* view);
 
-    // The page answered question `ask`; `document` names the document that answered.
-    Q_INVOKABLE void pageAnswered(int ask, const QVariant& document);
+    // The page answered question `ask`: `document` names the document that answered, and `shown`
+    // tells whether it has shown anything of its own yet.
+    Q_INVOKABLE void pageAnswered(int ask, const QVariant& document, bool shown);
     // The customer chose to wait for the page told as not responding.
     Q_INVOKABLE void waitForPage();
 
@@ -134,12 +136,12 @@ private:
     int asked_ = 0;
     // Keys (or their arrival in the page) wait for the answer to the last question.
     bool asking_ = false;
-    // The document that answered last.
+    // The last document found shown: the one the customer sees, and types into.
     std::optional<int> document_;
     // The first question that only the view's present document can answer.
     int changedAt_ = 0;
-    // The view's document answered since the view last changed.
-    bool answeredSinceChange_ = false;
+    // A document was found shown since the view last changed.
+    bool shownSinceChange_ = false;
     bool keysWereInPage_ = false;
     // The page did not answer in time: Escape, Tab and Shift+Tab no longer wait for it.
     bool keysPassBy_ = false;
@@ -154,6 +156,8 @@ private:
     int noticeArrival_ = 500;
     QTimer answerTimer_;
     QTimer silenceTimer_;
+    // Asks again a document that has shown nothing yet.
+    QTimer lookAgain_;
 };
 
 }  // namespace mobileSDK_UI

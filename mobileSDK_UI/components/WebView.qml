@@ -226,9 +226,13 @@ WebEngineView {
         view: webView
         // Asked in a world of the view's own, which the page's scripts neither see nor hold up. That
         // world's globals live as long as the document: the number of the first question a
-        // document answered names it.
-        onAskPage: ask => webView.runJavaScript("globalThis.keyGateDocument ??= " + ask, WebEngineScript.ApplicationWorld,
-                                                document => keyGate.pageAnswered(ask, document))
+        // document answered names it. A document has shown something once it painted (more than
+        // its background) or loaded.
+        onAskPage: ask => webView.runJavaScript("[globalThis.keyGateDocument ??= " + ask + ", document.readyState === 'complete'"
+                                                + " || performance.getEntriesByType('paint').length > 0]",
+                                                WebEngineScript.ApplicationWorld,
+                                                answer => keyGate.pageAnswered(ask, answer ? answer[0] : undefined,
+                                                                               answer ? answer[1] === true : false))
         onNotResponding: webView.notResponding()
         onRespondingAgain: webView.respondingAgain()
         onKeysEntered: webView.keysEntered()

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,17 +30,30 @@ code.oninput = () => { document.title = "code:" + code.value; location.href = ")
 </script></body></html>)html";
 }
 
-// The page the challenge goes to: busy as it loads until its server answers "/busy" (held by the
-// test), then titled with every key it has seen.
-constexpr const char* kNextPage = R"html(<html><head><title>next:busy</title></head>
+// The pages the challenge goes to, titled with every key they have seen, each held as it loads
+// until its server answers "/busy" (held by the test): one busy in a script that waits for the
+// answer, so that it answers nothing; one whose parser waits for a script, so that it answers
+// with nothing of its own shown, the bank's page still on the screen. Each tells its keys in its
+// title once it has shown itself (the engine takes no key for a document before its first frame).
+constexpr const char* kBusyNextPage = R"html(<html><head><title>next:busy</title></head>
 <body><input id="field" autofocus><script>
 let seen = "";
 addEventListener("keydown", event => { seen += event.key; document.title = "next:" + seen; }, true);
 const request = new XMLHttpRequest();
 request.open("GET", "/busy", false);
 try { request.send(); } catch (e) {}
-document.title = "next:" + seen;
+requestAnimationFrame(() => setTimeout(() => document.title = "next:" + seen));
 </script></body></html>)html";
+constexpr const char* kWaitingNextPage = R"html(<html><head><title>next:busy</title><script>
+let seen = "";
+addEventListener("keydown", event => { seen += event.key; document.title = "next:" + seen; }, true);
+</script><script src="/busy"></script></head>
+<body><input id="field" autofocus><script>
+requestAnimationFrame(() => setTimeout(() => document.title = "next:" + seen));
+</script></body></html>)html";
+
+// How long a key typed into a page that has just shown waits to be seen there before another is typed.
+constexpr int kRetypeMs = 300;
 
 // The page a navigation leads to, on the challenge's own server or on another of its own.
 struct NextPage {
@@ -48,7 +63,7 @@ struct NextPage {
 };
 
 // The customer types the code into the bank's page, which at the first digit leaves for another
-// page, busy as it loads; what they type meanwhile was typed into the bank's page and never
+// page, held as it loads; what they type meanwhile was typed into the bank's page and never
 // reaches the next one, which gets only the keys typed into it once it shows. Before, the next
 // page, of another site too, got every digit typed into the bank's page.
 TEST(LeavingPage, KeysTypedIntoABanksPageThatLeavesNeverReachTheNextPage) {
@@ -59,39 +74,47 @@ TEST(LeavingPage, KeysTypedIntoABanksPageThatLeavesNeverReachTheNextPage) {
     };
     ShownFlows shown;
     ASSERT_TRUE(shown.active);
-    for (const NextPage& next : nexts) {
-        tazu::test::TestHttpsServer elsewhere;
-        // The bank's own origin is the one its page was given with.
-        const std::string address =
-            next.ownServer ? std::string("/next")
-                           : std::string("https://") + next.host + ":" + std::to_string(elsewhere.port()) + "/next";
-        const PagesOfTheFlow pages(challengeLeavingFor(address));
-        tazu::test::TestHttpsServer& server = next.ownServer ? pages.server() : elsewhere;
-        for (const auto& row : pages.rows) {
-            SCOPED_TRACE(std::string(row.what) + " leaving for " + next.what);
-            auto later = std::make_shared<tazu::test::LaterReply>();
-            server.on("/next", tazu::test::ScriptedReply::html(kNextPage));
-            server.on("/busy", tazu::test::ScriptedReply::waitFor(later));
-            FlowOnThePage on(pages, row, shown);
-            ASSERT_NE(on.page, nullptr) << "the page never showed";
-            const PatientKeys patient(*on.page);
-            ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
-            on.shown.key(Qt::Key_1);
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); })) << "the next page never came";
+    const auto held = {std::pair{kBusyNextPage, "busy"}, std::pair{kWaitingNextPage, "its parser waiting"}};
+    for (const auto& [nextPage, how] : held) {
+        for (const NextPage& next : nexts) {
+            tazu::test::TestHttpsServer elsewhere;
+            // The bank's own origin is the one its page was given with.
+            const std::string address =
+                next.ownServer ? std::string("/next")
+                               : std::string("https://") + next.host + ":" + std::to_string(elsewhere.port()) + "/next";
+            const PagesOfTheFlow pages(challengeLeavingFor(address));
+            tazu::test::TestHttpsServer& server = next.ownServer ? pages.server() : elsewhere;
+            for (const auto& row : pages.rows) {
+                SCOPED_TRACE(std::string(row.what) + " leaving for " + next.what + ", " + how);
+                auto later = std::make_shared<tazu::test::LaterReply>();
+                server.on("/next", tazu::test::ScriptedReply::html(nextPage));
+                server.on("/busy", tazu::test::ScriptedReply::waitFor(later));
+                FlowOnThePage on(pages, row, shown);
+                ASSERT_NE(on.page, nullptr) << "the page never showed";
+                const PatientKeys patient(*on.page);
+                ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+                on.shown.key(Qt::Key_1);
+                ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); })) << "the next page never came";
 
-            for (const Qt::Key digit : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}) on.shown.key(digit);
-            later->give(tazu::test::ScriptedReply::html("ok"));
-            ASSERT_TRUE(zelvo::test::waitFor([&] {
-                return on.title().startsWith(QLatin1String("next:")) && on.title() != QLatin1String("next:busy") &&
-                       !on.page->property("loading").toBool();
-            })) << on.title().toStdString();
-            // Typed into the next page once it shows: keys reach it in order, so any of the digits
-            // given to it would come before this one.
-            on.shown.key(Qt::Key_9);
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title().endsWith(QLatin1Char('9')); }))
-                << "a key typed into the next page never reached it: " << on.title().toStdString();
-            EXPECT_EQ(on.title(), QStringLiteral("next:9")) << "keys typed into the bank's page reached the next one";
-            EXPECT_FALSE(on.alertShown()) << on.flow.viewModel().alertTitle().toStdString();
+                for (const Qt::Key digit : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}) on.shown.key(digit);
+                later->give(tazu::test::ScriptedReply::html(""));
+                ASSERT_TRUE(zelvo::test::waitFor([&] {
+                    return on.title().startsWith(QLatin1String("next:")) && on.title() != QLatin1String("next:busy") &&
+                           !on.page->property("loading").toBool();
+                })) << on.title().toStdString();
+                // Typed into the next page once it shows, again until one reaches it: the engine takes no
+                // key for a document before its first frame has reached the view. Keys reach a page in
+                // order, so any of the digits given to it would come before these.
+                bool reached = false;
+                for (int typed = 0; typed < zelvo::test::kEventBoundMs / kRetypeMs && !reached; ++typed) {
+                    on.shown.key(Qt::Key_9);
+                    reached = QTest::qWaitFor([&] { return on.title().endsWith(QLatin1Char('9')); }, kRetypeMs);
+                }
+                ASSERT_TRUE(reached) << "no key typed into the next page reached it: " << on.title().toStdString();
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^next:9+$")).match(on.title()).hasMatch())
+                    << "keys typed into the bank's page reached the next one: " << on.title().toStdString();
+                EXPECT_FALSE(on.alertShown()) << on.flow.viewModel().alertTitle().toStdString();
+            }
         }
     }
 }

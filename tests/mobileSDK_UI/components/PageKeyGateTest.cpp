@@ -137,9 +137,10 @@ public:
     void type(const char* text) {
         for (const char* c = text; *c; ++c) type(static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')), Qt::NoModifier, QString(QLatin1Char(*c)));
     }
-    // The page's document `document` answers the last question.
-    void answer(int document = 1) {
-        QMetaObject::invokeMethod(gate, "pageAnswered", Q_ARG(int, count("lastAsk")), Q_ARG(QVariant, QVariant(document)));
+    // The page's document `document` answers the last question, having shown something or not.
+    void answer(int document = 1, bool shown = true) const { answer(count("lastAsk"), document, shown); }
+    void answer(int ask, int document, bool shown) const {
+        QMetaObject::invokeMethod(gate, "pageAnswered", Q_ARG(int, ask), Q_ARG(QVariant, QVariant(document)), Q_ARG(bool, shown));
     }
     // Runs what is due now: timers of no length and moves of the focus, each in its turn.
     static void settle() {
@@ -362,7 +363,7 @@ TEST(PageKeyGate, KeysTypedIntoADocumentNeverReachTheNextOne) {
         const int askedBefore = scene.count("lastAsk");
         QMetaObject::invokeMethod(scene.item("page"), "urlChanged");
         ASSERT_GT(scene.count("lastAsk"), askedBefore) << "not asked anew as the document changed";
-        QMetaObject::invokeMethod(scene.gate, "pageAnswered", Q_ARG(int, askedBefore), Q_ARG(QVariant, QVariant(1)));
+        scene.answer(askedBefore, 1, true);
         EXPECT_EQ(scene.count("respondingAgain"), 0) << "the document on its way out took the notice away";
         EXPECT_EQ(scene.text("given"), QString());
         scene.answer(2);
@@ -379,6 +380,25 @@ TEST(PageKeyGate, KeysTypedIntoADocumentNeverReachTheNextOne) {
         scene.type("6");
         scene.answer(2);
         EXPECT_EQ(scene.text("given"), QStringLiteral("6"));
+    }
+    {
+        SCOPED_TRACE("the next document has shown nothing yet");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        scene.item("page")->setProperty("loading", true);
+        scene.type("5");
+        scene.answer(2, false);
+        EXPECT_EQ(scene.text("given"), QString()) << "keys typed into one document reached the next";
+        // The page before is what is seen: what is typed now is that one's.
+        scene.type("6");
+        scene.answer(2, false);
+        EXPECT_EQ(scene.text("given"), QString()) << "a key reached a document that showed nothing yet";
+        const int asked = scene.count("lastAsk");
+        ASSERT_TRUE(scene.waitFor([&] { return scene.count("lastAsk") > asked; })) << "never asked again";
+        scene.answer(2, true);
+        scene.type("7");
+        scene.answer(2, true);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("7"));
     }
     {
         SCOPED_TRACE("the next document is learnt as the view changes");
