@@ -100,8 +100,8 @@ PageKeyGate::PageKeyGate(QObject* parent) : QObject(parent) {
     lookAgain_.setSingleShot(true);
     lookAgain_.setInterval(kLookAgainMs);
     connect(&lookAgain_, &QTimer::timeout, this, [this] {
-        // Keys waiting are asked about already.
-        if (!asking_) Q_EMIT askPage(++asked_);
+        // Keys waiting are asked about already; a page out of the keys' reach is typed into by no one.
+        if (!asking_ && view_ && takesKeys(*view_)) Q_EMIT askPage(++asked_);
     });
     connect(&silenceTimer_, &QTimer::timeout, this, [this] {
         // Not while the customer is elsewhere: told once the keys come back and still go unanswered.
@@ -253,8 +253,9 @@ void PageKeyGate::answerLate() {
 }
 
 void PageKeyGate::pageAnswered(int ask, const QVariant& document, bool shown) {
-    // Only the last question counts: one asked before the view's document changed may be
-    // answered by the document on its way out, or never.
+    // A question asked before the view's document changed may be answered by the document on its
+    // way out, or never: only those asked since tell of the document, and only the last one lets
+    // the keys go.
     const std::optional<int> answered = documentNamed(document);
     if (ask < changedAt_ || !answered) return;
     // What was typed into a document that has gone is not the next one's.
