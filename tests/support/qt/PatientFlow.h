@@ -77,11 +77,16 @@ private:
 
 // A flow against the provider that `options` reach, whose replies may be held for as long as a
 // test needs: its polling's time limit never runs out, nor does any of `alsoHeld` until
-// `release` lets it, as for HoldingClock.
+// `release` lets it, as for HoldingClock. `release` is never asked about the time limit: let go,
+// it would run out 6 s of real time later on the fast clock, which a busy machine outlasts.
 inline std::shared_ptr<zelvoSDK::SDKInteractor> patientProviderInteractor(
     tazu::core::CurlTransport::Options options, std::vector<std::int64_t> alsoHeld = {},
     std::function<void(std::int64_t)> onHeld = {}, std::function<bool(std::int64_t)> release = {}) {
-    alsoHeld.push_back(tazu::core::PaymentStatusInteractorImpl::kPollingTimeLimit);
+    constexpr std::int64_t timeLimit = tazu::core::PaymentStatusInteractorImpl::kPollingTimeLimit;
+    alsoHeld.push_back(timeLimit);
+    if (release) {
+        release = [test = std::move(release)](std::int64_t millis) { return millis != timeLimit && test(millis); };
+    }
     return providerInteractor(std::make_shared<const PatientTransport>(std::move(options)),
                               std::make_shared<HoldingClock>(std::move(alsoHeld), std::move(onHeld), std::move(release)));
 }
