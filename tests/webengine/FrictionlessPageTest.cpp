@@ -244,9 +244,11 @@ TEST(FrictionlessPage, ThatStopsOrCannotBeFetchedLeavesTheFlowToTheProvidersAnsw
         auto transport = provider.server.transportOptions();
         transport.connectTo.insert(transport.connectTo.begin(),
                                   tazu::core::ConnectTo{kAcsHost, kRefusingAcsPort, "127.0.0.1", closedPort()});
-        // The time-out notification would withdraw a page not fetched by then: a page to be shown
-        // holds it until its renderer has ended.
-        auto notificationMayLeave = std::make_shared<std::atomic<bool>>(row.failure != Failure::RendererKilled);
+        // The time-out notification withdraws a page's fetch still out when it leaves, 100 ms of
+        // real time after the step on the flow's fast clock, which a busy machine outlasts: it
+        // waits until the page has been fetched and its renderer ended, or until the fetch failed.
+        tazu::test::LogCapture log;
+        auto notificationMayLeave = std::make_shared<std::atomic<bool>>(false);
         ZelvoSDK sdk(zelvo::test::patientProviderInteractor(
             transport, {tazu::core::PaymentStatusInteractorImpl::kNotifyDelay}, {},
             [notificationMayLeave](std::int64_t) { return notificationMayLeave->load(); }));
@@ -289,7 +291,10 @@ TEST(FrictionlessPage, ThatStopsOrCannotBeFetchedLeavesTheFlowToTheProvidersAnsw
         } else {
             ASSERT_TRUE(zelvo::test::driveFlowUntil(window, [&] { return outcome->awaited(); }, kEventBoundMs))
                 << "polling stopped after the failed page; route: " << ::testing::PrintToString(provider.route());
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return !log.messages("PaymentStatusInteractor").empty(); }, kEventBoundMs))
+                << "the page's fetch never failed";
             EXPECT_EQ(zelvo::test::flowScreen(window), SDKScreen::Loading);
+            *notificationMayLeave = true;
         }
         ASSERT_TRUE(zelvo::test::waitFor([&] { return provider.server.requestCount(kNotification) > 0; }, kEventBoundMs))
             << "no notification";
