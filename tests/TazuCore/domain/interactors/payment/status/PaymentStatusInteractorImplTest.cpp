@@ -585,6 +585,68 @@ TEST(PaymentStatusInteractorImpl, AFrictionlessPageFetchedAfterWhatCameNextIsDro
     }
 }
 
+// A version-1 page or a clarification after the frictionless step leaves the step's notification
+// to go on, 10 s after the page was handed on. Whenever it is answered (before the customer is
+// done, while resumed polling goes on, or after the customer was done before it left), the
+// customer's step keeps its end: the page's return or the sent fields resume polling, and the
+// flow ends with the provider's outcome.
+TEST(PaymentStatusInteractorImpl, ACustomersStepAfterTheFrictionlessOneEndsWithTheProvidersOutcome) {
+    const Events handedOn{"status AWAITING_3DS_RESULT",
+                          "3ds THREE_DS_2_FRICTIONLESS https://acs.example/method -> null <bank page>"};
+    struct Step {
+        std::string what;
+        PaymentFields fields;
+        Events shown;
+        std::function<void(Harness&)> customerIsDone;
+        Events done;
+    };
+    const std::vector<Step> steps{
+        {"a version-1 page", versionOne(), {"3ds THREE_DS_1 https://acs.example/v1 -> " + kTermUrl + " <bank page>"},
+         [](Harness& h) { h.redirect("https://shop.example/term?PaRes=ok"); }, {"redirect complete"}},
+        {"a clarification", clarificationWith(Payment::ClarificationFields{ClarificationField::fromName("code")}),
+         {"status AWAITING_CLARIFICATION", "clarification [code]"},
+         [](Harness& h) { h.sendClarification("code", "42"); }, {}},
+    };
+    struct Timing {
+        std::string what;
+        std::int64_t answerTakes;
+        std::int64_t customerIsDoneAt;
+    };
+    // The step's page is handed on at once, so the notification leaves at 10 s.
+    const std::vector<Timing> timings{
+        {"answered before the customer is done", 0, 20'000},
+        {"answered while resumed polling goes on", 10'000, 15'000},
+        {"leaving after the customer was done", 0, 5000},
+    };
+    for (const auto& step : steps) {
+        for (const auto& timing : timings) {
+            SCOPED_TRACE(step.what + ", notification " + timing.what);
+            // The provider decides at the tenth request after the customer's step, after the
+            // notification's answer.
+            Answers answers{statusAnswer(frictionless()), statusAnswer(step.fields)};
+            for (int processing = 0; processing < 10; ++processing) {
+                answers.push_back(statusAnswer(withStatus(PaymentStatus::Processing)));
+            }
+            answers.push_back(statusAnswer(withStatus(PaymentStatus::Success)));
+            Harness h(answers);
+            h.process->latency = timing.answerTakes;
+            h.start();
+            h.clock.advance(timing.customerIsDoneAt);
+            step.customerIsDone(h);
+            h.clock.advance(60'000);
+
+            Events expected = handedOn;
+            expected.insert(expected.end(), step.shown.begin(), step.shown.end());
+            expected.insert(expected.end(), step.done.begin(), step.done.end());
+            expected.insert(expected.end(), {"status PROCESSING", "status SUCCESS", "success"});
+            EXPECT_EQ(h.delegate->events, expected);
+            EXPECT_EQ(h.process->callTimes, Times{PaymentStatusInteractorImpl::kNotifyDelay});
+            EXPECT_EQ(h.statuses->calls.size(), 13u);
+            EXPECT_TRUE(h.followUpFailures.empty());
+        }
+    }
+}
+
 // A frictionless page whose address cannot be reached while the device reads as offline is
 // posted to again and again (8 tries, 5 s apart) by the form client: polling does not wait for
 // those tries, and the provider's success ends them.

@@ -148,6 +148,7 @@ public:
 
     boost::asio::awaitable<Response<Unit>> processNotification() override {
         callTimes.push_back(clock_.now());
+        if (latency > 0) co_await clock_.sleep(latency);
         if (failure) {
             Response<Unit> error = *failure;
             co_return error;
@@ -158,6 +159,8 @@ public:
 
     std::vector<std::int64_t> callTimes;
     std::optional<ResponseError> failure;
+    // Time each answer takes to arrive.
+    std::int64_t latency = 0;
 
 private:
     Clock& clock_;
