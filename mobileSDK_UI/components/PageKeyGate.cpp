@@ -70,8 +70,6 @@ __attribute__((no_sanitize("vptr"))) QQuickWindow* windowOf(QQuickItem& item) { 
 
 __attribute__((no_sanitize("vptr"))) QQuickItem* parentOf(QQuickItem& item) { return item.parentItem(); }
 
-__attribute__((no_sanitize("vptr"))) bool isLoading(QQuickItem& view) { return view.property("loading").toBool(); }
-
 __attribute__((no_sanitize("vptr"))) bool takesKeys(QQuickItem& item) { return item.isVisible() && item.isEnabled(); }
 
 __attribute__((no_sanitize("vptr"))) void moveFocusOn(QQuickItem& from, bool forward) {
@@ -224,10 +222,7 @@ __attribute__((no_sanitize("vptr"))) bool PageKeyGate::switchParts(const QKeyEve
 }
 
 void PageKeyGate::wait(const QKeyEvent& key) {
-    // Typed once the view's document has loaded, before the gate learnt which it is: its own,
-    // whichever it turns out to be.
-    const bool intoLoadedDocument = !shownSinceChange_ && view_ && !isLoading(*view_);
-    waiting_.push_back(WaitingKey{std::unique_ptr<QKeyEvent>(key.clone()), intoLoadedDocument ? std::nullopt : document_});
+    waiting_.push_back(WaitingKey{std::unique_ptr<QKeyEvent>(key.clone()), document_});
 }
 
 void PageKeyGate::ask() {
@@ -262,7 +257,6 @@ void PageKeyGate::pageAnswered(int ask, const QVariant& document, bool shown) {
     std::erase_if(waiting_, [&](const WaitingKey& key) { return key.document && key.document != answered; });
     if (shown) {
         document_ = answered;
-        shownSinceChange_ = true;
         lookAgain_.stop();
     } else if (!lookAgain_.isActive()) {
         // What is seen is still the document before: keys typed now are that one's, until this
@@ -340,14 +334,6 @@ void PageKeyGate::focusMoved() {
 }
 
 void PageKeyGate::documentMayChange() {
-    // A navigation under way: the keys typed into the document that loaded last were typed into
-    // the one known last, which may be on its way out.
-    if (view_ && isLoading(*view_)) {
-        for (WaitingKey& key : waiting_) {
-            if (!key.document) key.document = document_;
-        }
-    }
-    shownSinceChange_ = false;
     if (asking_) {
         ask();
     } else {

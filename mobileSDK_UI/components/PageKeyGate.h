@@ -31,14 +31,15 @@ namespace mobileSDK_UI {
 // before the customer typed anything is found out as they reach it.
 //
 // Each answer names the document that gave it, and tells whether that document has shown
-// anything yet (painted, or loaded). A key waits for the document it was typed into: the one the
-// customer sees, the last found shown, or, once the view's load has ended, the one that loaded.
-// A document that answers with nothing shown yet (its parser held, its scripts about to run)
-// leaves the page before on the screen: keys typed meanwhile are that one's, and it is asked again shortly.
-// Once another document answers (a navigation committed, the page was replaced), what waited for
-// the one before is dropped, never given to the next document, whatever its site. The page is
-// asked anew as it navigates (`loadingChanged`, `urlChanged`, a new renderer), so an answer from a
-// document on its way out never counts, and the next document is known from its first moments.
+// anything of its own yet (a frame with more than its background was presented). A key waits for
+// the document it was typed into: the one the customer sees, the last found shown. A document
+// that answers with nothing shown yet (its parser waiting, its scripts busy from a timer before
+// its first frame) leaves the page before on the screen: keys typed meanwhile are that one's, and
+// it is asked again shortly. Once another document answers (a navigation committed, the page was
+// replaced), what waited for the one before is dropped, never given to the next document,
+// whatever its site. The page is asked anew as it navigates (`loadingChanged`, `urlChanged`, a
+// new renderer), so an answer from a document on its way out never counts, and the next document
+// is known from its first moments.
 //
 // No answer within `answerTimeout`: Escape, Tab and Shift+Tab leave the page as a key the page
 // left unused does (Escape goes on to the view's parent, Tab and Shift+Tab move the focus on from
@@ -140,8 +141,6 @@ private:
     std::optional<int> document_;
     // The first question that only the view's present document can answer.
     int changedAt_ = 0;
-    // A document was found shown since the view last changed.
-    bool shownSinceChange_ = false;
     bool keysWereInPage_ = false;
     // The page did not answer in time: Escape, Tab and Shift+Tab no longer wait for it.
     bool keysPassBy_ = false;

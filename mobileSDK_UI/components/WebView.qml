@@ -226,10 +226,11 @@ WebEngineView {
         view: webView
         // Asked in a world of the view's own, which the page's scripts neither see nor hold up. That
         // world's globals live as long as the document: the number of the first question a
-        // document answered names it. A document has shown something once it painted (more than
-        // its background) or loaded.
-        onAskPage: ask => webView.runJavaScript("[globalThis.keyGateDocument ??= " + ask + ", document.readyState === 'complete'"
-                                                + " || performance.getEntriesByType('paint').length > 0]",
+        // document answered names it. A document has shown something once a frame with more than
+        // its background was presented: a page that loaded may still have shown nothing, its
+        // scripts busy from a timer before its first frame.
+        onAskPage: ask => webView.runJavaScript("[globalThis.keyGateDocument ??= " + ask
+                                                + ", performance.getEntriesByType('paint').length > 0]",
                                                 WebEngineScript.ApplicationWorld,
                                                 answer => keyGate.pageAnswered(ask, answer ? answer[0] : undefined,
                                                                                answer ? answer[1] === true : false))

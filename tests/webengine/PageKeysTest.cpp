@@ -30,10 +30,11 @@ code.oninput = () => { document.title = "code:" + code.value; location.href = ")
 </script></body></html>)html";
 }
 
-// The pages the challenge goes to, titled with every key they have seen, each held as it loads
-// until its server answers "/busy" (held by the test): one busy in a script that waits for the
-// answer, so that it answers nothing; one whose parser waits for a script, so that it answers
-// with nothing of its own shown, the bank's page still on the screen. Each tells its keys in its
+// The pages the challenge goes to, titled with every key they have seen, each held before its
+// first frame until its server answers "/busy" (held by the test), the bank's page still on the
+// screen: one busy in a script that waits for the answer as it loads, so that it answers nothing;
+// one whose parser waits for a script, so that it answers with nothing of its own shown; one that
+// has loaded and then waits in a script of a timer's. Each tells its keys in its
 // title once it has shown itself (the engine takes no key for a document before its first frame).
 constexpr const char* kBusyNextPage = R"html(<html><head><title>next:busy</title></head>
 <body><input id="field" autofocus><script>
@@ -43,6 +44,17 @@ const request = new XMLHttpRequest();
 request.open("GET", "/busy", false);
 try { request.send(); } catch (e) {}
 requestAnimationFrame(() => setTimeout(() => document.title = "next:" + seen));
+</script></body></html>)html";
+constexpr const char* kLoadedThenBusyNextPage = R"html(<html><head><title>next:busy</title></head>
+<body><input id="field" autofocus><script>
+let seen = "";
+addEventListener("keydown", event => { seen += event.key; document.title = "next:" + seen; }, true);
+addEventListener("load", () => setTimeout(() => {
+  const request = new XMLHttpRequest();
+  request.open("GET", "/busy", false);
+  try { request.send(); } catch (e) {}
+  requestAnimationFrame(() => setTimeout(() => document.title = "next:" + seen));
+}));
 </script></body></html>)html";
 constexpr const char* kWaitingNextPage = R"html(<html><head><title>next:busy</title><script>
 let seen = "";
@@ -74,7 +86,8 @@ TEST(LeavingPage, KeysTypedIntoABanksPageThatLeavesNeverReachTheNextPage) {
     };
     ShownFlows shown;
     ASSERT_TRUE(shown.active);
-    const auto held = {std::pair{kBusyNextPage, "busy"}, std::pair{kWaitingNextPage, "its parser waiting"}};
+    const auto held = {std::pair{kBusyNextPage, "busy"}, std::pair{kWaitingNextPage, "its parser waiting"},
+                       std::pair{kLoadedThenBusyNextPage, "loaded, then busy"}};
     for (const auto& [nextPage, how] : held) {
         for (const NextPage& next : nexts) {
             tazu::test::TestHttpsServer elsewhere;

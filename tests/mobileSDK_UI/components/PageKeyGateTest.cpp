@@ -74,7 +74,6 @@ Window {
             activeFocusOnTab: true
             // As a view's document changes.
             signal urlChanged
-            property bool loading: false
             Keys.onPressed: event => { window.given += window.named(event); event.accepted = true; }
             Keys.onReleased: event => { window.released += window.named(event); event.accepted = true; }
         }
@@ -371,21 +370,9 @@ TEST(PageKeyGate, KeysTypedIntoADocumentNeverReachTheNextOne) {
         EXPECT_EQ(scene.text("given"), QString()) << "keys typed into one document reached the next";
     }
     {
-        SCOPED_TRACE("typed as the next document loads, and once it has loaded");
-        Scene scene;
-        ASSERT_TRUE(scene.keysInThePage());
-        scene.item("page")->setProperty("loading", true);
-        scene.type("5");
-        scene.item("page")->setProperty("loading", false);
-        scene.type("6");
-        scene.answer(2);
-        EXPECT_EQ(scene.text("given"), QStringLiteral("6"));
-    }
-    {
         SCOPED_TRACE("the next document has shown nothing yet");
         Scene scene;
         ASSERT_TRUE(scene.keysInThePage());
-        scene.item("page")->setProperty("loading", true);
         scene.type("5");
         scene.answer(2, false);
         EXPECT_EQ(scene.text("given"), QString()) << "keys typed into one document reached the next";
