@@ -34,8 +34,8 @@ code.oninput = () => { document.title = "code:" + code.value; location.href = ")
 // first frame until its server answers "/busy" (held by the test), the bank's page still on the
 // screen: one busy in a script that waits for the answer as it loads, so that it answers nothing;
 // one whose parser waits for a script, so that it answers with nothing of its own shown; one that
-// has loaded and then waits in a script of a timer's. Each tells its keys in its
-// title once it has shown itself (the engine takes no key for a document before its first frame).
+// has loaded and then waits in a script of a timer's. Each tells its keys in its title once it
+// has shown itself (the engine takes no key for a document before its first frame).
 constexpr const char* kBusyNextPage = R"html(<html><head><title>next:busy</title></head>
 <body><input id="field" autofocus><script>
 let seen = "";
