@@ -1,15 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include "mobileSDK_UI/components/PageKeyDocuments.h"
+#include "mobileSDK_UI/components/PageNoticeKeys.h"
 
 class QKeyEvent;
 class QQuickItem;
@@ -19,49 +19,53 @@ namespace mobileSDK_UI {
 
 // Lets the customer's keys reach a web page only while the page answers, so that a page whose
 // renderer hangs (stopped, or a script of its own that never ends) cannot keep them, a page that
-// is only slow loses none of them, and no key reaches a document other than the one it was typed
-// into.
+// is only slow loses none of them, and no key reaches a document that was not on the screen as
+// it was typed. This is the map of its four rules; the page's liveness is kept here, the others
+// each in a piece of their own (PageKeyDocuments, PageNoticeKeys, PageWayOut).
 //
-// The engine hands a key to the page's renderer and forgets it until the renderer answers; a
-// hung renderer never does, and the key is lost, also once the renderer ends. So each key for
-// the page waits until the page has answered a question asked after the key was pressed
-// (`askPage`, answered with `pageAnswered`, in a world of the view's own that the page's scripts
-// neither see nor block by waiting on), and then goes on, in order with the keys after it,
-// however long the page takes. The page is asked too as the keys enter it, so a page that hangs
-// before the customer typed anything is found out as they reach it.
+// The page's liveness. The engine hands a key to the page's renderer and forgets it until the
+// renderer answers; a hung renderer never does, and the key is lost, also once the renderer ends.
+// So each key for the page waits until the page has answered a question asked after the key was
+// pressed (`askPage`, answered with `pageAnswered`, in a world of the view's own that the page's
+// scripts neither see nor block by waiting on), and then goes on, in order with the keys after
+// it, however long the page takes. The page is asked too as the keys enter it, so a page that
+// hangs before the customer typed anything is found out as they reach it. No answer within
+// `answerTimeout`: Escape, Tab and Shift+Tab leave the page as a key the page left unused does
+// (Escape goes on to the view's parent, Tab and Shift+Tab move the focus on from the page), the
+// first among the waiting keys at once and later ones as they come; the keys typed before the
+// customer left are dropped, never given to the page afterwards. Other keys go on waiting. Still
+// no answer `silenceTimeout` later while the keys are in the page, the page is told as not
+// responding (`notResponding`); the customer then chooses to wait (`waitForPage`: told again
+// after another silence) or to leave.
 //
-// Each answer names the document that gave it, and tells whether that document has shown
-// anything of its own yet (a frame with more than its background was presented). A key waits for
-// the document it was typed into: the one the customer sees, the last found shown. A document
-// that answers with nothing shown yet (its parser waiting, its scripts busy from a timer before
-// its first frame) leaves the page before on the screen: keys typed meanwhile are that one's, and
-// it is asked again shortly. Once another document answers (a navigation committed, the page was
-// replaced), what waited for the one before is dropped, never given to the next document,
-// whatever its site. The page is asked anew as it navigates (`loadingChanged`, `urlChanged`, a
-// new renderer), so an answer from a document on its way out never counts, and the next document
-// is known from its first moments.
+// Which document a key is for (PageKeyDocuments). Each answer tells when the document that gave
+// it was first shown (on the wall clock; none yet while it is busy or waits before it shows). A key waiting for the page was typed into that document only when it was typed after
+// that moment: one typed earlier was typed while another document was on the screen, or none,
+// and is dropped; Escape, Tab and Shift+Tab among them do then what they do on a page that does
+// not answer. The page is asked anew as it navigates (`loadingChanged`, `urlChanged`, a new
+// renderer), and an answer to a question asked before never counts. Every document of the page,
+// each frame's too, keeps the same rule itself for the keys that reach it (the view's own
+// script), so a key given to the page that a new document takes before it has shown is dropped
+// there. A key typed before any of the page's documents had shown waits for the first to show.
+// A frame's documents cannot be asked, but they tell when they were created and shown, as the
+// page's own tell when they showed (`documentTold`): while the keys are in a frame (the answer
+// says so), a key that waited while a frame's document was created is dropped unless that
+// document had shown before the key was typed.
 //
-// No answer within `answerTimeout`: Escape, Tab and Shift+Tab leave the page as a key the page
-// left unused does (Escape goes on to the view's parent, Tab and Shift+Tab move the focus on from
-// the page), the first among the waiting keys at once and later ones as they come; the keys
-// typed before the customer left are dropped, never given to the page afterwards. Other keys go
-// on waiting. Still no answer `silenceTimeout` later while the keys are in the page, the page is
-// told as not responding (`notResponding`); the customer then chooses to wait (`waitForPage`:
-// told again after another silence) or to leave. A page told as such that answers is told as
-// responding again (`respondingAgain`).
+// The notice (PageNoticeKeys). While the notice that the page does not respond has the keys, it takes only those
+// it uses (Tab, arrows, Return, Enter, Space, Escape): what else is typed waits for the page with
+// what was typed before, and is given to the page once the keys are back in it. Keys that reach
+// the window within `noticeArrival` of the notice were pressed before it showed (as long as a
+// person takes to see a change and stop a key, the moment an alert that takes another's place
+// waits), and wait for the page too. When the page answers, the notice is told that it responds
+// again (`respondingAgain`) and stays until the customer goes back to the page, so that a key
+// meant for the notice never acts on the page; what is typed meanwhile waits for the page too.
+// Input-method text goes to the page as it comes.
 //
-// While the notice has the keys, it takes only those it uses (`Tab`, arrows, Return, Enter,
-// Space, Escape): what else is typed waits for the page with what was typed before, and is given
-// to the page once the keys are back in it. Keys that reach the window within `noticeArrival` of
-// the notice were pressed before it showed (as long as a person takes to see a change and stop a
-// key, the moment an alert that takes another's place waits), and wait for the page too. For as
-// long after the notice went by itself, a key that presses a button was meant for the notice and
-// is dropped: it never acts on the page. Input-method text goes to the page as it comes.
-//
-// F6 and Shift+F6 are never the page's, as browsers keep them: from the page they take the keys
-// to the controls around it (forward and back), whatever the page does with keys, dropping what
-// waited; from those controls, F6 and Shift+F6 take them back into the page (`keysEntered` tells
-// each time the keys come into the page).
+// The way out (PageWayOut). F6 and Shift+F6 are never the page's, as browsers keep them: from the page they
+// take the keys to the controls around it (forward and back), whatever the page does with keys,
+// dropping what waited; from those controls, F6 and Shift+F6 take them back into the page
+// (`keysEntered` tells each time the keys come into the page).
 class PageKeyGate : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -81,15 +85,19 @@ public:
     QQuickItem* view() const { return view_; }
     void setView(QQuickItem* view);
 
-    // The page answered question `ask`: `document` names the document that answered, and `shown`
-    // tells whether it has shown anything of its own yet.
-    Q_INVOKABLE void pageAnswered(int ask, const QVariant& document, bool shown);
+    // The page answered question `ask` (false: the question reached no document). `shownAt` is
+    // when the answering document was first shown, in milliseconds since the epoch; infinite
+    // while it has shown nothing yet. `keysInFrame`: its focus is in one of its frames.
+    Q_INVOKABLE void pageAnswered(int ask, bool answered, double shownAt, bool keysInFrame);
+    // A line of the page's console: true when it was one of the page's documents telling of
+    // itself ("keyGuard page|frame <id> created|shown <milliseconds since the epoch>").
+    Q_INVOKABLE bool documentTold(const QString& line);
     // The customer chose to wait for the page told as not responding.
     Q_INVOKABLE void waitForPage();
 
 Q_SIGNALS:
     void viewChanged();
-    // Ask the page question `ask`, and call `pageAnswered(ask)` with its answer.
+    // Ask the page question `ask`, and call `pageAnswered(ask, ...)` with its answer.
     void askPage(int ask);
     // The page answered neither the customer's keys nor their arrival for `answerTimeout` +
     // `silenceTimeout`, while the keys are in it.
@@ -103,31 +111,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A key waiting for the page, and the moment it was typed.
+    struct WaitingKey {
+        std::unique_ptr<QKeyEvent> event;
+        PageKeyDocuments::Typed typed;
+    };
+
     void watchWindow();
     bool keysInPage() const;
-    // Keys reach the window in the notice's first moments: they were pressed on the page.
-    bool noticeJustShown() const;
-    // The notice went by itself a moment ago.
-    bool noticeJustWent() const;
-    // The notice (or an alert that took its place) has the keys.
-    bool noticeHasTheKeys() const;
-    bool switchParts(const QKeyEvent& key);
     void wait(const QKeyEvent& key);
     void ask();
     void answerLate();
+    // Drops the waiting keys typed before the answering document was shown, or, while the keys
+    // are in a frame, before a frame's document created as they waited had shown.
+    void dropKeysTypedBefore(double shownAt, bool keysInFrame);
+    // Drops the waiting keys that `drop` picks; a press whose release still comes takes it along.
+    template <typename Pick>
+    void dropWaiting(Pick drop);
     void giveWaitingKeys();
     void stopWaiting();
-    void leavePage(const QKeyEvent& key);
     Q_SLOT void focusMoved();
     // The view may show another document: what the page answers counts from a question asked now.
     Q_SLOT void documentMayChange();
     Q_SLOT void rendererEnded();
-
-    // A key waiting for the page, and the document it was typed into (none while none is known).
-    struct WaitingKey {
-        std::unique_ptr<QKeyEvent> event;
-        std::optional<int> document;
-    };
 
     QPointer<QQuickItem> view_;
     QPointer<QQuickWindow> window_;
@@ -137,17 +143,15 @@ private:
     int asked_ = 0;
     // Keys (or their arrival in the page) wait for the answer to the last question.
     bool asking_ = false;
-    // The last document found shown: the one the customer sees, and types into.
-    std::optional<int> document_;
     // The first question that only the view's present document can answer.
     int changedAt_ = 0;
+    // The last question the page answered.
+    int answeredAsk_ = 0;
+    PageKeyDocuments documents_;
     bool keysWereInPage_ = false;
     // The page did not answer in time: Escape, Tab and Shift+Tab no longer wait for it.
     bool keysPassBy_ = false;
-    bool toldNotResponding_ = false;
-    QElapsedTimer toldAt_;
-    // When the notice went by itself, the page having answered.
-    QElapsedTimer wentAt_;
+    PageNoticeKeys notice_;
     // A waiting key given to the page: the filter lets it through.
     bool giving_ = false;
     int answerTimeout_ = 2000;
@@ -155,8 +159,6 @@ private:
     int noticeArrival_ = 500;
     QTimer answerTimer_;
     QTimer silenceTimer_;
-    // Asks again a document that has shown nothing yet.
-    QTimer lookAgain_;
 };
 
 }  // namespace mobileSDK_UI

@@ -12,8 +12,8 @@ import mobileSDK_UI
 // first as such (`rendererEnded`). The customer's keys wait for the page's answer, and leave a
 // page that gives none (PageKeyGate); a page that answers none of them for a while is told as
 // not responding (`notResponding`) and, should it answer after all, as responding again
-// (`respondingAgain`); it is never ended for that alone. No key waits for the page past its
-// document: what was typed into a document that has gone never reaches the next. F6 and Shift+F6
+// (`respondingAgain`); it is never ended for that alone. No key reaches a document that was not
+// on the screen as it was typed, in the page or in any of its frames. F6 and Shift+F6
 // move the keys between the page and the controls around it, whatever the page does with keys
 // (`keysEntered` tells when they come in). A page may only go to https addresses;
 // anything else it starts, a new window included, is refused (`refused`). A task whose address
@@ -164,6 +164,29 @@ WebEngineView {
 
     onCertificateError: error => error.rejectCertificate()
 
+    // The page's console goes to the "js" logging category, as the engine has it when nobody
+    // listens, less the lines in which the page's documents tell the key gate of themselves.
+    LoggingCategory {
+        id: pageConsole
+
+        name: "js"
+        defaultLogLevel: LoggingCategory.Warning
+    }
+    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => {
+        if (keyGate.documentTold(message))
+            return;
+        switch (level) {
+        case WebEngineView.InfoMessageLevel:
+            console.info(pageConsole, message);
+            break;
+        case WebEngineView.WarningMessageLevel:
+            console.warn(pageConsole, message);
+            break;
+        default:
+            console.error(pageConsole, message);
+        }
+    }
+
     // The alert the page waited on went with its renderer: it is dropped unanswered.
     onRenderProcessTerminated: {
         timeout.stop();
@@ -219,21 +242,35 @@ WebEngineView {
     onRegisterProtocolHandlerRequested: request => request.reject()
     onFileSystemAccessRequested: request => request.reject()
 
+    // In every document of the page, its frames' too, from its creation: keys that reach a
+    // document before it has shown are dropped there (resources/scripts/key-guard.js).
+    Component.onCompleted: {
+        const guard = WebEngine.script();
+        guard.name = "keyGuard";
+        guard.sourceUrl = "qrc:/qt/qml/mobileSDK_UI/resources/scripts/key-guard.js";
+        guard.injectionPoint = WebEngineScript.DocumentCreation;
+        guard.worldId = WebEngineScript.ApplicationWorld;
+        guard.runsOnSubFrames = true;
+        webView.userScripts.insert(guard);
+    }
+
     PageKeyGate {
         id: keyGate
 
         objectName: "keyGate"
         view: webView
-        // Asked in a world of the view's own, which the page's scripts neither see nor hold up. That
-        // world's globals live as long as the document: the number of the first question a
-        // document answered names it. A document has shown something once a frame with more than
-        // its background was presented: a page that loaded may still have shown nothing, its
-        // scripts busy from a timer before its first frame.
-        onAskPage: ask => webView.runJavaScript("[globalThis.keyGateDocument ??= " + ask
-                                                + ", performance.getEntriesByType('paint').length > 0]",
+        // Asked in a world of the view's own, which the page's scripts neither see nor hold up: when
+        // the document was first shown, from the document's own clock to the wall clock now, and
+        // whether its focus is in a frame.
+        onAskPage: ask => webView.runJavaScript("(() => { const shown = globalThis.keyGuard ? keyGuard.shownAt() : Infinity; "
+                                                + "const focused = document.activeElement; "
+                                                + "return [Number.isFinite(shown) ? Date.now() - (performance.now() - shown) : null, "
+                                                + "focused instanceof HTMLIFrameElement || focused instanceof HTMLFrameElement]; })()",
                                                 WebEngineScript.ApplicationWorld,
-                                                answer => keyGate.pageAnswered(ask, answer ? answer[0] : undefined,
-                                                                               answer ? answer[1] === true : false))
+                                                answer => keyGate.pageAnswered(ask, Array.isArray(answer),
+                                                                               Array.isArray(answer) && typeof answer[0] === "number"
+                                                                               ? answer[0] : Infinity,
+                                                                               Array.isArray(answer) && answer[1] === true))
         onNotResponding: webView.notResponding()
         onRespondingAgain: webView.respondingAgain()
         onKeysEntered: webView.keysEntered()

@@ -97,7 +97,19 @@ AlertContent alertContent(const std::optional<AlertModel>& model, const std::opt
                                      AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
                                                  alert.confirmClose, true}}};
             } else if constexpr (std::is_same_v<Alert, AlertModel::PageNotResponding>) {
-                // Waiting is what Escape and the first focus choose: nothing is lost by it.
+                // Waiting, or going back to the page that answered, is what Escape and the first
+                // focus choose: nothing is lost by it. Once the page answers the notice stays, so
+                // that a key meant for it never acts on the page; its button only closes it.
+                if (alert.answered) {
+                    return AlertContent{getOverriddenString("title_page_responding_again", languageCode),
+                                        getOverriddenString(alert.paymentPage ? "message_payment_page_responding_again"
+                                                                              : "message_page_responding_again",
+                                                            languageCode),
+                                        {AlertButton{getOverriddenString("button_back_to_page", languageCode), true, nullptr},
+                                         AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
+                                                     alert.confirmClose, true}},
+                                        true};
+                }
                 return AlertContent{getOverriddenString("title_page_not_responding", languageCode),
                                     getOverriddenString(alert.paymentPage ? "message_payment_page_not_responding"
                                                                           : "message_page_not_responding",
@@ -111,11 +123,6 @@ AlertContent alertContent(const std::optional<AlertModel>& model, const std::opt
             }
         },
         model->value);
-}
-
-std::string pageRespondsAgainText(bool paymentPage, const std::optional<std::string>& languageCode) {
-    return getOverriddenString(paymentPage ? "message_payment_page_responding_again" : "message_page_responding_again",
-                               languageCode);
 }
 
 }  // namespace mobileSDK_UI

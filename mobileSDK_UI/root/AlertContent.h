@@ -37,10 +37,6 @@ struct AlertContent {
 // warning's texts follow the payment's language code.
 AlertContent alertContent(const std::optional<AlertModel>& model, const std::optional<std::string>& languageCode);
 
-// What the customer is told when the notice that a page does not respond went by itself, the
-// page (the payment page of an alternative method, or the bank's) having answered.
-std::string pageRespondsAgainText(bool paymentPage, const std::optional<std::string>& languageCode);
-
 // What a page's alert shows of the page's text: plain text without control characters, at most
 // kPageMessageLines lines and kPageMessageLength UTF-16 units, ended with "…" when cut (never
 // inside a surrogate pair). A bank says "the code was wrong" in far less.

@@ -9,8 +9,7 @@ import mobileSDK_UI
 // the place of the one under the alert, the focus goes where the new screen puts it as the alert
 // closes (however it is answered), as if the screen had just shown; so it does when a part of
 // the screen took another's place as a new screen does (a page's failure in place of the page);
-// else back where it was. When the notice that a page does not respond goes by itself, the
-// customer is told so once the focus is back on the page.
+// else back where it was.
 Item {
     id: root
 
@@ -26,8 +25,6 @@ Item {
     property Item screenUnderAlert: null
     // The part of that screen that took another's place while the alert was open.
     property Item partShownUnderAlert: null
-    // Told as the alert closes.
-    property string toldAsAlertCloses: ""
 
     // The dialog follows the state's alert. A popup opens only inside a window, and only once
     // it knows that window, so the change is applied after the current one has settled.
@@ -39,8 +36,10 @@ Item {
                                            + JSON.stringify(root.alert.buttons)
 
     onAlertWantedChanged: Qt.callLater(showAlertAsWanted)
+    // The state's own word, not the binding above: the state may already have dropped the alert
+    // whose words are going now.
     onAlertShapeChanged: {
-        if (root.alert !== null && root.alert.visible && alertWanted)
+        if (root.alert !== null && root.alert.visible && root.viewModel !== null && root.viewModel.alertShown)
             root.alert.contentReplaced();
     }
     Component.onCompleted: showAlertAsWanted()
@@ -55,22 +54,6 @@ Item {
             if (root.screenUnderAlert !== null && part !== root.screenUnderAlert)
                 root.partShownUnderAlert = part;
         }
-    }
-
-    Connections {
-        target: root.viewModel
-        function onNoticeWentByItself(text) {
-            if (root.alert !== null && root.alert.visible)
-                root.toldAsAlertCloses = text;
-            else
-                alertGone.tell(text);
-        }
-    }
-
-    AccessibleNotice {
-        id: alertGone
-
-        objectName: "alertGoneNotice"
     }
 
     NavigationComponent {
@@ -97,7 +80,6 @@ Item {
                 onButtonPressed: index => root.viewModel.pressAlertButton(index)
                 onAboutToShow: {
                     root.screenUnderAlert = navigation.screen.item;
-                    root.toldAsAlertCloses = "";
                 }
                 // What had the focus went with the screen it was on: the focus is not given back there.
                 onAboutToHide: {
@@ -111,10 +93,6 @@ Item {
                         ScreenAnnouncer.screenChanged(root.partShownUnderAlert);
                     root.screenUnderAlert = null;
                     root.partShownUnderAlert = null;
-                    // After the focus has gone back, which is heard first.
-                    if (root.toldAsAlertCloses.length > 0)
-                        alertGone.tell(root.toldAsAlertCloses);
-                    root.toldAsAlertCloses = "";
                 }
             }
         }

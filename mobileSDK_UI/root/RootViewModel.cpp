@@ -321,7 +321,11 @@ void RootViewModel::dispatch(const RootIntent& intent) {
                    [&](const RootIntent::PageEnded&) { handlePageEnded(); },
                    [&](const RootIntent::PageNotResponding& silent) { handlePageNotResponding(silent); },
                    [&](const RootIntent::PageRespondsAgain&) {
-                       if (showsPageNotice(state_)) write(dropPageMessage);
+                       if (showsPageNotice(state_)) {
+                           write([](RootState& state) {
+                               std::get<AlertModel::PageNotResponding>(state.alertModel->value).answered = true;
+                           });
+                       }
                    },
                },
                intent.value);
@@ -555,8 +559,8 @@ void RootViewModel::handlePageEnded() {
 }
 
 // Like a page's own alert, the notice never takes another alert's place, nor speaks once the
-// payment has its result. Only the customer ends the page: waiting leaves it its time, and the
-// notice goes by itself once the page answers.
+// payment has its result. Only the customer ends the page: waiting leaves it its time, and once
+// the page answers the notice says so and leads back to it.
 void RootViewModel::handlePageNotResponding(const RootIntent::PageNotResponding& silent) {
     if (state_.alertModel || state_.finalPaymentState) return;
     auto confirmClose = [weak = std::weak_ptr<RootViewModel>(self_)] {
@@ -564,7 +568,7 @@ void RootViewModel::handlePageNotResponding(const RootIntent::PageNotResponding&
     };
     const bool paymentPage = currentScreen(state_) == SDKScreen::ApsPage;
     write([&](RootState& state) {
-        state.alertModel = AlertModel{AlertModel::PageNotResponding{paymentPage, silent.wait, std::move(confirmClose)}};
+        state.alertModel = AlertModel{AlertModel::PageNotResponding{paymentPage, false, silent.wait, std::move(confirmClose)}};
     });
 }
 

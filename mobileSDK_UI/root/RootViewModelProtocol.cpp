@@ -73,14 +73,6 @@ void RootViewModelProtocol::showPageNotResponding() {
     dispatch(RootIntent{RootIntent::PageNotResponding{std::move(wait)}});
 }
 
-void RootViewModelProtocol::pageRespondsAgain() {
-    const auto& alert = state().alertModel;
-    const auto* notice = alert ? std::get_if<AlertModel::PageNotResponding>(&alert->value) : nullptr;
-    const std::optional<bool> paymentPage = notice ? std::optional<bool>(notice->paymentPage) : std::nullopt;
-    dispatch(RootIntent{RootIntent::PageRespondsAgain{}});
-    if (paymentPage && !alertShown()) {
-        Q_EMIT noticeWentByItself(QString::fromStdString(pageRespondsAgainText(*paymentPage, languageCodeOf(state()))));
-    }
-}
+void RootViewModelProtocol::pageRespondsAgain() { dispatch(RootIntent{RootIntent::PageRespondsAgain{}}); }
 
 }  // namespace mobileSDK_UI

@@ -54,15 +54,13 @@ public:
     // The web page answers none of the customer's keys for a while: the flow's alert asks the
     // customer to wait for it or to cancel the payment; `pageWaitChosen` follows the first.
     Q_INVOKABLE void showPageNotResponding();
-    // The web page told as not responding answered: the alert goes, if shown, and
-    // `noticeWentByItself` follows.
+    // The web page told as not responding answered: the notice, if shown, says so and leads back
+    // to the page.
     Q_INVOKABLE void pageRespondsAgain();
 
 Q_SIGNALS:
     void pageMessageAnswered();
     void pageWaitChosen();
-    // The notice that the web page did not respond went by itself: `text` tells the customer.
-    void noticeWentByItself(const QString& text);
     // Sent once per write of the whole state.
     void stateChanged();
 };

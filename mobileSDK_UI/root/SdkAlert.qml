@@ -7,8 +7,8 @@ import mobileSDK_UI
 // whole window on Qt's popup layer with the theme's dim behind it, wherever it is declared (a
 // form in a list row included). Its parts are named after the alert: "<name>Title",
 // "<name>Message", "<name>Buttons", "<name>Button<index>".
-// It keeps the keyboard while open: focus moves to its default button as it opens, Tab stays
-// among its buttons, Escape presses its cancel button (with none, it closes the alert when the
+// It keeps the keyboard while open: focus moves to its default button as it opens, Tab and the
+// arrows stay among its buttons, Escape presses its cancel button (with none, it closes the alert when the
 // close policy allows), and focus goes back where it was when it closes.
 // When another alert's content takes its place while it is open (`contentReplaced()`), it
 // ignores presses for a moment, since they were meant for the alert before: meanwhile its buttons
@@ -68,8 +68,31 @@ T.Dialog {
         // Once the new buttons are made; the notice is told after the button has been spoken. A
         // screen reader says the alert's title and message as the notice's context, so the notice
         // itself says the title alone.
-        Qt.callLater(() => KeyboardFocus.focusDefaultButton(buttonRow, alert.defaultButtonIndex));
+        // An alert that has closed meanwhile keeps its hands off the focus.
+        Qt.callLater(() => {
+            if (alert.opened)
+                KeyboardFocus.focusDefaultButton(buttonRow, alert.defaultButtonIndex);
+        });
         replacementNotice.tell(alert.title);
+    }
+
+    // Focuses the button `step` places after the focused one (before it when negative), round the
+    // row; false when no button has the focus.
+    function focusButtonBeside(step) {
+        const count = alert.buttons.length;
+        let focused = -1;
+        for (let i = 0; i < buttonRow.children.length; ++i) {
+            if (buttonRow.children[i].activeFocusOnTab && buttonRow.children[i].activeFocus)
+                focused = buttonRow.children[i].index;
+        }
+        if (focused < 0)
+            return false;
+        for (let i = 0; i < buttonRow.children.length; ++i) {
+            const child = buttonRow.children[i];
+            if (child.activeFocusOnTab && child.index === (focused + step + count) % count)
+                child.forceActiveFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+        }
+        return true;
     }
 
     function press(index) {
@@ -198,6 +221,12 @@ T.Dialog {
         spacing: Theme.smallSpacing
         padding: Theme.middleSpacing
         layoutDirection: Qt.LeftToRight
+        // Arrows move among the buttons as Tab and Shift+Tab do, round from the last to the first.
+        Keys.onPressed: event => {
+            const step = event.key === Qt.Key_Right || event.key === Qt.Key_Down ? 1
+                       : event.key === Qt.Key_Left || event.key === Qt.Key_Up ? -1 : 0;
+            event.accepted = step !== 0 && event.modifiers === Qt.NoModifier && alert.focusButtonBeside(step);
+        }
         Keys.onEscapePressed: event => {
             if (alert.cancelButtonIndex >= 0)
                 alert.press(alert.cancelButtonIndex);

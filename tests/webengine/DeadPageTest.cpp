@@ -3,7 +3,7 @@
 // nothing of the dead page is left for a screen reader to ask about, the page's alert goes with
 // the page, the failure takes the focus and is spoken once, in words that say what happened, also
 // after a close warning that was open, and one key leaves; and a page that does not respond is
-// told once, in a notice that goes when it answers. Runs where a screen reader is on
+// told once, in a notice that says so when it answers and leads back to it. Runs where a screen reader is on
 // (with-a-screen-reader.sh).
 #include <csignal>
 
@@ -318,11 +318,11 @@ TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbou
 
 // The customer types into the bank's code field as the page stops answering (its renderer
 // stopped): the notice that it does not respond takes the focus in a dialog and is heard once,
-// Wait first; once the page answers again the notice goes by itself, the focus is back in the
-// code field, heard there, and the customer is told once that the page responds again and that
-// the keys are back on it. Before, the page was ended in the notice's place, and then its going
-// was not told.
-TEST(ScreenReader, ABanksPageThatDoesNotRespondIsHeardOnceAndItsNoticeGoesWhenItAnswers) {
+// Wait first; once the page answers again the notice says so, told once, with the focus on Back
+// to the page, which leads back into the code field, heard there. Before, the page was ended in
+// the notice's place; then the notice went by itself, told only after the page had been read, so
+// that a Return meant for it sent the bank's form.
+TEST(ScreenReader, ABanksPageThatDoesNotRespondIsHeardOnceAndItsNoticeSaysSoWhenItAnswers) {
     const PagesOfTheFlow pages(pageWithACodeField());
     const QString wait = QStringLiteral("Wait");
     for (const auto& row : pages.rows) {
@@ -359,16 +359,28 @@ TEST(ScreenReader, ABanksPageThatDoesNotRespondIsHeardOnceAndItsNoticeGoesWhenIt
         QTest::qWait(1'500);
 
         ::kill(renderer, SIGCONT);
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.viewModel().alertShown(); })) << "the notice stayed";
+        const QString back = QStringLiteral("Back to the page");
+        const QString answered = QStringLiteral("Page responding again");
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.heard(back); })) << "the page's answer was not heard";
+        EXPECT_EQ(on.flow.viewModel().alertTitle(), answered);
+        EXPECT_EQ(on.flow.viewModel().alertMessage().toString(), row.respondingAgainWords);
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return listener.timesAnnounced(answered) > 0; }))
+            << "the page's answer was not told";
+        EXPECT_EQ(listener.timesHeard(QLatin1String(kCodeField)), fieldFocused) << "the notice left before it was told";
+        // Once the moment in which the notice's new button takes no press has passed.
+        auto* alert = on.view->property("alert").value<QObject*>();
+        ASSERT_NE(alert, nullptr);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return alert->property("takesPresses").toBool(); }));
+        on.shown.key(Qt::Key_Return);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.flow.viewModel().alertShown(); })) << "Back to the page did not lead back";
         EXPECT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(QLatin1String(kCodeField)) > fieldFocused; }))
             << "the focus did not come back to the code field";
-        EXPECT_TRUE(zelvo::test::waitFor([&] { return listener.timesAnnounced(row.respondingAgainWords) > 0; }))
-            << "the notice's going was not told";
         // Long enough for a second telling, were there one, to be heard as well.
         QTest::qWait(1'500);
         const Heard heard = listener.stop();
         EXPECT_EQ(heard.spoken(wait), 1) << "the notice is not spoken once:\n" << heard.told();
-        EXPECT_EQ(std::count(heard.announced.begin(), heard.announced.end(), row.respondingAgainWords), 1);
+        EXPECT_EQ(heard.spoken(back), 1) << "the answer is not spoken once:\n" << heard.told();
+        EXPECT_EQ(std::count(heard.announced.begin(), heard.announced.end(), answered), 1);
         EXPECT_TRUE(on.flow.finishes.empty());
     }
 }

@@ -52,7 +52,7 @@ public:
         std::function<void(RootHarness&)> showPage;
         QString stoppedWords;
         QString notRespondingWords;
-        // Told when the notice that it does not respond went by itself.
+        // What the notice that it did not respond says once it answers.
         QString respondingAgainWords;
     };
 
@@ -67,12 +67,12 @@ public:
         rows = {
             {"the 3-D Secure page", [this](RootHarness& flow) { showChallenge(flow); },
              failureHeard("The bank's page stopped working. Close it and try again."),
-             QStringLiteral("The bank's page is not responding. You can wait for it or cancel the payment."),
-             QStringLiteral("The bank's page is responding again. You are back on the page.")},
+             QStringLiteral("The bank's page is not responding. What you type is kept for it. You can wait for it or cancel the payment."),
+             QStringLiteral("The bank's page is responding again. What you typed is kept for it.")},
             {"the payment page", [this](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank_}); },
              failureHeard("The payment page stopped working. Close it and try again."),
-             QStringLiteral("The payment page is not responding. You can wait for it or cancel the payment."),
-             QStringLiteral("The payment page is responding again. You are back on the page.")},
+             QStringLiteral("The payment page is not responding. What you type is kept for it. You can wait for it or cancel the payment."),
+             QStringLiteral("The payment page is responding again. What you typed is kept for it.")},
         };
     }
 
@@ -191,6 +191,16 @@ struct FlowOnThePage {
         ASSERT_NE(gate, nullptr) << "no key gate";
         gate->setProperty("answerTimeout", answer);
         gate->setProperty("silenceTimeout", silence);
+    }
+    // Once the page told as not responding has answered, the notice says so: Return on its Back
+    // to the page, once it takes presses, leads the keys back into the page.
+    bool backToThePage() {
+        if (!zelvo::test::waitFor([&] { return alertShown() && flow.viewModel().alertTitle() == QLatin1String("Page responding again"); }) ||
+            !zelvo::test::waitFor([&] { return alertTakesPresses(); })) {
+            return false;
+        }
+        shown.key(Qt::Key_Return);
+        return zelvo::test::waitFor([&] { return !alertShown() && keysInThePage(); });
     }
     bool takesPresses() const {
         auto* navigation = view->property("navigation").value<QQuickItem*>();

@@ -274,8 +274,9 @@ const char* name(Busy busy) {
 
 // The code typed into a page whose script is busy a while reaches it whole and in order once it
 // answers, with the Return that sends it: no failure is left in the customer's way, the notice
-// goes by itself, and the page sends the code on. Before, the digits typed while it was busy
-// were dropped without a word (the page sent "123"), and a page busy past the notice was ended.
+// says that the page answered and leads back to it, and the page sends the code on. Before, the
+// digits typed while it was busy were dropped without a word (the page sent "123"), and a page
+// busy past the notice was ended.
 TEST(SlowPage, EveryKeyTypedIntoABusyBanksPageReachesItInOrderAndThePaymentGoesOn) {
     ShownFlows shown;
     ASSERT_TRUE(shown.active);
@@ -338,6 +339,9 @@ TEST(SlowPage, EveryKeyTypedIntoABusyBanksPageReachesItInOrderAndThePaymentGoesO
             EXPECT_EQ(on.title(), QStringLiteral("code:123")) << "a key went to the busy page";
 
             later->give(tazu::test::ScriptedReply::html("ok"));
+            if (busy == Busy::PastTheNotice) {
+                ASSERT_TRUE(on.backToThePage()) << "the notice of the page that answered did not lead back to it";
+            }
             ASSERT_TRUE(zelvo::test::waitFor([&] { return pages.server().requestCount("/return") > sentBefore; }))
                 << "the page never sent the code: " << on.title().toStdString();
             EXPECT_EQ(sentCode(pages), QStringLiteral("123456"));
@@ -375,11 +379,10 @@ struct BusyPastTheNotice {
         // is never taken for a silent one.
         on.gateTimes(zelvo::test::kEventBoundMs, kHour);
     }
-    // The page answers; the notice goes by itself and the keys are back in the page.
+    // The page answers; the notice says so, and leads back to the page.
     void letThePageGo() {
         later->give(tazu::test::ScriptedReply::html("ok"));
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.alertShown(); })) << "the notice stayed";
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.keysInThePage(); })) << "the page did not get the keys back";
+        ASSERT_TRUE(on.backToThePage()) << "the notice of the page that answered did not lead back to it";
     }
     QObject& gate() const { return *keyGateOf(*on.page); }
     // How often the page sent its form in this flow.
@@ -423,31 +426,37 @@ TEST(SlowPage, DigitsTypedWhileTheNoticeShowsReachTheBanksPageInOrder) {
     }
 }
 
-// The notice goes by itself as the page answers, while the customer reaches for Wait: a Return
-// that comes within the moment after is the notice's, and does not send the bank's form; the
-// code typed on is sent whole by the next. Before, that Return sent the form a digit short.
-TEST(SlowPage, AReturnJustAfterTheNoticeWentByItselfDoesNotSendTheBanksForm) {
+// The page answers while its notice shows, and the customer, who has not yet heard so, presses
+// Return a moment later, meaning Wait: the notice, which now says that the page responds again,
+// takes it (Back to the page, or nothing while its new button takes no press), and the bank's
+// form is not sent; the code typed on is sent whole by the next Return on the page. Before, the
+// notice went by itself, and a Return 0.6 s to 1 s later sent the form a digit short.
+TEST(SlowPage, AReturnAfterThePageAnsweredUnderItsNoticeNeverSendsTheBanksForm) {
     ShownFlows shown;
     ASSERT_TRUE(shown.active);
     const PagesOfTheFlow pages(kSlowChallenge);
-    for (const auto& row : pages.rows) {
-        SCOPED_TRACE(row.what);
-        BusyPastTheNotice busy(pages, row, shown);
-        busy.reachTheNotice();
-        if (HasFatalFailure()) return;
-        // The moment after the notice went lasts as long as the test needs.
-        busy.gate().setProperty("noticeArrival", zelvo::test::kEventBoundMs);
-        busy.letThePageGo();
-        if (HasFatalFailure()) return;
-        busy.on.shown.key(Qt::Key_Return);
-
-        busy.gate().setProperty("noticeArrival", 0);
-        busy.on.shown.key(Qt::Key_5);
-        ASSERT_TRUE(zelvo::test::waitFor([&] { return busy.on.title() == QLatin1String("code:12345") || busy.timesSent() > 0; }))
-            << busy.on.title().toStdString();
-        ASSERT_EQ(busy.timesSent(), 0U) << "the Return meant for the notice sent the form";
-        EXPECT_EQ(busy.sendWithReturn(), QStringLiteral("12345"));
-        EXPECT_EQ(busy.timesSent(), 1U);
+    for (const int afterMs : {600, 1200}) {
+        for (const auto& row : pages.rows) {
+            SCOPED_TRACE(std::string(row.what) + ", Return " + std::to_string(afterMs) + " ms after the answer");
+            BusyPastTheNotice busy(pages, row, shown);
+            busy.reachTheNotice();
+            if (HasFatalFailure()) return;
+            busy.gate().setProperty("noticeArrival", 0);
+            busy.later->give(tazu::test::ScriptedReply::html("ok"));
+            ASSERT_TRUE(zelvo::test::waitFor([&] {
+                return busy.on.flow.viewModel().alertTitle() == QLatin1String("Page responding again");
+            })) << "the page's answer was not told";
+            QTest::qWait(afterMs);
+            busy.on.shown.key(Qt::Key_Return);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return busy.on.keysInThePage() || busy.on.alertTakesPresses(); }));
+            if (busy.on.alertShown()) ASSERT_TRUE(busy.on.backToThePage());
+            busy.on.shown.key(Qt::Key_5);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return busy.on.title() == QLatin1String("code:12345") || busy.timesSent() > 0; }))
+                << busy.on.title().toStdString();
+            ASSERT_EQ(busy.timesSent(), 0U) << "the Return meant for the notice sent the form";
+            EXPECT_EQ(busy.sendWithReturn(), QStringLiteral("12345"));
+            EXPECT_EQ(busy.timesSent(), 1U);
+        }
     }
 }
 

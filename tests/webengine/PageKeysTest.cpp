@@ -1,6 +1,8 @@
 // Keys typed into a bank's page in the real engine go only where the customer typed them: what
-// was typed into a page that leaves for another document never reaches that document, whatever
-// its site, and a page that takes every key still lets the keys out by F6, as browsers do.
+// was typed into a page (or a frame of it) that leaves for another document never reaches that
+// document, whatever its site; a page the customer sees gets every key typed into it, however it
+// is built and whatever it starts doing once shown; and a page that takes every key still lets
+// the keys out by F6, as browsers do.
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 
 #include "Platform/qt/ItemTree.h"
 #include "tests/webengine/FlowPages.h"
+#include "tests/webengine/NextPages.h"
 #include "tests/webengine/PageScreens.h"
 
 namespace mobileSDK_UI::test {
@@ -129,6 +132,138 @@ TEST(LeavingPage, KeysTypedIntoABanksPageThatLeavesNeverReachTheNextPage) {
                 EXPECT_FALSE(on.alertShown()) << on.flow.viewModel().alertTitle().toStdString();
             }
         }
+    }
+}
+
+// The customer types the code's first digit into the bank's page, which goes on to a page that
+// paints nothing of its own; once it shows, every letter typed reaches its field. Before, each
+// of them was taken for a key typed into the page before and dropped. (ThreeDSecureFlow has
+// Escape there ask to close the flow.)
+TEST(QuietPage, KeysTypedIntoAPageThatPaintsNothingOfItsOwnReachIt) {
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    for (const auto& [nextPage, how] : {std::pair{kFramedFieldPage, "its field in a frame"},
+                                       std::pair{kSeeThroughPage, "its body drawn with no opacity"}}) {
+        const PagesOfTheFlow pages(challengeLeavingFor("/next"));
+        pages.server().on("/next", tazu::test::ScriptedReply::html(nextPage));
+        pages.server().on("/framed-field", tazu::test::ScriptedReply::html(kFramedField));
+        for (const auto& row : pages.rows) {
+            SCOPED_TRACE(std::string(row.what) + " leaving for a page with " + how);
+            FlowOnThePage on(pages, row, shown);
+            ASSERT_NE(on.page, nullptr) << "the page never showed";
+            const PatientKeys patient(*on.page);
+            ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+            on.shown.key(Qt::Key_1);
+            ASSERT_TRUE(on.pageMakes(QStringLiteral("next:ready"))) << on.title().toStdString();
+            for (const Qt::Key letter : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_E, Qt::Key_F}) on.shown.key(letter);
+            EXPECT_TRUE(on.pageMakes(QStringLiteral("next:abcdef"))) << "keys typed into the page were lost: " << on.title().toStdString();
+        }
+    }
+}
+
+// A next page that paints its heading and its focused field and, as soon as they are on the
+// screen, runs a long script (held by the test): what the customer types into the field they see
+// reaches it once the script is done, every letter, in every run. Before, the letters were taken
+// for keys typed into the page before whenever the engine's answer that the page had shown came
+// only after the script, and dropped: in about one run of three. (The engine puts a new document
+// on the screen with the frame after the one that painted it, once that frame's turn is done: one
+// whose script starts within its first frame's turn is not on the screen until the script ends,
+// and keys typed meanwhile are the page before's, as LeavingPage has it.)
+constexpr const char* kBusyOnceShownPage = R"html(<html><head><title>next:</title></head>
+<body><h1>Enter the code</h1><input id="field" autofocus><script>
+const field = document.getElementById("field");
+field.oninput = () => document.title = "next:" + field.value;
+new PerformanceObserver((list, observer) => {
+  observer.disconnect();
+  requestAnimationFrame(() => setTimeout(() => {
+    const request = new XMLHttpRequest();
+    request.open("GET", "/busy", false);
+    try { request.send(); } catch (e) {}
+  }));
+}).observe({type: "paint", buffered: true});
+</script></body></html>)html";
+
+TEST(BusyOnceShownPage, EveryLetterTypedWhileItsScriptRunsReachesIt) {
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    const PagesOfTheFlow pages(challengeLeavingFor("/next"));
+    pages.server().on("/next", tazu::test::ScriptedReply::html(kBusyOnceShownPage));
+    for (int run = 1; run <= 4; ++run) {
+        for (const auto& row : pages.rows) {
+            SCOPED_TRACE(std::string(row.what) + ", run " + std::to_string(run));
+            auto later = std::make_shared<tazu::test::LaterReply>();
+            pages.server().on("/busy", tazu::test::ScriptedReply::waitFor(later));
+            FlowOnThePage on(pages, row, shown);
+            ASSERT_NE(on.page, nullptr) << "the page never showed";
+            const PatientKeys patient(*on.page);
+            ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+            on.shown.key(Qt::Key_1);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); })) << "the next page never painted";
+            for (const Qt::Key letter : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D}) on.shown.key(letter);
+            later->give(tazu::test::ScriptedReply::html(""));
+            EXPECT_TRUE(on.pageMakes(QStringLiteral("next:abcd"))) << "letters typed into the page were lost: " << on.title().toStdString();
+        }
+    }
+}
+
+// A bank's page whose code field is in a frame of another site, which at the first digit goes to
+// a document held before its first frame until its server answers "/busy"; each tells the page
+// what it met, and the page tells it in its title.
+std::string pageWithAFrameFrom(const std::string& origin) {
+    return std::string("<html><head><title>") + zelvo::test::kShownTitle + R"html(</title></head>
+<body style="margin:0"><iframe src=")html" + origin + R"html(/frame" style="border:0;width:100%;height:120px"></iframe>
+<script>addEventListener("message", event => document.title = event.data);</script></body></html>)html";
+}
+constexpr const char* kFrameLeaving = R"html(<html><body style="margin:0"><input id="code"><script>
+const code = document.getElementById("code");
+code.onfocus = () => parent.postMessage("focus:code", "*");
+code.oninput = () => { parent.postMessage("code:" + code.value, "*"); location.href = "/next-frame"; };
+</script></body></html>)html";
+constexpr const char* kBusyNextFrame = R"html(<html><head><script>
+let seen = "";
+addEventListener("keydown", event => { seen += event.key; parent.postMessage("next:" + seen, "*"); }, true);
+const request = new XMLHttpRequest();
+request.open("GET", "/busy", false);
+try { request.send(); } catch (e) {}
+</script></head><body><input id="field"><script>
+document.getElementById("field").focus();
+requestAnimationFrame(() => setTimeout(() => parent.postMessage("next:" + seen, "*")));
+</script></body></html>)html";
+
+// The customer types the code into a frame of the bank's page, which at the first digit goes to
+// another document, held before its first frame: what they type meanwhile was typed into the
+// frame's first document and never reaches the next one, which gets only the keys typed into it
+// once it shows. Before, the frame's next document got every letter typed into the one before.
+TEST(FramePage, KeysTypedIntoAFrameThatLeavesNeverReachItsNextDocument) {
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    tazu::test::TestHttpsServer elsewhere;
+    const PagesOfTheFlow pages(pageWithAFrameFrom("https://pay.elsewhere.test:" + std::to_string(elsewhere.port())));
+    elsewhere.on("/frame", tazu::test::ScriptedReply::html(kFrameLeaving));
+    elsewhere.on("/next-frame", tazu::test::ScriptedReply::html(kBusyNextFrame));
+    for (const auto& row : pages.rows) {
+        SCOPED_TRACE(row.what);
+        auto later = std::make_shared<tazu::test::LaterReply>();
+        elsewhere.on("/busy", tazu::test::ScriptedReply::waitFor(later));
+        FlowOnThePage on(pages, row, shown);
+        ASSERT_NE(on.page, nullptr) << "the page never showed";
+        const PatientKeys patient(*on.page);
+        ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the frame: " << on.title().toStdString();
+        on.shown.key(Qt::Key_1);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); })) << "the frame's next document never came";
+
+        for (const Qt::Key letter : {Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_E}) on.shown.key(letter);
+        later->give(tazu::test::ScriptedReply::html(""));
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title().startsWith(QLatin1String("next:")); })) << on.title().toStdString();
+        // Typed into the next document once it shows, again until one reaches it.
+        bool reached = false;
+        for (int typed = 0; typed < zelvo::test::kEventBoundMs / kRetypeMs && !reached; ++typed) {
+            on.shown.key(Qt::Key_Z);
+            reached = QTest::qWaitFor([&] { return on.title().endsWith(QLatin1Char('z')); }, kRetypeMs);
+        }
+        ASSERT_TRUE(reached) << "no key typed into the frame's next document reached it: " << on.title().toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^next:z+$")).match(on.title()).hasMatch())
+            << "keys typed into the frame's document reached its next one: " << on.title().toStdString();
     }
 }
 

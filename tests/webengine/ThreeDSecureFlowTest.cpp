@@ -18,6 +18,7 @@
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
 #include "tests/support/qt/PatientFlow.h"
+#include "tests/webengine/NextPages.h"
 #include "tests/webengine/PageScreens.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
@@ -521,6 +522,64 @@ TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
     window.close();
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
     EXPECT_EQ(results->front().status(), PaymentStatus::ClosedByUser);
+}
+
+// The issuer's page of a code field that, at the code's first digit, goes on to `next`.
+std::string acsPageLeavingFor(const std::string& next) {
+    return R"html(<!DOCTYPE html>
+<html><head><title>loading</title></head><body style="margin:0">
+<input id="code" style="position:absolute;left:20px;top:20px;width:240px;height:30px"><script>
+const code = document.getElementById("code");
+code.onfocus = () => document.title = "focused:code";
+code.oninput = () => location.href = ")html" + next + R"html(";
+requestAnimationFrame(() => requestAnimationFrame(() => document.title = "ready"));
+</script></body></html>
+)html";
+}
+
+// The issuer's page goes on, at the code's first digit, to a page that paints nothing of its own:
+// every letter typed into it once it shows reaches its field, and Escape there, which it does not
+// use, asks "Cancel this payment?" as on every other screen. Before, each of those keys was taken
+// for a key typed into the page before and dropped, and Escape did nothing.
+TEST(ThreeDSecureFlow, KeysReachAQuietIssuersPageAndEscapeThereAsksToClose) {
+    for (const auto& [nextPage, how] : {std::pair{mobileSDK_UI::test::kFramedFieldPage, "its field in a frame"},
+                                       std::pair{mobileSDK_UI::test::kSeeThroughPage, "its body drawn with no opacity"}}) {
+        SCOPED_TRACE(how);
+        tazu::test::TestHttpsServer next;
+        next.on("/next", ScriptedReply::html(nextPage));
+        next.on("/framed-field", ScriptedReply::html(mobileSDK_UI::test::kFramedField));
+        tazu::test::ScriptedProvider provider(acsPageLeavingFor("https://acs.example.test:" + std::to_string(next.port()) + "/next"));
+        auto results = std::make_shared<std::vector<PaymentResult>>();
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
+        QQuickWindow window;
+        ASSERT_TRUE(shownForTheKeys(window));
+        sdk.presentPayment(&window, zelvo::test::providerOptions(), [results](const PaymentResult& result) { results->push_back(result); });
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+        QQuickItem* page = waitForTheReadyIssuersPage(window);
+        ASSERT_NE(page, nullptr);
+        const auto title = [&] { return page->property("title").toString(); };
+        const auto press = [&](Qt::Key key) {
+            QWindow* typedInto = QGuiApplication::focusWindow();
+            QTest::keyClick(typedInto ? typedInto : &window, key);
+        };
+        for (int tab = 0; tab < 4 && title() != QStringLiteral("focused:code"); ++tab) {
+            press(Qt::Key_Tab);
+            zelvo::test::waitFor([&] { return title() == QStringLiteral("focused:code"); }, 30'000);
+        }
+        ASSERT_EQ(title(), QStringLiteral("focused:code")) << "Tab never reached the page";
+        press(Qt::Key_1);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return title() == QStringLiteral("next:ready"); })) << title().toStdString();
+        for (const Qt::Key letter : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) press(letter);
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return title() == QStringLiteral("next:abc"); }))
+            << "keys typed into the page were lost: " << title().toStdString();
+        auto* root = zelvo::test::flowRootViewModel(window);
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return root->alertShown(); })) << "Escape in the page did nothing";
+
+        window.close();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
+        EXPECT_EQ(results->front().status(), PaymentStatus::ClosedByUser);
+    }
 }
 
 }  // namespace

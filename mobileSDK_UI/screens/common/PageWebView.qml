@@ -11,8 +11,9 @@ import mobileSDK_UI
 // the process. Destroying the view takes those objects along. It is made again for the next page.
 // A page that answers none of the customer's keys for a while (its renderer busy or hung) is told
 // as not responding in the flow's alert, where the customer chooses to wait for it or to cancel
-// the payment; the alert goes by itself once the page answers, and the page keeps all that was
-// typed. Only the customer's choice ends it: the flow ends, and its view and renderer go with it.
+// the payment; once the page answers the alert says so and leads back to it, and the page keeps
+// all that was typed. Only the customer's choice ends it: the flow ends, and its view and
+// renderer go with it.
 // A key the page leaves unused (Escape, say) goes on to the screen and the sheet around it, as a
 // key that no control takes does on every other screen. F6 leaves any page, one that takes every
 // key too: a screen reader tells the way the first time the keys come into each page.

@@ -1,12 +1,13 @@
 // The keys of a web page that answers late or not at all, with a stand-in for the page whose
 // answers the test gives: nothing typed on it is lost or reordered while the customer stays on
 // it, Escape, Tab and Shift+Tab leave it once it is silent, it is told as not responding only
-// while the keys are in it, the notice takes only the keys it uses, nothing typed into one
-// document reaches the next, and F6 leaves a page whatever it does with keys. The real engine's
-// pages meet the same in tests/webengine.
+// while the keys are in it, the notice takes only the keys it uses and stays once the page
+// answers, nothing typed before a document showed reaches it, and F6 leaves a page whatever it
+// does with keys. The real engine's pages meet the same in tests/webengine.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +104,12 @@ Window {
 
 constexpr int kHour = 3'600'000;
 
+// The wall clock's time, as the page tells when it was first shown.
+double now() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()); }
+// A page shown before the test began.
+const double kLongAgo = now() - kHour;
+constexpr double kNotShown = INFINITY;
+
 class Scene {
 public:
     Scene() {
@@ -136,10 +144,24 @@ public:
     void type(const char* text) {
         for (const char* c = text; *c; ++c) type(static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')), Qt::NoModifier, QString(QLatin1Char(*c)));
     }
-    // The page's document `document` answers the last question, having shown something or not.
-    void answer(int document = 1, bool shown = true) const { answer(count("lastAsk"), document, shown); }
-    void answer(int ask, int document, bool shown) const {
-        QMetaObject::invokeMethod(gate, "pageAnswered", Q_ARG(int, ask), Q_ARG(QVariant, QVariant(document)), Q_ARG(bool, shown));
+    // The page's document, shown first at `shownAt`, answers the last question; its focus is
+    // in a frame or not.
+    void answer(double shownAt = kLongAgo, bool keysInFrame = false) const { answer(count("lastAsk"), shownAt, keysInFrame); }
+    void answer(int ask, double shownAt, bool keysInFrame = false) const {
+        QMetaObject::invokeMethod(gate, "pageAnswered", Q_ARG(int, ask), Q_ARG(bool, true), Q_ARG(double, shownAt),
+                                  Q_ARG(bool, keysInFrame));
+    }
+    // A frame's document tells of itself on the page's console.
+    bool tell(const QString& line) const {
+        bool told = false;
+        QMetaObject::invokeMethod(gate, "documentTold", Q_RETURN_ARG(bool, told), Q_ARG(QString, line));
+        return told;
+    }
+    // A document that shows from now on: keys typed from here on are typed into it.
+    double showsNow() const {
+        const double shownAt = now() + 1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return now() >= shownAt; }));
+        return shownAt;
     }
     // Runs what is due now: timers of no length and moves of the focus, each in its turn.
     static void settle() {
@@ -301,56 +323,129 @@ TEST(PageKeyGate, TheNoticeTakesOnlyTheKeysItUsesAndWhatElseIsTypedWaitsForThePa
     EXPECT_EQ(scene.text("given"), QString()) << "given while the notice had the keys";
     QMetaObject::invokeMethod(scene.alert, "close");
     scene.item("page")->forceActiveFocus();
-    ASSERT_TRUE(scene.waitFor([&] { return !scene.text("given").isEmpty(); }));
+    Scene::settle();
+    scene.answer();
     EXPECT_EQ(scene.text("given"), QStringLiteral("123<ret>4<bs>5"));
 }
 
-// A key that presses a button and reaches the window within a moment of the notice going by
-// itself was meant for the notice: it never reaches the page, nor does its release. Typing goes
-// on to the page, and after that moment every key does. Before, a Return meant for Wait sent
-// the page's form.
-TEST(PageKeyGate, AButtonsKeyJustAfterTheNoticeWentByItselfNeverActsOnThePage) {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
-        SCOPED_TRACE(key);
-        Scene scene;
-        ASSERT_TRUE(scene.keysInThePage());
-        scene.timeouts(0, 0);
-        scene.type("1");
-        ASSERT_TRUE(scene.waitFor([&] { return scene.count("told") == 1; }));
-        scene.gate->setProperty("noticeArrival", kHour);
-        scene.answer();
-        ASSERT_EQ(scene.count("respondingAgain"), 1);
-        ASSERT_EQ(scene.text("given"), QStringLiteral("1"));
-        scene.type(key);
-        scene.type("2");
-        scene.answer();
-        EXPECT_EQ(scene.text("given"), QStringLiteral("12")) << "the notice's key reached the page";
-        EXPECT_EQ(scene.text("passedOn"), QString());
-        EXPECT_EQ(scene.text("released"), QStringLiteral("12"));
+// Once the page answers, the notice keeps the keys until the customer goes back to the page: a
+// key that presses a button is the notice's, whenever it comes, and what else is typed meanwhile
+// waits for the page with the rest. Before, the notice went by itself, and a Return meant for
+// Wait sent the page's form.
+TEST(PageKeyGate, OnceThePageAnswersTheNoticeKeepsTheKeysUntilTheCustomerGoesBack) {
+    Scene scene;
+    ASSERT_TRUE(scene.keysInThePage());
+    scene.timeouts(0, 0);
+    scene.gate->setProperty("noticeArrival", 0);
+    scene.type("1");
+    ASSERT_TRUE(scene.waitFor([&] { return scene.count("told") == 1; }));
+    QMetaObject::invokeMethod(scene.alert, "open");
+    Scene::settle();
+    scene.timeouts(kHour, kHour);
+    scene.answer();
+    ASSERT_EQ(scene.count("respondingAgain"), 1);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) scene.type(key);
+    scene.type("2");
+    Scene::settle();
+    EXPECT_EQ(scene.text("alertGot"), QStringLiteral("<ret><space><esc>"));
+    EXPECT_EQ(scene.text("given"), QString()) << "given while the notice had the keys";
 
-        scene.gate->setProperty("noticeArrival", 0);
-        scene.type(Qt::Key_Return);
-        scene.answer();
-        EXPECT_EQ(scene.text("given"), QStringLiteral("12<ret>"));
-    }
+    QMetaObject::invokeMethod(scene.alert, "close");
+    scene.item("page")->forceActiveFocus();
+    Scene::settle();
+    scene.answer();
+    EXPECT_EQ(scene.text("given"), QStringLiteral("12"));
+    EXPECT_EQ(scene.text("released"), QStringLiteral("12")) << "a release of the notice's key reached the page";
+    scene.type(Qt::Key_Return);
+    scene.answer();
+    EXPECT_EQ(scene.text("given"), QStringLiteral("12<ret>"));
+    EXPECT_EQ(scene.count("told"), 1);
 }
 
-// A key waits for the document it was typed into, the one that answered last: when another
-// document answers (the page went elsewhere), what waited is dropped, and only what is typed
-// into the new one reaches it. An answer to a question asked before the view's document changed
-// never counts, nor takes the notice away. Before, what waited reached whichever document
-// answered.
-TEST(PageKeyGate, KeysTypedIntoADocumentNeverReachTheNextOne) {
+// A key waits for the document the customer saw as they typed it: one typed into another
+// document, before the one that answers was first shown, is dropped, with its release, whenever
+// that comes; Escape, Tab and Shift+Tab among them do what they do on a page that does not
+// answer. A document that answers with nothing shown yet has none of the keys typed into another
+// so far; keys typed before any document showed wait for the first. A document that showed and
+// left before it was asked told of its showing. An answer to a question asked before the view's
+// document changed never counts, nor takes the notice away. Before, only which document answered
+// was known, and a document that painted nothing of its own lost every key.
+TEST(PageKeyGate, KeysTypedBeforeADocumentShowedNeverReachIt) {
     {
-        SCOPED_TRACE("another document answers");
+        SCOPED_TRACE("a document shown after the keys");
         Scene scene;
         ASSERT_TRUE(scene.keysInThePage());
         scene.type("12");
-        scene.answer(2);
+        const double shownAt = scene.showsNow();
+        scene.answer(shownAt);
         EXPECT_EQ(scene.text("given"), QString()) << "keys typed into one document reached the next";
         scene.type("3");
-        scene.answer(2);
+        scene.answer(shownAt);
         EXPECT_EQ(scene.text("given"), QStringLiteral("3"));
+        EXPECT_EQ(scene.text("released"), QStringLiteral("3"));
+    }
+    {
+        SCOPED_TRACE("before any document showed");
+        Scene scene;
+        ASSERT_TRUE(scene.ready);
+        scene.timeouts(kHour, kHour);
+        scene.item("page")->forceActiveFocus();
+        Scene::settle();
+        scene.answer(kNotShown);
+        scene.type("12");
+        scene.answer(kNotShown);
+        EXPECT_EQ(scene.text("given"), QString()) << "a key reached a document that showed nothing yet";
+        const int asked = scene.count("lastAsk");
+        const double shownAt = scene.showsNow();
+        ASSERT_TRUE(scene.tell(QStringLiteral("keyGuard page p1 shown %1").arg(shownAt, 0, 'f', 1)));
+        ASSERT_GT(scene.count("lastAsk"), asked) << "not asked as the page showed";
+        scene.answer(shownAt);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("12")) << "keys typed before the first document showed were lost";
+    }
+    {
+        SCOPED_TRACE("into a document that showed and left before it answered");
+        Scene scene;
+        ASSERT_TRUE(scene.ready);
+        scene.timeouts(kHour, kHour);
+        scene.item("page")->forceActiveFocus();
+        Scene::settle();
+        scene.answer(kNotShown);
+        ASSERT_TRUE(scene.tell(QStringLiteral("keyGuard page p1 shown %1").arg(scene.showsNow(), 0, 'f', 1)));
+        scene.showsNow();
+        scene.type("3");
+        scene.answer(scene.showsNow());
+        EXPECT_EQ(scene.text("given"), QString()) << "a key typed into one document reached the next";
+    }
+    {
+        SCOPED_TRACE("a document that has shown nothing yet");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        scene.type("5");
+        scene.answer(kNotShown);
+        scene.type("6");
+        scene.answer(kNotShown);
+        EXPECT_EQ(scene.text("given"), QString()) << "a key reached a document that showed nothing yet";
+        const double shownAt = scene.showsNow();
+        scene.type("7");
+        scene.answer(shownAt);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("7"));
+    }
+    for (const bool releasedBeforeTheAnswer : {true, false}) {
+        SCOPED_TRACE(releasedBeforeTheAnswer ? "a press dropped, released before the answer"
+                                             : "a press dropped, released after the answer");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(scene.window, &press);
+        const double shownAt = scene.showsNow();
+        if (releasedBeforeTheAnswer) QCoreApplication::sendEvent(scene.window, &release);
+        scene.answer(shownAt);
+        if (!releasedBeforeTheAnswer) QCoreApplication::sendEvent(scene.window, &release);
+        scene.type("8");
+        scene.answer(shownAt);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("8"));
+        EXPECT_EQ(scene.text("released"), QStringLiteral("8")) << "the page got a release without its press";
     }
     {
         SCOPED_TRACE("the document changes while the notice shows");
@@ -362,41 +457,97 @@ TEST(PageKeyGate, KeysTypedIntoADocumentNeverReachTheNextOne) {
         const int askedBefore = scene.count("lastAsk");
         QMetaObject::invokeMethod(scene.item("page"), "urlChanged");
         ASSERT_GT(scene.count("lastAsk"), askedBefore) << "not asked anew as the document changed";
-        scene.answer(askedBefore, 1, true);
+        scene.answer(askedBefore, kLongAgo);
         EXPECT_EQ(scene.count("respondingAgain"), 0) << "the document on its way out took the notice away";
         EXPECT_EQ(scene.text("given"), QString());
-        scene.answer(2);
+        scene.answer(scene.showsNow());
         EXPECT_EQ(scene.count("respondingAgain"), 1);
         EXPECT_EQ(scene.text("given"), QString()) << "keys typed into one document reached the next";
     }
-    {
-        SCOPED_TRACE("the next document has shown nothing yet");
+    struct Row {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focusedAfter;
+        const char* passedOn;
+    };
+    for (const Row& row : {Row{"Escape", Qt::Key_Escape, Qt::NoModifier, "page", "<esc>"},
+                           Row{"Tab", Qt::Key_Tab, Qt::NoModifier, "after", ""},
+                           Row{"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "before", ""}}) {
+        SCOPED_TRACE(std::string(row.what) + " typed before the document showed");
         Scene scene;
         ASSERT_TRUE(scene.keysInThePage());
-        scene.type("5");
-        scene.answer(2, false);
-        EXPECT_EQ(scene.text("given"), QString()) << "keys typed into one document reached the next";
-        // The page before is what is seen: what is typed now is that one's.
-        scene.type("6");
-        scene.answer(2, false);
-        EXPECT_EQ(scene.text("given"), QString()) << "a key reached a document that showed nothing yet";
+        scene.type("1");
+        scene.type(row.key, row.modifiers);
+        scene.answer(scene.showsNow());
+        Scene::settle();
+        EXPECT_TRUE(scene.focused(row.focusedAfter));
+        EXPECT_EQ(scene.text("passedOn"), QLatin1String(row.passedOn));
+        EXPECT_EQ(scene.text("given"), QString());
+    }
+}
+
+// A frame's documents cannot be asked, but tell when they were created and shown: while the
+// keys are in a frame, a key that waited while a frame's document was created reaches the page
+// only when that document had shown before the key was typed. Keys for the page's own document,
+// and keys typed once the page has answered since, are not the frames' concern. Other console
+// lines are no such telling.
+TEST(PageKeyGate, KeysInAFrameNeverReachAFramesDocumentThatCameAsTheyWaitedBeforeItShowed) {
+    const auto told = [](const char* id, const char* what, double at) {
+        return QStringLiteral("keyGuard frame %1 %2 %3").arg(QLatin1String(id), QLatin1String(what)).arg(at, 0, 'f', 1);
+    };
+    {
+        SCOPED_TRACE("a frame's next document busy before its first frame");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
         const int asked = scene.count("lastAsk");
-        ASSERT_TRUE(scene.waitFor([&] { return scene.count("lastAsk") > asked; })) << "never asked again";
-        scene.answer(2, true);
-        scene.type("7");
-        scene.answer(2, true);
-        EXPECT_EQ(scene.text("given"), QStringLiteral("7"));
+        ASSERT_TRUE(scene.tell(told("f2", "created", now())));
+        EXPECT_GT(scene.count("lastAsk"), asked) << "not asked as a frame's document came";
+        scene.type("23");
+        const double shownAt = scene.showsNow();
+        ASSERT_TRUE(scene.tell(told("f2", "shown", shownAt)));
+        scene.answer(kLongAgo, true);
+        EXPECT_EQ(scene.text("given"), QString()) << "keys typed into a frame's document reached its next one";
+        scene.type("9");
+        scene.answer(kLongAgo, true);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("9"));
     }
     {
-        SCOPED_TRACE("the next document is learnt as the view changes");
+        SCOPED_TRACE("a frame's document shown before the keys");
         Scene scene;
         ASSERT_TRUE(scene.keysInThePage());
-        QMetaObject::invokeMethod(scene.item("page"), "urlChanged");
-        scene.answer(2);
+        ASSERT_TRUE(scene.tell(told("f3", "created", now())));
+        ASSERT_TRUE(scene.tell(told("f3", "shown", now())));
+        scene.showsNow();
         scene.type("4");
-        scene.answer(2);
-        EXPECT_EQ(scene.text("given"), QStringLiteral("4")) << "a key typed into the new document was dropped";
+        scene.answer(kLongAgo, true);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("4"));
     }
+    {
+        SCOPED_TRACE("the keys in the page's own document");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        ASSERT_TRUE(scene.tell(told("f4", "created", now())));
+        scene.type("5");
+        scene.answer(kLongAgo, false);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("5"));
+    }
+    {
+        SCOPED_TRACE("a frame's document that never shows, once the page answered");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        ASSERT_TRUE(scene.tell(told("f5", "created", now())));
+        scene.answer(kLongAgo, true);
+        scene.showsNow();
+        scene.type("6");
+        scene.answer(kLongAgo, true);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("6"));
+    }
+    Scene scene;
+    ASSERT_TRUE(scene.ready);
+    EXPECT_FALSE(scene.tell(QStringLiteral("keyGuard is a word on a page")));
+    EXPECT_TRUE(scene.tell(QStringLiteral("keyGuard frame x shown never")));
+    EXPECT_TRUE(scene.tell(QStringLiteral("keyGuard page x created 12")));
 }
 
 // F6 and Shift+F6 take the keys from a page that takes every key (Tab too) to the controls after

@@ -140,6 +140,7 @@ struct PageShown {
     const char* what;
     std::function<void(RootHarness&)> show;
     QString told;
+    QString toldOnceItAnswers;
 };
 
 std::vector<PageShown> pagesShown() {
@@ -151,7 +152,8 @@ std::vector<PageShown> pagesShown() {
              flow.payEvent(PayEvent::OnThreeDSecure{std::make_shared<Page>("https://acs"), false, nullptr});
              EXPECT_EQ(flow.screen(), SDKScreen::ThreeDSecurePage);
          },
-         QStringLiteral("The bank's page is not responding. You can wait for it or cancel the payment.")},
+         QStringLiteral("The bank's page is not responding. What you type is kept for it. You can wait for it or cancel the payment."),
+         QStringLiteral("The bank's page is responding again. What you typed is kept for it.")},
         {"the payment page",
          [](RootHarness& flow) {
              const auto bank = method("bank", PaymentMethodType::Aps, "Bank");
@@ -161,7 +163,8 @@ std::vector<PageShown> pagesShown() {
              flow.dispatch(RootIntent::ApsScreenIntent{ApsScreenIntent::ExecutePayment});
              EXPECT_EQ(flow.screen(), SDKScreen::ApsPage);
          },
-         QStringLiteral("The payment page is not responding. You can wait for it or cancel the payment.")},
+         QStringLiteral("The payment page is not responding. What you type is kept for it. You can wait for it or cancel the payment."),
+         QStringLiteral("The payment page is responding again. What you typed is kept for it.")},
     };
 }
 
@@ -196,20 +199,35 @@ TEST(PageNotResponding, TheNoticeNamesThePageAndLeavesTheChoiceToTheCustomer) {
     }
 }
 
-// The notice goes by itself once the page answers, and only the notice: it never takes another
-// alert's place, never shows once the payment has its result, and goes when the result comes.
-TEST(PageNotResponding, TheNoticeGoesWhenThePageAnswersAndNeverCoversAnotherAlertOrTheResult) {
+// Once the page answers, the notice says so and stays until the customer goes back to the page
+// (also what Escape and the first focus choose) or cancels the payment: a key meant for the
+// notice never acts on the page. Only the notice changes: an answer never takes another alert's
+// place, the notice never shows once the payment has its result, and goes when the result comes.
+// Before, the notice went by itself, and a Return meant for Wait sent the bank's form.
+TEST(PageNotResponding, OnceThePageAnswersTheNoticeSaysSoUntilTheCustomerGoesBackAndNeverCoversAnotherAlertOrTheResult) {
     for (const auto& page : pagesShown()) {
         SCOPED_TRACE(page.what);
-        {
+        for (const int pressed : {0, 1}) {
+            SCOPED_TRACE(pressed == 0 ? "back to the page" : "cancel");
             RootHarness flow;
             page.show(flow);
             QSignalSpy waited(&flow.viewModel(), &RootViewModelProtocol::pageWaitChosen);
             flow.viewModel().showPageNotResponding();
             flow.viewModel().pageRespondsAgain();
-            EXPECT_FALSE(flow.viewModel().alertShown()) << "the notice stayed once the page answered";
+            ASSERT_TRUE(flow.viewModel().alertShown()) << "the notice went by itself";
+            EXPECT_EQ(flow.viewModel().alertTitle(), QStringLiteral("Page responding again"));
+            EXPECT_EQ(flow.viewModel().alertMessage().toString(), page.toldOnceItAnswers);
+            const auto buttons = flow.viewModel().alertButtons();
+            ASSERT_EQ(buttons.size(), 2);
+            EXPECT_EQ(buttons[0].toMap().value("text").toString(), QStringLiteral("Back to the page"));
+            EXPECT_TRUE(buttons[0].toMap().value("isCancel").toBool());
+            EXPECT_EQ(buttons[1].toMap().value("text").toString(), QStringLiteral("Cancel payment"));
+            EXPECT_TRUE(buttons[1].toMap().value("isDestructive").toBool());
+
+            ASSERT_TRUE(flow.press(pressed));
+            EXPECT_FALSE(flow.viewModel().alertShown());
             EXPECT_EQ(waited.count(), 0);
-            EXPECT_TRUE(flow.finishes.empty());
+            EXPECT_EQ(flow.finishes, pressed == 0 ? std::vector<std::string>{} : std::vector<std::string>{"byUser"});
         }
         {
             RootHarness flow;

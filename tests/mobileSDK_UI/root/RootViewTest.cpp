@@ -172,6 +172,15 @@ TEST_F(RootView, APictureOfThePageNotRespondingNotice) {
     EXPECT_TRUE(renderRoot(engine, flow.viewModel(), QStringLiteral("root-page-not-responding")));
 }
 
+// The same notice once the page answered: it says so, and leads back to the page.
+TEST_F(RootView, APictureOfThePageRespondingAgainNotice) {
+    RootHarness flow;
+    flow.initWith({cardMethod()});
+    flow.viewModel().showPageNotResponding();
+    flow.viewModel().pageRespondsAgain();
+    EXPECT_TRUE(renderRoot(engine, flow.viewModel(), QStringLiteral("root-page-responding-again")));
+}
+
 TEST_F(RootView, APictureOfTheCloseWarning) {
     auto options = std::make_shared<Options>();
     options->language = "en";
@@ -349,6 +358,65 @@ TEST_F(RootView, AnUnaskedAlertIgnoresAClickAsItOpensWithoutSayingSo) {
     EXPECT_EQ(textColourOf(*cancel), readyColour) << "the moment was shown";
     QTest::mouseClick(&shown.window, Qt::LeftButton, {}, centreOf(*cancel));
     EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"});
+}
+
+// The arrows move among an alert's buttons as Tab and Shift+Tab do, round from the last to the
+// first; the button they lead to shows its focus. Before, they were taken and did nothing.
+TEST_F(RootView, ArrowsMoveAmongAnAlertsButtonsAsTabDoes) {
+    RootHarness flow;
+    payWithANewCard(flow);
+    ShownRoot shown(engine, flow);
+    ASSERT_NE(shown.root, nullptr);
+    shown.clock.advanceBy(600);
+    flow.viewModel().showPageNotResponding();
+    shown.clock.advanceBy(600);
+    QObject* alert = shown.alert();
+    ASSERT_NE(alert, nullptr);
+    QQuickItem* wait = alertButton(*alert, QStringLiteral("alertButton0"));
+    QQuickItem* cancel = alertButton(*alert, QStringLiteral("alertButton1"));
+    ASSERT_TRUE(wait && cancel);
+    ASSERT_TRUE(wait->hasActiveFocus());
+    const std::pair<Qt::Key, QQuickItem*> moves[] = {{Qt::Key_Right, cancel}, {Qt::Key_Right, wait}, {Qt::Key_Left, cancel},
+                                                     {Qt::Key_Up, wait},     {Qt::Key_Down, cancel}, {Qt::Key_Down, wait}};
+    for (const auto& [key, to] : moves) {
+        shown.key(key);
+        EXPECT_TRUE(to->hasActiveFocus()) << "after key " << key;
+        EXPECT_TRUE(to->property("showsFocusRing").toBool());
+    }
+    EXPECT_TRUE(flow.viewModel().alertShown());
+    EXPECT_TRUE(flow.finishes.empty());
+}
+
+// As the page answers, the notice that it did not respond takes its new words in place: a
+// Return on its way does nothing for a moment, then presses the focused Back to the page, which
+// only closes it. Nothing the customer pressed ends the flow or reaches the page.
+TEST_F(RootView, TheNoticeOfAPageThatAnsweredTakesAReturnOnlyAfterAMomentAndLeadsBack) {
+    RootHarness flow;
+    payWithANewCard(flow);
+    ShownRoot shown(engine, flow);
+    ASSERT_NE(shown.root, nullptr);
+    shown.clock.advanceBy(600);
+    QSignalSpy waited(&flow.viewModel(), &RootViewModelProtocol::pageWaitChosen);
+    flow.viewModel().showPageNotResponding();
+    shown.clock.advanceBy(600);
+    flow.viewModel().pageRespondsAgain();
+    shown.clock.advanceBy(20);
+    QObject* alert = shown.alert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->property("title").toString(), QStringLiteral("Page responding again"));
+    QQuickItem* back = alertButton(*alert, QStringLiteral("alertButton0"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->hasActiveFocus());
+    QAccessibleInterface* backNode = QAccessible::queryAccessibleInterface(back);
+    ASSERT_NE(backNode, nullptr);
+    EXPECT_EQ(backNode->text(QAccessible::Name), QStringLiteral("Back to the page"));
+    shown.key(Qt::Key_Return);
+    EXPECT_TRUE(flow.viewModel().alertShown()) << "a Return on its way pressed the new button";
+    shown.clock.advanceBy(500);
+    shown.key(Qt::Key_Return);
+    EXPECT_FALSE(flow.viewModel().alertShown());
+    EXPECT_EQ(waited.count(), 0);
+    EXPECT_TRUE(flow.finishes.empty());
 }
 
 // A key meant for the processing screen that lands as the result takes its place does nothing

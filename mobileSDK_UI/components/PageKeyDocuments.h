@@ -1,0 +1,57 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include <QString>
+#include <QtGlobal>
+
+namespace mobileSDK_UI {
+
+// Which document of a web page a key typed into it is for (PageKeyGate's map tells the rule): the
+// answering document's only when typed after that document was shown, or before any of the
+// page's documents had shown (it waits for the first); and, while the keys are in a frame, only
+// when typed after every frame's document that came as the key waited had shown. A frame's
+// documents cannot be asked: they tell of themselves on the page's console, as the page's own
+// documents tell when they showed.
+class PageKeyDocuments {
+public:
+    // What a key keeps of the moment it was typed.
+    struct Typed {
+        // Milliseconds since the epoch.
+        qint64 at = 0;
+        // How many answers the page had given then.
+        int answersBefore = 0;
+    };
+    // How a line of the page's console told of a frame's document.
+    enum class Told { Nothing, NewFrameDocument, PageShown, Else };
+
+    Typed typedNow() const;
+    // Whether `typed` came while another document than the answering one, first shown at
+    // `shownAt` (milliseconds since the epoch, infinite while it has shown nothing), was on the
+    // screen; or, `keysInFrame`, before a frame's document that came as the key waited had shown.
+    bool typedBefore(const Typed& typed, double shownAt, bool keysInFrame) const;
+    // The page answered, its document first shown at `shownAt`. `oldestWaiting` is the smallest
+    // `answersBefore` of the keys still waiting: a frame's document that told of itself before
+    // then has no say over any key any more.
+    void answered(double shownAt, int oldestWaiting);
+    int answers() const { return answers_; }
+    // A line of the page's console: "keyGuard frame|page <id> created|shown <milliseconds since
+    // the epoch>".
+    Told tell(const QString& line);
+    void forgetFrames() { frames_.clear(); }
+
+private:
+    struct FrameDocument {
+        QString id;
+        double shownAt = 0;
+        int answersBefore = 0;
+    };
+
+    int answers_ = 0;
+    // When the first of the page's documents showed.
+    double firstPageShownAt_ = std::numeric_limits<double>::infinity();
+    std::vector<FrameDocument> frames_;
+};
+
+}  // namespace mobileSDK_UI
