@@ -542,11 +542,10 @@ requestAnimationFrame(() => requestAnimationFrame(() => document.title = "ready"
 // use, asks "Cancel this payment?" as on every other screen. Before, each of those keys was taken
 // for a key typed into the page before and dropped, and Escape did nothing.
 TEST(ThreeDSecureFlow, KeysReachAQuietIssuersPageAndEscapeThereAsksToClose) {
-    for (const auto& [nextPage, how] : {std::pair{mobileSDK_UI::test::kFramedFieldPage, "its field in a frame"},
-                                       std::pair{mobileSDK_UI::test::kSeeThroughPage, "its body drawn with no opacity"}}) {
-        SCOPED_TRACE(how);
+    // Its field in a frame (QuietPage has a page drawn with no opacity too).
+    {
         tazu::test::TestHttpsServer next;
-        next.on("/next", ScriptedReply::html(nextPage));
+        next.on("/next", ScriptedReply::html(mobileSDK_UI::test::kFramedFieldPage));
         next.on("/framed-field", ScriptedReply::html(mobileSDK_UI::test::kFramedField));
         tazu::test::ScriptedProvider provider(acsPageLeavingFor("https://acs.example.test:" + std::to_string(next.port()) + "/next"));
         auto results = std::make_shared<std::vector<PaymentResult>>();
