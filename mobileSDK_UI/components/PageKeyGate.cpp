@@ -132,7 +132,7 @@ bool PageKeyGate::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PageKeyGate::wait(const QKeyEvent& key) {
-    waiting_.push_back(WaitingKey{std::unique_ptr<QKeyEvent>(key.clone()), documents_.typedNow()});
+    waiting_.push_back(WaitingKey{std::unique_ptr<QKeyEvent>(key.clone()), documents_.typedNow(), asked_ + 1});
 }
 
 void PageKeyGate::ask() {
@@ -238,17 +238,25 @@ void PageKeyGate::waitForPage() {
 void PageKeyGate::giveWaitingKeys() {
     // While the notice has the keys, they are given once the keys are back in the page.
     if (!keysInPage()) return;
-    auto keys = std::move(waiting_);
-    waiting_.clear();
+    // The keys typed after the last answered question was asked wait for another: the keys given
+    // before them may have set the page to work that it has not answered through.
+    const auto unanswered = std::find_if(waiting_.begin(), waiting_.end(),
+                                         [&](const WaitingKey& key) { return key.question > answeredAsk_; });
+    std::vector<WaitingKey> keys(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(unanswered));
+    waiting_.erase(waiting_.begin(), unanswered);
     for (const auto& key : keys) {
         // Once a key has taken the focus out of the page, the keys after it are dropped.
-        if (!keysInPage()) return;
+        if (!keysInPage()) {
+            waiting_.clear();
+            return;
+        }
         // Through the window and its event filters, as a key the window gets: the sheet's own
         // handling of the keys for the page acts on it then.
         giving_ = true;
         QCoreApplication::sendEvent(window_, key.event.get());
         giving_ = false;
     }
+    if (!waiting_.empty() && keysInPage() && !asking_) ask();
 }
 
 void PageKeyGate::focusMoved() {

@@ -111,10 +111,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A key waiting for the page, and the moment it was typed.
+    // A key waiting for the page, the moment it was typed, and the first question asked after it.
     struct WaitingKey {
         std::unique_ptr<QKeyEvent> event;
         PageKeyDocuments::Typed typed;
+        int question = 0;
     };
 
     void watchWindow();

@@ -338,6 +338,8 @@ TEST(SlowPage, EveryKeyTypedIntoABusyBanksPageReachesItInOrderAndThePaymentGoesO
             EXPECT_TRUE(on.flow.finishes.empty());
             EXPECT_EQ(on.title(), QStringLiteral("code:123")) << "a key went to the busy page";
 
+            // The page answers from here on, and is never taken for a silent one.
+            on.gateTimes(zelvo::test::kEventBoundMs, kHour);
             later->give(tazu::test::ScriptedReply::html("ok"));
             if (busy == Busy::PastTheNotice) {
                 ASSERT_TRUE(on.backToThePage()) << "the notice of the page that answered did not lead back to it";

@@ -144,9 +144,14 @@ public:
     void type(const char* text) {
         for (const char* c = text; *c; ++c) type(static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')), Qt::NoModifier, QString(QLatin1Char(*c)));
     }
-    // The page's document, shown first at `shownAt`, answers the last question; its focus is
-    // in a frame or not.
-    void answer(double shownAt = kLongAgo, bool keysInFrame = false) const { answer(count("lastAsk"), shownAt, keysInFrame); }
+    // The page's document, shown first at `shownAt`, answers the last question, and each that
+    // the gate asks at once after it; its focus is in a frame or not.
+    void answer(double shownAt = kLongAgo, bool keysInFrame = false) const {
+        for (int asked = 0; asked != count("lastAsk");) {
+            asked = count("lastAsk");
+            answer(asked, shownAt, keysInFrame);
+        }
+    }
     void answer(int ask, double shownAt, bool keysInFrame = false) const {
         QMetaObject::invokeMethod(gate, "pageAnswered", Q_ARG(int, ask), Q_ARG(bool, true), Q_ARG(double, shownAt),
                                   Q_ARG(bool, keysInFrame));
@@ -215,6 +220,46 @@ TEST(PageKeyGate, KeysWaitForThePagesAnswerAndReachItInOrderHoweverLate) {
 }
 
 // Once the page is silent, Escape, Tab and Shift+Tab leave it (the first of them among the
+
+// A key typed while the page's answer for the key before it is on its way waits for a question
+// asked after it: the key given before may set the page to work for as long as it likes (a code's
+// second digit starts a script), and the key after it then meets a silent page as any other.
+// Before, one answer let both go: an Escape stayed in the busy page without asking to close, and
+// a digit in it without the notice.
+TEST(PageKeyGate, AKeyTypedWhileTheAnswerForTheKeyBeforeWasOnItsWayWaitsForAnotherAnswer) {
+    struct Row {
+        const char* what;
+        Qt::Key key;
+        const char* text;
+        const char* passedOn;
+        // The silence after which the page is told as not responding, and whether it was.
+        int silence;
+        int told;
+        const char* givenOnceTheScriptEnds;
+    };
+    const std::vector<Row> rows{
+        {"Escape", Qt::Key_Escape, "", "<esc>", kHour, 0, "2"},
+        {"a digit", Qt::Key_3, "3", "", 0, 1, "23"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        scene.timeouts(0, row.silence);
+        scene.type("2");
+        const int askedForTwo = scene.count("lastAsk");
+        scene.type(row.key, Qt::NoModifier, QLatin1String(row.text));
+        scene.answer(askedForTwo, kLongAgo);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("2"));
+        EXPECT_GT(scene.count("lastAsk"), askedForTwo) << "nothing asked the page after the key given";
+        Scene::settle();
+        EXPECT_EQ(scene.text("passedOn"), QLatin1String(row.passedOn));
+        EXPECT_EQ(scene.count("told"), row.told);
+        scene.answer();
+        Scene::settle();
+        EXPECT_EQ(scene.text("given"), QLatin1String(row.givenOnceTheScriptEnds));
+    }
+}
 // waiting keys as the answer time passes, later ones at once), and nothing typed before reaches
 // the page afterwards, whenever it answers.
 TEST(PageKeyGate, EscapeTabAndShiftTabLeaveASilentPageAndWhatWasTypedBeforeNeverReachesIt) {
