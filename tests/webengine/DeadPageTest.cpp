@@ -358,6 +358,10 @@ TEST(ScreenReader, ABanksPageThatDoesNotRespondIsHeardOnceAndItsNoticeSaysSoWhen
         // Long enough for a second focus move, were there one, to be told as well.
         QTest::qWait(1'500);
 
+        // Once told, the page is not told again while the test goes on, and a page that answers is
+        // never taken for a silent one.
+        gate->setProperty("answerTimeout", zelvo::test::kEventBoundMs);
+        gate->setProperty("silenceTimeout", zelvo::test::kEventBoundMs);
         ::kill(renderer, SIGCONT);
         const QString back = QStringLiteral("Back to the page");
         const QString answered = QStringLiteral("Page responding again");
