@@ -141,6 +141,16 @@ void PageKeyGate::ask() {
     if (!keysPassBy_ && !answerTimer_.isActive()) answerTimer_.start(answerTimeout_);
 }
 
+void PageKeyGate::askAnew() {
+    if (asking_) {
+        ask();
+    } else {
+        // Learns which document is there, so that keys typed into it wait for it; nothing waits
+        // for this answer.
+        Q_EMIT askPage(++asked_);
+    }
+}
+
 void PageKeyGate::answerLate() {
     keysPassBy_ = true;
     const auto out = std::find_if(waiting_.begin(), waiting_.end(),
@@ -222,11 +232,7 @@ bool PageKeyGate::documentTold(const QString& line) {
     if (told == PageKeyDocuments::Told::NewFrameDocument) {
         // Its page's answer, once it comes, tells whether the keys are in a frame; a page that
         // answers at once leaves the document no say over the keys typed after.
-        if (asking_) {
-            ask();
-        } else {
-            Q_EMIT askPage(++asked_);
-        }
+        askAnew();
     }
     return told != PageKeyDocuments::Told::Nothing;
 }
@@ -287,12 +293,7 @@ void PageKeyGate::focusMoved() {
 }
 
 void PageKeyGate::documentMayChange() {
-    if (asking_) {
-        ask();
-    } else {
-        // Learns which document is there, so that keys typed into it wait for it.
-        Q_EMIT askPage(++asked_);
-    }
+    askAnew();
     changedAt_ = asked_;
 }
 

@@ -122,6 +122,9 @@ private:
     bool keysInPage() const;
     void wait(const QKeyEvent& key);
     void ask();
+    // Asks again, so that only an answer from the document there now counts: what waited goes on
+    // waiting for it.
+    void askAnew();
     void answerLate();
     // Drops the waiting keys typed before the answering document was shown, or, while the keys
     // are in a frame, before a frame's document created as they waited had shown.
