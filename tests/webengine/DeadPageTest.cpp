@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -345,7 +346,7 @@ TEST(ScreenReader, ABanksPageThatDoesNotRespondIsHeardOnceAndItsNoticeSaysSoWhen
             if (zelvo::test::isOurRenderer(renderer)) ::kill(renderer, SIGCONT);
         });
         // The stopped page cannot answer: no wait races it.
-        QObject* gate = keyGateOf(*page);
+        const QPointer<QObject> gate = keyGateOf(*page);
         ASSERT_NE(gate, nullptr);
         gate->setProperty("answerTimeout", 0);
         gate->setProperty("silenceTimeout", 0);
@@ -360,6 +361,8 @@ TEST(ScreenReader, ABanksPageThatDoesNotRespondIsHeardOnceAndItsNoticeSaysSoWhen
 
         // Once told, the page is not told again while the test goes on, and a page that answers is
         // never taken for a silent one.
+        ASSERT_NE(gate, nullptr) << "the page went while its notice showed: " << on.flow.viewModel().alertTitle().toStdString()
+                                 << ", " << on.flow.finishes.size() << " completions";
         gate->setProperty("answerTimeout", zelvo::test::kEventBoundMs);
         gate->setProperty("silenceTimeout", zelvo::test::kEventBoundMs);
         ::kill(renderer, SIGCONT);
