@@ -24,6 +24,8 @@ ZelvoSDK::ZelvoSDK() : ZelvoSDK(ZELVO_DEFAULT_API_HOST, ZELVO_DEFAULT_WS_HOST) {
 ZelvoSDK::ZelvoSDK(std::shared_ptr<SDKInteractor> interactor) : interactor(std::move(interactor)) {
     // Before any flow's threads run, and before the host's first page unless it showed one already.
     offerWebPagesToAssistiveTechnology();
+    // Before the host's window shows, unless it showed one already.
+    makeQtQuickTypesKnown();
     sdkObjectMade();
 }
 

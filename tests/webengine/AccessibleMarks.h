@@ -24,4 +24,11 @@ inline bool listenerCaughtUp(QQuickWindow& window, const std::function<int()>& m
     });
 }
 
+// Waits until this process has learnt that a screen reader runs, as an application started on a
+// desktop where one runs already learns it in its first turns of the event loop, before its
+// window shows. False only when it never learns it within the bound a test waits.
+inline bool screenReaderKnown() {
+    return waitFor([] { return QAccessible::isActive(); });
+}
+
 }  // namespace zelvo::test

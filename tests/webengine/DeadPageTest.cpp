@@ -177,10 +177,21 @@ private:
     bool ready_ = false;
 };
 
-// The flows shown where a screen reader reads the pages: the engine builds their accessible trees,
-// as the SDK has it do in a host before the first page.
-struct ShownToAScreenReader : ShownFlows {
-    ShownToAScreenReader() { zelvoSDK::offerWebPagesToAssistiveTechnology(); }
+// A screen reader that runs as the application starts, and what the SDK object does in a host
+// before the host's window shows: the engine builds the pages' accessible trees, and Qt Quick's
+// types are known before its first item moves.
+struct ScreenReaderRunning {
+    ScreenReaderRunning() {
+        running = zelvo::test::screenReaderKnown();
+        zelvoSDK::offerWebPagesToAssistiveTechnology();
+        zelvoSDK::makeQtQuickTypesKnown();
+    }
+    bool running = false;
+};
+
+// The flows shown where a screen reader reads them.
+struct ShownToAScreenReader : ScreenReaderRunning, ShownFlows {
+    ShownToAScreenReader() { active = active && running; }
 };
 
 // One flow shown where a screen reader reads the pages, with the page of `row`.

@@ -208,7 +208,7 @@ std::string describe(const std::vector<Spoken>& spoken) {
 }
 
 // A card sale against the scripted provider, whose challenge is the page above, in a window the
-// size of a phone's screen.
+// size of a phone's screen, made in C++ and shown with a screen reader already running.
 struct ChallengeSale {
     explicit ChallengeSale(std::string page = kChallengePage) : provider(std::move(page)) {}
 
@@ -219,6 +219,7 @@ struct ChallengeSale {
     QQuickWindow window;
 
     bool shown() {
+        if (!zelvo::test::screenReaderKnown()) return false;
         window.resize(390, 844);
         window.show();
         return QTest::qWaitForWindowExposed(&window);
@@ -256,6 +257,11 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
     const PageInTree challenge = pageIn(nodes);
     EXPECT_TRUE(readsTheChallenge(challenge)) << "the challenge's controls are not read:\n" << describe(nodes);
     EXPECT_EQ(challenge.dialogs, std::vector<std::string>{"Verification by your bank"}) << describe(nodes);
+    // The sheet's own controls too: before, a window shown before any QML had loaded left every
+    // item of Qt Quick nameless (the SDK's Close read as a button without a name).
+    EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const AccessibleNode& node) {
+        return node.role == QStringLiteral("push button") && node.name == QStringLiteral("Close");
+    })) << describe(nodes);
     // What has the focus as the screen arrives is what is spoken first.
     EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const AccessibleNode& node) {
         return node.focused && node.name == QStringLiteral("Verification by your bank");
@@ -507,6 +513,7 @@ TEST(ScreenReader, ReachesNothingOfTheFrictionlessPageBehindTheSpinner) {
     ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions(),
                                                         {tazu::core::PaymentStatusInteractorImpl::kNotifyDelay}));
     QQuickWindow window;
+    ASSERT_TRUE(zelvo::test::screenReaderKnown());
     window.resize(390, 844);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, zelvo::test::kEventBoundMs));

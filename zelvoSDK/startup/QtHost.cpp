@@ -4,11 +4,16 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
+#include <QUrl>
+#include <QtQml/qqml.h>
 
 #include "Platform/qt/QtMainExecutor.h"
 #include "TazuCore/base/runtime/Runtime.h"
@@ -71,6 +76,17 @@ QQmlEngine* engineOf(QObject* object) { return object ? qmlEngine(object) : null
 }  // namespace
 
 std::shared_ptr<const tazu::core::Runtime> qtRuntime() { return hostObjects().runtime; }
+
+void makeQtQuickTypesKnown() {
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!application || QThread::currentThread() != application->thread()) return;
+    if (qmlTypeId("QtQuick", 2, 0, "Item") >= 0) return;
+    // Importing the module registers its types for every engine; this engine is needed for nothing
+    // else.
+    QQmlEngine engine;
+    QQmlComponent quick(&engine);
+    quick.setData("import QtQuick\nItem {}\n", QUrl());
+}
 
 void offerWebPagesToAssistiveTechnology() {
     static constexpr char kVariable[] = "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY";

@@ -24,6 +24,14 @@ std::shared_ptr<const tazu::core::Runtime> qtRuntime();
 // as on).
 void offerWebPagesToAssistiveTechnology();
 
+// Makes Qt Quick's QML types known now, when no QML has loaded them yet. The first time an item
+// of Qt Quick moves or takes the focus while a screen reader runs, Qt Quick looks up the type of
+// the `Accessible` properties and keeps the answer for the life of the process: asked before the
+// types are known (a window made in C++ shown before any QML), it never finds them again, and a
+// screen reader hears no name, role or focus of any item, the SDK's screens included. Called on
+// the GUI thread only; else it does nothing.
+void makeQtQuickTypesKnown();
+
 // The QML engine that builds the flow's views: the one behind the presenter when it has one
 // (so the views share the host's engine), else one of the SDK's own. The SDK's own engine is
 // made on first use and destroyed as the application object goes, before anything of Qt stops.
