@@ -317,7 +317,8 @@ TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbou
         zelvo::test::killTheRendererOnceShown([&] { return zelvo::test::webPageIn(view.get()); });
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(stoppedWords) > failureTold; }))
-            << "the failure was not heard";
+            << "the failure was not heard; it "
+            << (zelvo::test::shownItemNamed(view.get(), QStringLiteral("pageLoadError")) ? "shows" : "never showed");
         const auto [answer, documents] = listener.ask(QLatin1String(kCodeField));
         EXPECT_EQ(answer, "gone") << "a screen reader still reaches the dead page's code field";
         EXPECT_EQ(documents, 0) << "the dead page's document is still in the accessible tree";
