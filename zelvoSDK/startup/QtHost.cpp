@@ -77,10 +77,13 @@ QQmlEngine* engineOf(QObject* object) { return object ? qmlEngine(object) : null
 
 std::shared_ptr<const tazu::core::Runtime> qtRuntime() { return hostObjects().runtime; }
 
+bool onGuiThread() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
 void makeQtQuickTypesKnown() {
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!application || QThread::currentThread() != application->thread()) return;
-    if (qmlTypeId("QtQuick", 2, 0, "Item") >= 0) return;
+    if (!onGuiThread() || qmlTypeId("QtQuick", 2, 0, "Item") >= 0) return;
     // Importing the module registers its types for every engine; this engine is needed for nothing
     // else.
     QQmlEngine engine;

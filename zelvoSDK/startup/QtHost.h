@@ -24,6 +24,9 @@ std::shared_ptr<const tazu::core::Runtime> qtRuntime();
 // as on).
 void offerWebPagesToAssistiveTechnology();
 
+// Whether this runs on the GUI thread of a Qt GUI application.
+bool onGuiThread();
+
 // Makes Qt Quick's QML types known now, when no QML has loaded them yet. The first time an item
 // of Qt Quick moves or takes the focus while a screen reader runs, Qt Quick looks up the type of
 // the `Accessible` properties and keeps the answer for the life of the process: asked before the

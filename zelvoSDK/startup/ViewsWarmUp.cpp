@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QThread>
 
 #include "mobileSDK_UI/root/ViewWarmUp.h"
 #include "zelvoSDK/startup/QtHost.h"
@@ -19,11 +18,6 @@ struct WarmUpHold {
 WarmUpHold& hold() {
     static WarmUpHold shared;
     return shared;
-}
-
-bool onGuiThread() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-           QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 // The engine a flow over the host's first Qt Quick window would be built by; the SDK's own when
