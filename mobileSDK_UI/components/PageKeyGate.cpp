@@ -4,13 +4,13 @@
 #include <climits>
 #include <cmath>
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "Platform/qt/ItemTree.h"
+#include "Platform/qt/PageKeys.h"
 #include "mobileSDK_UI/components/PageWayOut.h"
 
 namespace mobileSDK_UI {
@@ -88,7 +88,7 @@ bool PageKeyGate::keysInPage() const {
 }
 
 bool PageKeyGate::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_ || giving_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+    if (watched != window_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
         return false;
     }
     auto& key = static_cast<QKeyEvent&>(*event);
@@ -256,13 +256,19 @@ void PageKeyGate::giveWaitingKeys() {
             waiting_.clear();
             return;
         }
-        // Through the window and its event filters, as a key the window gets: the sheet's own
-        // handling of the keys for the page acts on it then.
-        giving_ = true;
-        QCoreApplication::sendEvent(window_, key.event.get());
-        giving_ = false;
+        give(*key.event);
     }
     if (!waiting_.empty() && keysInPage() && !asking_) ask();
+}
+
+void PageKeyGate::give(QKeyEvent& key) {
+    if (isPress(key)) {
+        if (platform::PageKeyWatcher* watcher = platform::pageKeyWatcherAbove(*view_)) watcher->keyGiven(*view_, key);
+    }
+    const std::unique_ptr<QKeyEvent> form = platform::pageFormOf(key);
+    // Straight to the window, as the window system's key went on past its event filters: the
+    // filters, the host's application-wide ones too, saw the key as it was typed.
+    static_cast<QObject*>(window_.data())->event(form ? form.get() : &key);
 }
 
 void PageKeyGate::focusMoved() {

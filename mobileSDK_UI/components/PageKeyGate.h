@@ -133,6 +133,9 @@ private:
     template <typename Pick>
     void dropWaiting(Pick drop);
     void giveWaitingKeys();
+    // Gives `key` to the page, which has the keyboard's focus, as the sheet around it passes the
+    // page's keys on.
+    void give(QKeyEvent& key);
     void stopWaiting();
     Q_SLOT void focusMoved();
     // The view may show another document: what the page answers counts from a question asked now.
@@ -156,8 +159,6 @@ private:
     // The page did not answer in time: Escape, Tab and Shift+Tab no longer wait for it.
     bool keysPassBy_ = false;
     PageNoticeKeys notice_;
-    // A waiting key given to the page: the filter lets it through.
-    bool giving_ = false;
     int answerTimeout_ = 2000;
     int silenceTimeout_ = 3000;
     int noticeArrival_ = 500;

@@ -3,8 +3,9 @@
 // catches it there and goes on to its end.
 #include <memory>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
-
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -424,6 +425,30 @@ TEST(ThreeDSecureFlow, TheIssuersListIsChosenFromByMouseOrByKeys) {
     }
 }
 
+// A merchant's application-wide event filter: counts the key presses that reach its window,
+// Shift aside.
+class HostKeyFilter final : public QObject {
+public:
+    explicit HostKeyFilter(const QWindow& window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
+    ~HostKeyFilter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    HostKeyFilter(const HostKeyFilter&) = delete;
+    HostKeyFilter& operator=(const HostKeyFilter&) = delete;
+
+    int pressesSeen() const { return pressesSeen_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::KeyPress) return false;
+        // The test's Shift+Tab presses Shift first.
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Shift) ++pressesSeen_;
+        return false;
+    }
+
+private:
+    const QWindow& window_;
+    int pressesSeen_ = 0;
+};
+
 // The issuer's page of a keyboard customer: a code field that uses Escape itself, a list, a
 // button and Submit. Each control names itself in the page's title as it takes the focus.
 const std::string kKeyboardAcsPage = R"html(<!DOCTYPE html>
@@ -448,7 +473,9 @@ requestAnimationFrame(() => requestAnimationFrame(() => document.title = "ready"
 // A keyboard customer leaves the issuer's page as any other screen: Escape that the page does not
 // use asks "Cancel this payment?", and "Continue payment" gives the page its focus back where it
 // was; Tab past the page's last control reaches the sheet's Close, and Shift+Tab from there goes
-// back to that control. The host's window has a Tab stop of its own, as a merchant's has.
+// back to that control. The host's window has a Tab stop of its own, as a merchant's has, and the
+// host's application-wide event filter sees each key once, whether the page or the sheet took
+// it. Before, it saw each key given to the page twice, and Escape three times.
 TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
     tazu::test::ScriptedProvider provider(kKeyboardAcsPage);
     // Held by the completion too: a flow still shown when the test stops early ends later.
@@ -467,9 +494,12 @@ TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
     auto* close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
     ASSERT_NE(close, nullptr);
     auto* root = zelvo::test::flowRootViewModel(window);
+    const HostKeyFilter hostFilter(window);
+    int pressed = 0;
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWindow* typedInto = QGuiApplication::focusWindow();
         QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
+        ++pressed;
     };
     const auto pageMakes = [&](const QString& expected) {
         return zelvo::test::waitFor([&] { return title() == expected; });
@@ -518,6 +548,7 @@ TEST(ThreeDSecureFlow, KeysLeaveTheIssuersPageAsOnEveryOtherScreen) {
         << "the page did not get the focus back";
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(pageMakes(QStringLiteral("focused:resend"))) << title().toStdString();
+    EXPECT_EQ(hostFilter.pressesSeen(), pressed) << "the host's filter saw keys more than once";
 
     window.close();
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));

@@ -11,6 +11,7 @@
 
 #include "Platform/qt/Accessibility.h"
 #include "Platform/qt/ItemTree.h"
+#include "Platform/qt/PageKeys.h"
 #include "Platform/qt/WebPageNarrator.h"
 
 namespace zelvoSDK {
@@ -178,20 +179,19 @@ bool ContainerView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ContainerView::passToPage(QQuickItem& page, const QKeyEvent& key) {
-    narrator_->keyGiven(&page, isTabKey(key));
-    if (isTabKey(key)) {
-        // The page moves its own focus; at its end it passes the focus on (see keepFocus).
-        pageTabForward_ = isForwardTab(key);
+    const std::unique_ptr<QKeyEvent> form = platform::pageFormOf(key);
+    if (!form) {
+        keyGiven(page, key);
         return false;
     }
-    if (key.key() != Qt::Key_Escape || key.text().isEmpty()) return false;
-    // The engine hands a key with text to the page as a character too, and Escape's character
-    // always counts as used there: the page would never give Escape back, even one it leaves
-    // alone. Without its text the page still sees Escape, and gives back only what it did not use.
-    QKeyEvent bare(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
-                   key.nativeModifiers(), QString(), key.isAutoRepeat(), key.count());
-    QCoreApplication::sendEvent(window_, &bare);
+    QCoreApplication::sendEvent(window_, form.get());
     return true;
+}
+
+void ContainerView::keyGiven(QQuickItem& page, const QKeyEvent& key) {
+    narrator_->keyGiven(&page, isTabKey(key));
+    // The page moves its own focus; at its end it passes the focus on (see keepFocus).
+    if (isTabKey(key)) pageTabForward_ = isForwardTab(key);
 }
 
 // Keys that no control of the flow took stop here, short of the host's items.

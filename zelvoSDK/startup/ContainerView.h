@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include "Platform/qt/PageKeys.h"
+
 class QKeyEvent;
 class QPropertyAnimation;
 
@@ -28,7 +30,7 @@ namespace zelvoSDK {
 // The same holds for assistive technology: while shown, the host's items are not offered to it;
 // within a web page it hears the control that Tab reaches (a list with its choice) and the choice
 // that a key makes.
-class ContainerView final : public QQuickItem {
+class ContainerView final : public QQuickItem, public platform::PageKeyWatcher {
 public:
     // Takes the root view; follows the size of `window`'s content.
     ContainerView(QQuickWindow& window, std::unique_ptr<QQuickItem> rootView,
@@ -43,6 +45,8 @@ public:
     void removeAtOnce();
 
     QQuickItem* rootView() const { return rootView_; }
+
+    void keyGiven(QQuickItem& page, const QKeyEvent& key) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
