@@ -57,6 +57,13 @@ std::string pageWithAnAlert() {
            "\"), 0);</script></body></html>";
 }
 
+// The item that has Qt Quick's focus, as a failure's message names it.
+// The engine's own items are built without C++ type information: read unchecked.
+__attribute__((no_sanitize("vptr"))) std::string focusNamed(const QQuickItem* item) {
+    if (item == nullptr) return "nothing";
+    return std::string(item->metaObject()->className()) + " '" + item->objectName().toStdString() + "'";
+}
+
 struct Heard {
     // The names of the nodes that gained the focus, in order: what a screen reader spoke.
     std::vector<QString> focused;
@@ -131,6 +138,11 @@ public:
             if (line.startsWith(QStringLiteral("documents\t"))) answer.second = line.mid(10).toInt();
         }
         return answer;
+    }
+    // What the reader printed so far, for a failure's message.
+    std::string soFar() {
+        readMore();
+        return parse().told();
     }
     // How often `text` was told without a focus move so far.
     int timesAnnounced(const QString& text) {
@@ -314,11 +326,20 @@ TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbou
         ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(QLatin1String(kCodeField)) > fieldFocused; }))
             << "the code field never had the focus";
 
+        std::string focusTrail;
+        const QMetaObject::Connection trail = QObject::connect(&shown.window, &QQuickWindow::activeFocusItemChanged, &shown.window, [&] {
+            focusTrail += "  " + focusNamed(shown.window.activeFocusItem()) + "\n";
+        });
+        const std::shared_ptr<void> trailEnds(nullptr, [trail](void*) { QObject::disconnect(trail); });
         zelvo::test::killTheRendererOnceShown([&] { return zelvo::test::webPageIn(view.get()); });
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(zelvo::test::waitFor([&] { return listener.timesHeard(stoppedWords) > failureTold; }))
             << "the failure was not heard; it "
-            << (zelvo::test::shownItemNamed(view.get(), QStringLiteral("pageLoadError")) ? "shows" : "never showed");
+            << (zelvo::test::shownItemNamed(view.get(), QStringLiteral("pageLoadError")) ? "shows" : "never showed")
+            << "; the window is " << (shown.window.isActive() ? "active" : "not active") << ", its focus on "
+            << focusNamed(shown.window.activeFocusItem()) << " after:\n"
+            << focusTrail << "heard:\n"
+            << listener.soFar();
         const auto [answer, documents] = listener.ask(QLatin1String(kCodeField));
         EXPECT_EQ(answer, "gone") << "a screen reader still reaches the dead page's code field";
         EXPECT_EQ(documents, 0) << "the dead page's document is still in the accessible tree";
