@@ -451,7 +451,9 @@ TEST(SlowPage, AReturnAfterThePageAnsweredUnderItsNoticeNeverSendsTheBanksForm) 
             QTest::qWait(afterMs);
             busy.on.shown.key(Qt::Key_Return);
             ASSERT_TRUE(zelvo::test::waitFor([&] { return busy.on.keysInThePage() || busy.on.alertTakesPresses(); }));
-            if (busy.on.alertShown()) ASSERT_TRUE(busy.on.backToThePage());
+            if (busy.on.alertShown()) {
+                ASSERT_TRUE(busy.on.backToThePage());
+            }
             busy.on.shown.key(Qt::Key_5);
             ASSERT_TRUE(zelvo::test::waitFor([&] { return busy.on.title() == QLatin1String("code:12345") || busy.timesSent() > 0; }))
                 << busy.on.title().toStdString();
