@@ -29,9 +29,9 @@ void PageKeyDocuments::answered(double shownAt, int oldestWaiting) {
 }
 
 PageKeyDocuments::Told PageKeyDocuments::tell(const QString& line) {
-    static const QLatin1String kTold("keyGuard ");
-    if (!line.startsWith(kTold)) return Told::Nothing;
-    const QStringList parts = line.mid(kTold.size()).split(QLatin1Char(' '));
+    const QString prefix = QLatin1String("keyGuard ") + mark_ + QLatin1Char(' ');
+    if (!line.startsWith(prefix)) return Told::Nothing;
+    const QStringList parts = line.mid(prefix.size()).split(QLatin1Char(' '));
     if (parts[0] != QLatin1String("page") && parts[0] != QLatin1String("frame")) return Told::Nothing;
     bool isTime = false;
     const double at = parts.size() == 4 ? parts[3].toDouble(&isTime) : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -13,9 +14,12 @@ namespace mobileSDK_UI {
 // page's documents had shown (it waits for the first); and, while the keys are in a frame, only
 // when typed after every frame's document that came as the key waited had shown. A frame's
 // documents cannot be asked: they tell of themselves on the page's console, as the page's own
-// documents tell when they showed.
+// documents tell when they showed, in lines that carry a mark only the SDK's script knows.
 class PageKeyDocuments {
 public:
+    // `mark`: what the page's documents carry in each line they tell of themselves with.
+    explicit PageKeyDocuments(QString mark) : mark_(std::move(mark)) {}
+
     // What a key keeps of the moment it was typed.
     struct Typed {
         // Milliseconds since the epoch.
@@ -26,6 +30,7 @@ public:
     // How a line of the page's console told of a frame's document.
     enum class Told { Nothing, NewFrameDocument, PageShown, Else };
 
+    const QString& mark() const { return mark_; }
     Typed typedNow() const;
     // Whether `typed` came while another document than the answering one, first shown at
     // `shownAt` (milliseconds since the epoch, infinite while it has shown nothing), was on the
@@ -36,8 +41,8 @@ public:
     // then has no say over any key any more.
     void answered(double shownAt, int oldestWaiting);
     int answers() const { return answers_; }
-    // A line of the page's console: "keyGuard frame|page <id> created|shown <milliseconds since
-    // the epoch>".
+    // A line of the page's console: "keyGuard <mark> frame|page <id> created|shown <milliseconds
+    // since the epoch>". A line without the mark is the page's own.
     Told tell(const QString& line);
     void forgetFrames() { frames_.clear(); }
 
@@ -48,6 +53,7 @@ private:
         int answersBefore = 0;
     };
 
+    QString mark_;
     int answers_ = 0;
     // When the first of the page's documents showed.
     double firstPageShownAt_ = std::numeric_limits<double>::infinity();

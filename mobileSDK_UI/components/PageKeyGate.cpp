@@ -4,10 +4,12 @@
 #include <climits>
 #include <cmath>
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 
 #include "Platform/qt/ItemTree.h"
 #include "Platform/qt/PageKeys.h"
@@ -34,9 +36,16 @@ __attribute__((no_sanitize("vptr"))) void follow(QQuickItem& view, const char* n
     }
 }
 
+// A mark no page can guess: 128 random bits.
+QString newMark() {
+    QString mark;
+    for (int part = 0; part < 4; ++part) mark += QString::number(QRandomGenerator::system()->generate(), 36);
+    return mark;
+}
+
 }  // namespace
 
-PageKeyGate::PageKeyGate(QObject* parent) : QObject(parent) {
+PageKeyGate::PageKeyGate(QObject* parent) : QObject(parent), documents_(newMark()) {
     answerTimer_.setSingleShot(true);
     silenceTimer_.setSingleShot(true);
     connect(&answerTimer_, &QTimer::timeout, this, &PageKeyGate::answerLate);
@@ -44,7 +53,7 @@ PageKeyGate::PageKeyGate(QObject* parent) : QObject(parent) {
         // Not while the customer is elsewhere: told once the keys come back and still go unanswered.
         if (!keysInPage()) return;
         notice_.told();
-        Q_EMIT notResponding();
+        Q_EMIT notResponding(typedIntoNothing_);
     });
 }
 
@@ -65,6 +74,15 @@ __attribute__((no_sanitize("vptr"))) void PageKeyGate::setView(QQuickItem* view)
     }
     watchWindow();
     Q_EMIT viewChanged();
+}
+
+QString PageKeyGate::guardScript() const {
+    static const QString guard = [] {
+        QFile file(QStringLiteral(":/qt/qml/mobileSDK_UI/resources/scripts/key-guard.js"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    Q_ASSERT(!guard.isEmpty());
+    return QStringLiteral("const keyGuardMark = \"%1\";\n").arg(documents_.mark()) + guard;
 }
 
 void PageKeyGate::watchWindow() {
@@ -173,21 +191,36 @@ void PageKeyGate::pageAnswered(int ask, bool answered, double shownAt, bool keys
     // the keys go.
     if (ask < changedAt_ || !answered) return;
     answeredAsk_ = std::max(answeredAsk_, ask);
-    dropKeysTypedBefore(shownAt, keysInFrame);
+    const bool typed = std::any_of(waiting_.begin(), waiting_.end(), [](const WaitingKey& key) { return isPress(*key.event); });
+    const bool dropped = dropKeysTypedBefore(shownAt, keysInFrame);
+    typedLost_ = typedLost_ || dropped;
+    // The notice that the page responds again still shows, and what waited for the page was typed
+    // into a document that has gone: the notice says so now.
+    if (dropped && notice_.answered()) Q_EMIT respondingAgain(true);
+    // Typed into the page while none of its documents is on the screen: it went nowhere.
+    if (!std::isfinite(shownAt) && typed && keysInPage()) typedIntoNothing_ = true;
     int oldest = INT_MAX;
     for (const WaitingKey& key : waiting_) oldest = std::min(oldest, key.typed.answersBefore);
     documents_.answered(shownAt, oldest);
     if (ask != asked_ || !asking_) return;
     asking_ = false;
+    if (!std::isfinite(shownAt) && typedIntoNothing_ && keysInPage()) {
+        // The page answers with nothing of its own on the screen: what is typed goes nowhere. It
+        // counts as silent from the first such key until a document of it shows.
+        if (!keysPassBy_ && !answerTimer_.isActive() && !silenceTimer_.isActive()) answerTimer_.start(answerTimeout_);
+        return;
+    }
+    typedIntoNothing_ = false;
     keysPassBy_ = false;
     answerTimer_.stop();
     silenceTimer_.stop();
-    if (notice_.pageAnswered()) Q_EMIT respondingAgain();
+    if (notice_.pageAnswered()) Q_EMIT respondingAgain(typedLost_);
+    typedLost_ = false;
     // What waits then was typed before any document showed: it goes once the first has.
     if (std::isfinite(shownAt)) giveWaitingKeys();
 }
 
-void PageKeyGate::dropKeysTypedBefore(double shownAt, bool keysInFrame) {
+bool PageKeyGate::dropKeysTypedBefore(double shownAt, bool keysInFrame) {
     const auto typedBefore = [&](const WaitingKey& key) { return documents_.typedBefore(key.typed, shownAt, keysInFrame); };
     const auto out = std::find_if(waiting_.begin(), waiting_.end(), [&](const WaitingKey& key) {
         return typedBefore(key) && isPress(*key.event) && leavesPage(*key.event);
@@ -195,23 +228,26 @@ void PageKeyGate::dropKeysTypedBefore(double shownAt, bool keysInFrame) {
     if (out != waiting_.end() && keysInPage()) {
         // Typed into a document that has gone, or before any showed: it does what it does on a
         // page that does not answer.
+        const bool typedBeforeIt = std::any_of(waiting_.begin(), out, [](const WaitingKey& key) { return isPress(*key.event); });
         const std::unique_ptr<QKeyEvent> key = std::move(out->event);
         waiting_.clear();
         leavePage(*window_, *view_, *key);
-        return;
+        return typedBeforeIt;
     }
-    dropWaiting(typedBefore);
+    return dropWaiting(typedBefore) > 0;
 }
 
 template <typename Pick>
-void PageKeyGate::dropWaiting(Pick drop) {
+std::size_t PageKeyGate::dropWaiting(Pick drop) {
     std::vector<int> presses;
+    std::size_t dropped = 0;
     std::vector<WaitingKey> kept;
     for (WaitingKey& key : waiting_) {
         const int code = key.event->key();
         if (isPress(*key.event)) {
             if (drop(key)) {
                 presses.push_back(code);
+                ++dropped;
                 continue;
             }
         } else if (const auto press = std::find(presses.begin(), presses.end(), code); press != presses.end()) {
@@ -224,11 +260,12 @@ void PageKeyGate::dropWaiting(Pick drop) {
     }
     waiting_ = std::move(kept);
     droppedPresses_.insert(droppedPresses_.end(), presses.begin(), presses.end());
+    return dropped;
 }
 
 bool PageKeyGate::documentTold(const QString& line) {
     const PageKeyDocuments::Told told = documents_.tell(line);
-    if (told == PageKeyDocuments::Told::PageShown && !waiting_.empty() && !asking_) ask();
+    if (told == PageKeyDocuments::Told::PageShown && (!waiting_.empty() || typedIntoNothing_) && !asking_) ask();
     if (told == PageKeyDocuments::Told::NewFrameDocument) {
         // Its page's answer, once it comes, tells whether the keys are in a frame; a page that
         // answers at once leaves the document no say over the keys typed after.
@@ -307,6 +344,7 @@ void PageKeyGate::rendererEnded() { stopWaiting(); }
 
 __attribute__((no_sanitize("vptr"))) void PageKeyGate::stopWaiting() {
     waiting_.clear();
+    typedIntoNothing_ = false;
     documents_.forgetFrames();
     asking_ = false;
     keysPassBy_ = false;

@@ -75,6 +75,10 @@ class PageKeyGate : public QObject {
     Q_PROPERTY(int answerTimeout MEMBER answerTimeout_)
     Q_PROPERTY(int silenceTimeout MEMBER silenceTimeout_)
     Q_PROPERTY(int noticeArrival MEMBER noticeArrival_)
+    // The script to run in each document of the page, its frames' too, as it is created, in a world
+    // of the view's own: it drops the keys that reach its document before it showed, and tells the
+    // gate of its document on the console with a mark of this gate's own.
+    Q_PROPERTY(QString guardScript READ guardScript CONSTANT)
 
 public:
     explicit PageKeyGate(QObject* parent = nullptr);
@@ -84,13 +88,14 @@ public:
 
     QQuickItem* view() const { return view_; }
     void setView(QQuickItem* view);
+    QString guardScript() const;
 
     // The page answered question `ask` (false: the question reached no document). `shownAt` is
     // when the answering document was first shown, in milliseconds since the epoch; infinite
     // while it has shown nothing yet. `keysInFrame`: its focus is in one of its frames.
     Q_INVOKABLE void pageAnswered(int ask, bool answered, double shownAt, bool keysInFrame);
     // A line of the page's console: true when it was one of the page's documents telling of
-    // itself ("keyGuard page|frame <id> created|shown <milliseconds since the epoch>").
+    // itself ("keyGuard <mark> page|frame <id> created|shown <milliseconds since the epoch>").
     Q_INVOKABLE bool documentTold(const QString& line);
     // The customer chose to wait for the page told as not responding.
     Q_INVOKABLE void waitForPage();
@@ -100,10 +105,14 @@ Q_SIGNALS:
     // Ask the page question `ask`, and call `pageAnswered(ask, ...)` with its answer.
     void askPage(int ask);
     // The page answered neither the customer's keys nor their arrival for `answerTimeout` +
-    // `silenceTimeout`, while the keys are in it.
-    void notResponding();
-    // The page told as not responding answered.
-    void respondingAgain();
+    // `silenceTimeout`, while the keys are in it; or answered, but with none of its documents on
+    // the screen, for as long from the first key typed into it (`typedLost`: what was typed
+    // reached nothing, and what is typed now reaches no document that shows later either).
+    void notResponding(bool typedLost);
+    // The page told as not responding answered with a document on the screen. `typedLost`: some of
+    // what was typed since never reaches it, typed into a document that has gone or that had not
+    // shown; the rest reaches it once the keys are back in it.
+    void respondingAgain(bool typedLost);
     // The keys came into the page from elsewhere in its window.
     void keysEntered();
 
@@ -127,11 +136,13 @@ private:
     void askAnew();
     void answerLate();
     // Drops the waiting keys typed before the answering document was shown, or, while the keys
-    // are in a frame, before a frame's document created as they waited had shown.
-    void dropKeysTypedBefore(double shownAt, bool keysInFrame);
-    // Drops the waiting keys that `drop` picks; a press whose release still comes takes it along.
+    // are in a frame, before a frame's document created as they waited had shown: true when a key
+    // the customer pressed for the page was among them.
+    bool dropKeysTypedBefore(double shownAt, bool keysInFrame);
+    // Drops the waiting keys that `drop` picks, and tells how many presses; a press whose release
+    // still comes takes it along.
     template <typename Pick>
-    void dropWaiting(Pick drop);
+    std::size_t dropWaiting(Pick drop);
     void giveWaitingKeys();
     // Gives `key` to the page, which has the keyboard's focus, as the sheet around it passes the
     // page's keys on.
@@ -158,6 +169,10 @@ private:
     bool keysWereInPage_ = false;
     // The page did not answer in time: Escape, Tab and Shift+Tab no longer wait for it.
     bool keysPassBy_ = false;
+    // The page answers, but keys typed into it go into a document that has shown nothing.
+    bool typedIntoNothing_ = false;
+    // Since the page last answered with what waited for it given, a key typed for it was dropped.
+    bool typedLost_ = false;
     PageNoticeKeys notice_;
     int answerTimeout_ = 2000;
     int silenceTimeout_ = 3000;

@@ -19,6 +19,8 @@ public:
     bool waited();
     // The keys are back in the page, whatever the notice said.
     void keysBack() { state_ = State::None; }
+    // The notice says that the page responds again, and still has the keys.
+    bool answered() const { return state_ == State::Answered; }
     bool silent() const { return state_ == State::Silent; }
     // Whether `key`, reaching the window while `focused` has the keys, waits for the page: it was
     // pressed on the page before the notice showed (within `arrivalMs` of it), or is typed while the

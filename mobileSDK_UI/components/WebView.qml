@@ -38,11 +38,14 @@ WebEngineView {
     signal failed(string url, string message)
     // The page's renderer ended; `failed` follows.
     signal rendererEnded
-    // The page answered none of the customer's keys for a while; it goes on as it is until the
+    // The page answered none of the customer's keys for a while, or answered with nothing of its
+    // own on the screen (`typedLost`: what was typed reached nothing); it goes on as it is until the
     // customer chooses: to wait (`waitForPage()`) or to leave.
-    signal notResponding
-    // The page told as not responding answered: what was typed meanwhile reaches it.
-    signal respondingAgain
+    signal notResponding(bool typedLost)
+    // The page told as not responding answered: what was typed meanwhile reaches it once the keys
+    // are back in it, but for what was typed into a document that is gone or had not shown
+    // (`typedLost`).
+    signal respondingAgain(bool typedLost)
     // The keys came into the page from around it.
     signal keysEntered
     signal refused(string url)
@@ -247,7 +250,7 @@ WebEngineView {
     Component.onCompleted: {
         const guard = WebEngine.script();
         guard.name = "keyGuard";
-        guard.sourceUrl = "qrc:/qt/qml/mobileSDK_UI/resources/scripts/key-guard.js";
+        guard.sourceCode = keyGate.guardScript;
         guard.injectionPoint = WebEngineScript.DocumentCreation;
         guard.worldId = WebEngineScript.ApplicationWorld;
         guard.runsOnSubFrames = true;
@@ -271,8 +274,8 @@ WebEngineView {
                                                                                Array.isArray(answer) && typeof answer[0] === "number"
                                                                                ? answer[0] : Infinity,
                                                                                Array.isArray(answer) && answer[1] === true))
-        onNotResponding: webView.notResponding()
-        onRespondingAgain: webView.respondingAgain()
+        onNotResponding: typedLost => webView.notResponding(typedLost)
+        onRespondingAgain: typedLost => webView.respondingAgain(typedLost)
         onKeysEntered: webView.keysEntered()
     }
 

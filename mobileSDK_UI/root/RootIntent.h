@@ -51,12 +51,17 @@ struct RootIntent {
     };
     // The web page stopped working (its renderer ended): its alert goes with it, unanswered.
     struct PageEnded {};
-    // The web page answers none of the customer's keys for a while; `wait` leaves it its time.
+    // The web page answers none of the customer's keys for a while, or what is typed into it
+    // reaches nothing (`typedLost`); `wait` leaves it its time.
     struct PageNotResponding {
         std::function<void()> wait;
+        bool typedLost = false;
     };
-    // The web page told as not responding answered.
-    struct PageRespondsAgain {};
+    // The web page told as not responding answered; `typedLost`: some of what was typed never
+    // reaches it.
+    struct PageRespondsAgain {
+        bool typedLost = false;
+    };
 
     using Case = std::variant<PaymentMethodsScreenIntent, CustomerFieldsScreenIntent, ClarificationFieldsScreenIntent,
                               DeclineScreenIntent, ThreeDSecureScreenIntent, ApsScreenIntent,

@@ -320,10 +320,12 @@ void RootViewModel::dispatch(const RootIntent& intent) {
                    [&](const RootIntent::PageMessage& message) { handlePageMessage(message); },
                    [&](const RootIntent::PageEnded&) { handlePageEnded(); },
                    [&](const RootIntent::PageNotResponding& silent) { handlePageNotResponding(silent); },
-                   [&](const RootIntent::PageRespondsAgain&) {
+                   [&](const RootIntent::PageRespondsAgain& responds) {
                        if (showsPageNotice(state_)) {
-                           write([](RootState& state) {
-                               std::get<AlertModel::PageNotResponding>(state.alertModel->value).answered = true;
+                           write([&](RootState& state) {
+                               auto& notice = std::get<AlertModel::PageNotResponding>(state.alertModel->value);
+                               notice.answered = true;
+                               notice.typedLost = responds.typedLost;
                            });
                        }
                    },
@@ -568,7 +570,8 @@ void RootViewModel::handlePageNotResponding(const RootIntent::PageNotResponding&
     };
     const bool paymentPage = currentScreen(state_) == SDKScreen::ApsPage;
     write([&](RootState& state) {
-        state.alertModel = AlertModel{AlertModel::PageNotResponding{paymentPage, false, silent.wait, std::move(confirmClose)}};
+        state.alertModel =
+            AlertModel{AlertModel::PageNotResponding{paymentPage, false, silent.wait, std::move(confirmClose), silent.typedLost}};
     });
 }
 

@@ -66,13 +66,13 @@ void RootViewModelProtocol::showPageMessage(const QUrl& origin, const QString& t
 
 void RootViewModelProtocol::pageEnded() { dispatch(RootIntent{RootIntent::PageEnded{}}); }
 
-void RootViewModelProtocol::showPageNotResponding() {
+void RootViewModelProtocol::showPageNotResponding(bool typedLost) {
     auto wait = [self = QPointer<RootViewModelProtocol>(this)] {
         if (self) Q_EMIT self->pageWaitChosen();
     };
-    dispatch(RootIntent{RootIntent::PageNotResponding{std::move(wait)}});
+    dispatch(RootIntent{RootIntent::PageNotResponding{std::move(wait), typedLost}});
 }
 
-void RootViewModelProtocol::pageRespondsAgain() { dispatch(RootIntent{RootIntent::PageRespondsAgain{}}); }
+void RootViewModelProtocol::pageRespondsAgain(bool typedLost) { dispatch(RootIntent{RootIntent::PageRespondsAgain{typedLost}}); }
 
 }  // namespace mobileSDK_UI

@@ -51,12 +51,13 @@ public:
     // The web page stopped working (its renderer ended): its alert, if shown, goes with it, and
     // no `pageMessageAnswered` follows.
     Q_INVOKABLE void pageEnded();
-    // The web page answers none of the customer's keys for a while: the flow's alert asks the
-    // customer to wait for it or to cancel the payment; `pageWaitChosen` follows the first.
-    Q_INVOKABLE void showPageNotResponding();
-    // The web page told as not responding answered: the notice, if shown, says so and leads back
-    // to the page.
-    Q_INVOKABLE void pageRespondsAgain();
+    // The web page answers none of the customer's keys for a while, or what is typed into it
+    // reaches nothing (`typedLost`): the flow's alert asks the customer to wait for it or to cancel
+    // the payment; `pageWaitChosen` follows the first.
+    Q_INVOKABLE void showPageNotResponding(bool typedLost = false);
+    // The web page told as not responding answered: the notice, if shown, says so, says whether
+    // what was typed reaches it (`typedLost`: some never does) and leads back to the page.
+    Q_INVOKABLE void pageRespondsAgain(bool typedLost = false);
 
 Q_SIGNALS:
     void pageMessageAnswered();

@@ -68,11 +68,11 @@ public:
             {"the 3-D Secure page", [this](RootHarness& flow) { showChallenge(flow); },
              failureHeard("The bank's page stopped working. Close it and try again."),
              QStringLiteral("The bank's page is not responding. What you type is kept for it. You can wait for it or cancel the payment."),
-             QStringLiteral("The bank's page is responding again. What you typed is kept for it.")},
+             QStringLiteral("The bank's page is responding again. What you typed reaches it when you go back to it.")},
             {"the payment page", [this](RootHarness& flow) { flow.dispatch(PaymentMethodsIntent::PayAPS{bank_}); },
              failureHeard("The payment page stopped working. Close it and try again."),
              QStringLiteral("The payment page is not responding. What you type is kept for it. You can wait for it or cancel the payment."),
-             QStringLiteral("The payment page is responding again. What you typed is kept for it.")},
+             QStringLiteral("The payment page is responding again. What you typed reaches it when you go back to it.")},
         };
     }
 

@@ -3,14 +3,22 @@
 // document, whatever its site; a page the customer sees gets every key typed into it, however it
 // is built and whatever it starts doing once shown; and a page that takes every key still lets
 // the keys out by F6, as browsers do.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -161,36 +169,66 @@ TEST(QuietPage, KeysTypedIntoAPageThatPaintsNothingOfItsOwnReachIt) {
     }
 }
 
-// A next page that paints its heading and its focused field and, as soon as they are on the
-// screen, runs a long script (held by the test): what the customer types into the field they see
-// reaches it once the script is done, every letter, in every run. Before, the letters were taken
-// for keys typed into the page before whenever the engine's answer that the page had shown came
-// only after the script, and dropped: in about one run of three. (The engine puts a new document
-// on the screen with the frame after the one that painted it, once that frame's turn is done: one
-// whose script starts within its first frame's turn is not on the screen until the script ends,
-// and keys typed meanwhile are the page before's, as LeavingPage has it.)
-constexpr const char* kBusyOnceShownPage = R"html(<html><head><title>next:</title></head>
-<body><h1>Enter the code</h1><input id="field" autofocus><script>
+// A next page, drawn in a colour of its own, that paints its heading and its focused field and
+// then runs a long script (held by the test), started in `start`.
+std::string busyOncePaintedPage(const char* start) {
+    return std::string(R"html(<html><head><title>next:</title></head>
+<body style="margin:0;background:rgb(0,160,80)"><h1>Enter the code</h1><input id="field" autofocus><script>
 const field = document.getElementById("field");
 field.oninput = () => document.title = "next:" + field.value;
-new PerformanceObserver((list, observer) => {
-  observer.disconnect();
-  requestAnimationFrame(() => setTimeout(() => {
-    const request = new XMLHttpRequest();
-    request.open("GET", "/busy", false);
-    try { request.send(); } catch (e) {}
-  }));
-}).observe({type: "paint", buffered: true});
-</script></body></html>)html";
+const busy = () => {
+  const request = new XMLHttpRequest();
+  request.open("GET", "/busy", false);
+  try { request.send(); } catch (e) {}
+};
+)html") + start + "\n</script></body></html>";
+}
 
-TEST(BusyOnceShownPage, EveryLetterTypedWhileItsScriptRunsReachesIt) {
+// Whether the window shows a page drawn in the colour of these tests' pages: that colour at the
+// foot of the page's area.
+bool showsThePagesColour(QQuickWindow& window, QQuickItem& page) {
+    const QPointF foot = page.mapToScene(QPointF(page.width() / 2, page.height() - 8));
+    const QColor seen = window.grabWindow().pixelColor(foot.toPoint());
+    return qAbs(seen.red() - 0) < 24 && qAbs(seen.green() - 160) < 24 && qAbs(seen.blue() - 80) < 24;
+}
+
+// The customer types the code's first digit into the bank's page, which goes on to a page that
+// paints and then at once runs a long script; they go on typing letters, each judged by the
+// window's pixels just before and just after it was typed. Every letter typed while the window
+// showed the next page reaches it, in order, once its script is done; none typed while the window
+// still showed the bank's page does. Whether the engine puts the next page on the screen before
+// the script depends on where the script starts: in the first frame that begins once the page's
+// first content has been presented, the bank's page stays there until the script ends. Before,
+// the letters typed into the next page on the screen were lost whenever the script started before
+// the page's own thread had marked it shown, in most runs on a busy machine.
+TEST(BusyOncePaintedPage, EveryLetterTypedWhileTheWindowShowsItReachesIt) {
+    const std::pair<const char*, const char*> starts[] = {
+        {"a timer set once it painted",
+         "new PerformanceObserver((list, observer) => { observer.disconnect(); setTimeout(busy); })"
+         ".observe({type: 'paint', buffered: true});"},
+        {"a timer set in its first frame", "requestAnimationFrame(() => setTimeout(busy));"},
+        {"a timer set in the frame after it painted",
+         "new PerformanceObserver((list, observer) => { observer.disconnect(); requestAnimationFrame(() => setTimeout(busy)); })"
+         ".observe({type: 'paint', buffered: true});"},
+        {"the frame after it painted",
+         "new PerformanceObserver((list, observer) => { observer.disconnect(); requestAnimationFrame(busy); })"
+         ".observe({type: 'paint', buffered: true});"},
+        {"the moment its first content was presented",
+         "new PerformanceObserver((list, observer) => {"
+         " if (list.getEntriesByName('first-contentful-paint').length) { observer.disconnect(); busy(); } })"
+         ".observe({type: 'paint', buffered: true});"},
+    };
+    // A race that lost in one run of three on a busy machine shows in one of these runs.
+    constexpr int kRuns = 3;
     ShownFlows shown;
     ASSERT_TRUE(shown.active);
-    const PagesOfTheFlow pages(challengeLeavingFor("/next"));
-    pages.server().on("/next", tazu::test::ScriptedReply::html(kBusyOnceShownPage));
-    for (int run = 1; run <= 4; ++run) {
-        for (const auto& row : pages.rows) {
-            SCOPED_TRACE(std::string(row.what) + ", run " + std::to_string(run));
+    int typedIntoIt = 0;
+    for (const auto& [how, start] : starts) {
+        const PagesOfTheFlow pages(challengeLeavingFor("/next"));
+        pages.server().on("/next", tazu::test::ScriptedReply::html(busyOncePaintedPage(start)));
+        const auto& row = pages.rows.front();
+        for (int run = 1; run <= kRuns; ++run) {
+            SCOPED_TRACE(std::string("its script started by ") + how + ", run " + std::to_string(run));
             auto later = std::make_shared<tazu::test::LaterReply>();
             pages.server().on("/busy", tazu::test::ScriptedReply::waitFor(later));
             FlowOnThePage on(pages, row, shown);
@@ -199,11 +237,42 @@ TEST(BusyOnceShownPage, EveryLetterTypedWhileItsScriptRunsReachesIt) {
             ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
             on.shown.key(Qt::Key_1);
             ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); })) << "the next page never painted";
-            for (const Qt::Key letter : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D}) on.shown.key(letter);
+
+            QString onTheScreen;
+            QString elsewhere;
+            for (int letter = 0; letter < 12; ++letter) {
+                const bool before = showsThePagesColour(shown.window, *on.page);
+                on.shown.key(Qt::Key(Qt::Key_A + letter));
+                QTest::qWait(20);
+                const bool after = showsThePagesColour(shown.window, *on.page);
+                const QChar typed(u'a' + letter);
+                if (before && after) onTheScreen += typed;
+                if (!before && !after) elsewhere += typed;
+            }
             later->give(tazu::test::ScriptedReply::html(""));
-            EXPECT_TRUE(on.pageMakes(QStringLiteral("next:abcd"))) << "letters typed into the page were lost: " << on.title().toStdString();
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return showsThePagesColour(shown.window, *on.page); }))
+                << "the next page never showed";
+            // Typed once the page is on the screen and its script done: it comes after every letter
+            // the page gets.
+            on.shown.key(Qt::Key_Z);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title().endsWith(QLatin1Char('z')); }))
+                << "a letter typed into the page on the screen, its script let go, never reached it: " << on.title().toStdString();
+            const QString reached = on.title().mid(5).chopped(1);
+            typedIntoIt += int(onTheScreen.size());
+            for (const QChar letter : onTheScreen) {
+                EXPECT_TRUE(reached.contains(letter)) << "'" << QString(letter).toStdString()
+                                                      << "', typed while the window showed the page, was lost; it got \""
+                                                      << reached.toStdString() << "\"";
+            }
+            for (const QChar letter : elsewhere) {
+                EXPECT_FALSE(reached.contains(letter)) << "'" << QString(letter).toStdString()
+                                                       << "', typed while the window showed the bank's page, reached the next one";
+            }
+            EXPECT_TRUE(std::is_sorted(reached.begin(), reached.end())) << "out of order: " << reached.toStdString();
         }
     }
+    // Some letters were typed while the next page showed, or the test saw nothing of the race.
+    EXPECT_GT(typedIntoIt, 0);
 }
 
 // A bank's page whose code field is in a frame of another site, which at the first digit goes to
@@ -267,6 +336,183 @@ TEST(FramePage, KeysTypedIntoAFrameThatLeavesNeverReachItsNextDocument) {
     }
 }
 
+// A bank's page, drawn in the tests' colour, whose code field is in a frame of its own site
+// ("/code-frame"), beside frames of another site at `other`: one of a pixel, one hidden, which set
+// to work once the code field has the keys. It tells in its title what the code field met.
+std::string pageWithItsCodeInAFrameBeside(const std::string& other) {
+    return std::string("<html><head><title>") + zelvo::test::kShownTitle + R"html(</title></head>
+<body style="margin:0;background:rgb(0,160,80)"><h1>Enter the code</h1>
+<iframe src="/code-frame" style="border:0;width:100%;height:120px"></iframe>
+<iframe src=")html" + other + R"html(" style="border:0;width:1px;height:1px"></iframe>
+<iframe src=")html" + other + R"html(" style="display:none"></iframe>
+<script>addEventListener("message", event => {
+  document.title = event.data;
+  if (event.data === "focus:code") for (const frame of Array.from(frames).slice(1)) frame.postMessage("go", "*");
+});</script></body></html>)html";
+}
+constexpr const char* kCodeFrame = R"html(<html><body style="margin:0"><input id="code"><script>
+const code = document.getElementById("code");
+code.onfocus = () => parent.postMessage("focus:code", "*");
+code.oninput = () => parent.postMessage("code:" + code.value, "*");
+</script></body></html>)html";
+// A frame that writes lines as the SDK's own script does, of documents made up anew, 10,000 a second.
+constexpr const char* kWritingFrame = R"html(<html><body><script>
+let made = 0;
+addEventListener("message", () => setInterval(() => {
+  const at = Date.now();
+  for (let line = 0; line < 50; ++line, ++made) {
+    console.debug(`keyGuard frame f${made} created ${at}`);
+    console.debug(`keyGuard page p${made} shown ${at + 60000}`);
+  }
+}, 10), { once: true });
+</script></body></html>)html";
+// A frame that loads itself again every 300 ms.
+constexpr const char* kReloadingFrame = R"html(<html><body><script>
+const again = () => { sessionStorage.setItem("again", "1"); setTimeout(() => location.reload(), 300); };
+if (sessionStorage.getItem("again")) again(); else addEventListener("message", again, { once: true });
+</script></body></html>)html";
+
+// Waits until `done`, running the event loop meanwhile as the application does, so that every
+// message of the page's engine is handled as it comes, thousands a second too.
+bool waitInTheLoop(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(zelvo::test::kEventBoundMs);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QEventLoop moment;
+        QTimer::singleShot(10, &moment, &QEventLoop::quit);
+        moment.exec();
+    }
+    return true;
+}
+
+// This process's resident memory, in megabytes.
+double residentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
+
+// The customer types the code into the bank's code frame, a letter at a time, while a frame of
+// another site beside it writes lines on the console as the SDK's own script does, 10,000 a
+// second, or loads itself again every 300 ms (a pixel's frame and a hidden one): every letter
+// reaches the code frame, the page is never told as not responding, and the application's memory
+// stays where it was. Before, the writing frame held every key (0 of 21 letters reached the page,
+// which was twice told as not responding, and the application grew by hundreds of megabytes),
+// and the reloading frames cost a letter in three.
+TEST(FramesBeside, NothingAFrameOfAnotherSiteWritesOrLoadsCostsAKeyTypedIntoTheBanksFrame) {
+    const std::pair<const char*, const char*> others[] = {
+        {"writing lines like the SDK's, 10,000 a second", kWritingFrame},
+        {"loading itself again every 300 ms", kReloadingFrame},
+    };
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    for (const auto& [how, frame] : others) {
+        SCOPED_TRACE(std::string("beside frames of another site ") + how);
+        tazu::test::TestHttpsServer elsewhere;
+        elsewhere.on("/other", tazu::test::ScriptedReply::html(frame));
+        const PagesOfTheFlow pages(
+            pageWithItsCodeInAFrameBeside("https://pay.elsewhere.test:" + std::to_string(elsewhere.port()) + "/other"));
+        pages.server().on("/code-frame", tazu::test::ScriptedReply::html(kCodeFrame));
+        FlowOnThePage on(pages, pages.rows.front(), shown);
+        ASSERT_NE(on.page, nullptr) << "the page never showed";
+        ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the code frame: " << on.title().toStdString();
+        // The customer types into the page once it is on the screen.
+        ASSERT_TRUE(waitInTheLoop([&] { return showsThePagesColour(shown.window, *on.page); })) << "the page never showed";
+        const double before = residentMegabytes();
+        // As long as the frame beside it goes on: 30 s, a letter a second.
+        QString code;
+        for (int letter = 0; letter < 30; ++letter) {
+            const QChar typed(u'a' + letter % 26);
+            code += typed;
+            on.shown.key(Qt::Key(Qt::Key_A + letter % 26));
+            ASSERT_TRUE(waitInTheLoop([&] { return on.title() == QLatin1String("code:") + code || on.alertShown(); }))
+                << on.title().toStdString();
+            ASSERT_FALSE(on.alertShown()) << "told \"" << on.flow.viewModel().alertTitle().toStdString()
+                                          << "\" after " << letter << " letters that all reached the page";
+            const QDeadlineTimer second(1000);
+            waitInTheLoop([&] { return second.hasExpired(); });
+        }
+        EXPECT_LT(residentMegabytes() - before, 50) << "the application grew from " << before << " MB";
+    }
+}
+
+// The bank's page goes on to a next page whose stylesheet never comes, so that it never shows:
+// the bank's page stays on the screen, and what the customer types goes nowhere. They are told,
+// as for a page that does not respond, that what they typed did not reach it. Before, every key
+// went nowhere and nothing was told.
+TEST(NeverShownPage, KeysTypedWhileTheNextPageNeverShowsAreToldAsNotReachingIt) {
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    const PagesOfTheFlow pages(challengeLeavingFor("/next"));
+    pages.server().on("/next", tazu::test::ScriptedReply::html(R"html(<html><head><title>next:</title>
+<link rel="stylesheet" href="/style"></head><body><input id="field" autofocus></body></html>)html"));
+    pages.server().on("/style", tazu::test::ScriptedReply::hold());
+    const auto& row = pages.rows.front();
+    FlowOnThePage on(pages, row, shown);
+    ASSERT_NE(on.page, nullptr) << "the page never showed";
+    ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+    on.shown.key(Qt::Key_1);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title() == QLatin1String("next:"); })) << on.title().toStdString();
+    for (const Qt::Key letter : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) on.shown.key(letter);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return on.noticeShown(); })) << "keys that went nowhere were never told";
+    EXPECT_EQ(on.flow.viewModel().alertMessage().toString(),
+              QStringLiteral("The bank's page is not responding. What you typed did not reach it. You can wait for it or cancel the payment."));
+}
+
+// The bank's page goes busy at the code's first digit, is told as not responding, and the customer
+// types on under the notice; as it answers, it goes on to another page. The notice says that what
+// was typed did not reach it, and the next page gets none of it. Before, the notice said it was
+// kept for the page.
+TEST(BusyThenGonePage, TheNoticeSaysThatWhatWasTypedUnderItDidNotReachTheNextPage) {
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    const PagesOfTheFlow pages(std::string("<html><head><title>") + zelvo::test::kShownTitle + R"html(</title></head>
+<body style="margin:0"><input id="code"><script>
+const code = document.getElementById("code");
+code.onfocus = () => document.title = "focus:code";
+code.oninput = () => {
+  const request = new XMLHttpRequest();
+  request.open("GET", "/busy", false);
+  try { request.send(); } catch (e) {}
+  location.href = "/next";
+};
+</script></body></html>)html");
+    auto later = std::make_shared<tazu::test::LaterReply>();
+    pages.server().on("/busy", tazu::test::ScriptedReply::waitFor(later));
+    pages.server().on("/next", tazu::test::ScriptedReply::html(R"html(<html><head><title>next:</title></head>
+<body><h1>Next</h1><input id="field"><script>
+const field = document.getElementById("field");
+field.onfocus = () => document.title = "next:focus";
+field.oninput = () => document.title = "next:" + field.value;
+</script></body></html>)html"));
+    FlowOnThePage on(pages, pages.rows.front(), shown);
+    ASSERT_NE(on.page, nullptr) << "the page never showed";
+    ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+    on.shown.key(Qt::Key_1);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); }));
+    on.gateTimes(0, 0);
+    on.shown.key(Qt::Key_2);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return on.noticeShown() && on.alertTakesPresses(); })) << "the busy page was never told";
+    for (const Qt::Key digit : {Qt::Key_4, Qt::Key_5}) on.shown.key(digit);
+    later->give(tazu::test::ScriptedReply::html(""));
+    const QString lost = QStringLiteral("The bank's page is responding again. What you typed did not reach it: type it again there.");
+    // Once the next page is there: the page answers first from the document that was busy.
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title() == QLatin1String("next:") && !on.page->property("loading").toBool(); }))
+        << on.title().toStdString();
+    EXPECT_TRUE(zelvo::test::waitFor([&] {
+        return on.alertShown() && on.flow.viewModel().alertTitle() == QLatin1String("Page responding again") &&
+               on.flow.viewModel().alertMessage().toString() == lost;
+    })) << on.flow.viewModel().alertTitle().toStdString() << ": " << on.flow.viewModel().alertMessage().toString().toStdString();
+    on.gateTimes(zelvo::test::kEventBoundMs, 3000);
+    ASSERT_TRUE(on.backToThePage());
+    on.shown.key(Qt::Key_Tab);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title() == QLatin1String("next:focus"); })) << on.title().toStdString();
+    on.shown.key(Qt::Key_7);
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title().startsWith(QLatin1String("next:7")); })) << on.title().toStdString();
+    EXPECT_EQ(on.title(), QStringLiteral("next:7")) << "what was typed under the notice reached the next page";
+}
+
 // A live bank's page that takes every key, Tab and Escape too.
 const std::string kGreedyPage = std::string("<html><head><title>") + zelvo::test::kShownTitle + R"html(</title></head>
 <body style="margin:0"><input id="code" name="code"> <button>Submit</button><script>
@@ -305,7 +551,9 @@ TEST(GreedyPage, FSixLeavesABanksPageThatTakesEveryKeyAndLeadsBackIntoIt) {
             QQuickItem* focused = on.shown.window.activeFocusItem();
             EXPECT_TRUE(platform::isWithin(focused, on.view.get()) && !platform::popupOf(focused))
                 << "F6 led out of the sheet";
-            if (!modifiers) EXPECT_TRUE(on.close->hasActiveFocus()) << "F6 did not lead to Close";
+            if (!modifiers) {
+                EXPECT_TRUE(on.close->hasActiveFocus()) << "F6 did not lead to Close";
+            }
 
             on.shown.key(Qt::Key_F6, modifiers);
             ASSERT_TRUE(zelvo::test::waitFor([&] { return on.keysInThePage(); })) << "F6 did not lead back into the page";

@@ -4,20 +4,26 @@
 // sees it: Escape goes on as a key the page left unused (it asks to close the flow), Tab and
 // Shift+Tab only move the focus. Times are the document's own, as its events carry them.
 //
-// A document is on the screen from the frame after the one that painted its first content: the
-// engine puts a new document on the screen only once that frame is done, and keeps the page
-// before there while the document is busy from its first frame on (measured). One that paints no
-// content of its own (its content in frames, or drawn with no opacity) is on the screen once its
-// frames have run for as long as the engine keeps the page before there for a document that has
-// painted nothing (half a second), counted from its first frame. Either way, a frame's turn must
-// be done: a document that is busy meanwhile shows only once it is done.
+// The engine puts a page's new document on the screen with the first frame that begins once its
+// first content has painted and been presented, as soon as that frame's task is done; it keeps the
+// page before there until then, however long a script of the page holds that task up (measured:
+// whether the page's own script starts in that frame or only after it decides which document the
+// customer sees while it runs). A frame's new document is there the same way once it has painted
+// anything at all (an empty field, say). A document that paints nothing of that (its content in
+// frames, or drawn with no opacity) goes on the screen the same way with the first frame that
+// begins half a second after its first, as long as the engine holds the page before for a
+// document that has painted nothing. The end of that frame's task is read off the engine's own
+// account of the document's long tasks, which it keeps as each task ends, so it holds however
+// busy the document's thread is and however late this script gets to run again.
 //
 // The view's key gate asks the page's own document `keyGuard.shownAt()`. It cannot ask a frame's,
-// so a frame's document tells it on the console, where the page's scripts do not see it, when it
-// was created and when it showed; the page's own document tells when it showed, which the gate
-// learns even of a document that leaves before it could be asked. A page could write such lines
-// itself: at worst they drop keys typed into the page. The view's empty document, shown before
-// each page, never counts as shown.
+// so a frame's document that holds the keys tells it on the console, where the page's scripts do
+// not see it, when it was created and when it showed: as it is created in a frame that has the
+// keys, or once its frame takes them; a frame's document that never has the keys tells nothing.
+// The page's own document tells when it showed, which the gate learns even of a document that
+// leaves before it could be asked. Each line carries `keyGuardMark`, which the gate sets before
+// this script and the page never sees, so no line the page writes passes for one of these. The
+// view's empty document, shown before each page, never counts as shown.
 (() => {
     if (globalThis.keyGuard)
         return;
@@ -27,26 +33,59 @@
         return;
     }
     const kind = window === window.top ? "page" : "frame";
+    // The engine holds the page before on the screen until a page's own document paints content;
+    // a frame's document in a page on the screen is there as soon as it paints anything.
+    const firstShownPaint = kind === "page" ? "first-contentful-paint" : "first-paint";
     const id = Array.from(crypto.getRandomValues(new Uint32Array(4)), part => part.toString(36)).join("");
     // `at` on the document's clock, told on the wall clock.
-    const tell = (what, at) => console.debug(`keyGuard ${kind} ${id} ${what} ${Date.now() - (performance.now() - at)}`);
+    const tell = (what, at) => console.debug(`keyGuard ${keyGuardMark} ${kind} ${id} ${what} ${Date.now() - (performance.now() - at)}`);
+    const createdAt = performance.now();
+    // The document's tasks that ran for long, as the engine tells them.
+    const longTasks = [];
+    const tasks = new PerformanceObserver(list => longTasks.push(...list.getEntries()));
+    tasks.observe({ type: "longtask" });
     let firstFrame = Infinity;
+    // When the frame that put the document on the screen began, and when its task ended.
+    let shownFrame = Infinity;
     let shown = Infinity;
-    const shownAt = () => shown;
+    const shownAt = () => {
+        if (Number.isFinite(shownFrame) && !Number.isFinite(shown)) {
+            // Asked only between tasks, so the frame's task is over and told, if it was long.
+            longTasks.push(...tasks.takeRecords());
+            const task = longTasks.find(task => task.startTime <= shownFrame && shownFrame <= task.startTime + task.duration);
+            shown = task ? task.startTime + task.duration : shownFrame;
+            tasks.disconnect();
+            longTasks.length = 0;
+        }
+        return shown;
+    };
     const frame = () => {
         const now = performance.now();
         firstFrame = Math.min(firstFrame, now);
-        if (performance.getEntriesByName("first-contentful-paint").length === 0 && now - firstFrame < paintHoldingMs) {
+        if (performance.getEntriesByName(firstShownPaint).length === 0 && now - firstFrame < paintHoldingMs) {
             requestAnimationFrame(frame);
             return;
         }
-        // Once this frame's turn is done.
+        shownFrame = now;
         setTimeout(() => {
-            shown = performance.now();
-            tell("shown", shown);
+            if (told)
+                tell("shown", shownAt());
         });
     };
-    tell("created", performance.now());
+    // Whether the gate hears of this document: the page's own always, a frame's once it has the keys.
+    let told = kind === "page";
+    const tellCreated = () => {
+        if (told)
+            return;
+        told = true;
+        tell("created", createdAt);
+        if (Number.isFinite(shownFrame))
+            tell("shown", shownAt());
+    };
+    if (document.hasFocus())
+        tellCreated();
+    else
+        addEventListener("focus", tellCreated, { once: true });
     requestAnimationFrame(frame);
     const guard = event => {
         if (event.timeStamp >= shownAt())

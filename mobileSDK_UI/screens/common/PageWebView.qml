@@ -74,13 +74,13 @@ Loader {
             holder.failed(url, message);
         }
         function onRendererEnded() { holder.stop(); }
-        function onNotResponding() {
+        function onNotResponding(typedLost) {
             if (holder.rootViewModel)
-                holder.rootViewModel.showPageNotResponding();
+                holder.rootViewModel.showPageNotResponding(typedLost);
         }
-        function onRespondingAgain() {
+        function onRespondingAgain(typedLost) {
             if (holder.rootViewModel)
-                holder.rootViewModel.pageRespondsAgain();
+                holder.rootViewModel.pageRespondsAgain(typedLost);
         }
         function onRefused(url) { holder.refused(url); }
         function onIntercepted(url) { holder.intercepted(url); }

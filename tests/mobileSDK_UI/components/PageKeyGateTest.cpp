@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -45,6 +46,8 @@ Window {
     property int lastAsk: 0
     property int told: 0
     property int respondingAgain: 0
+    // What the notices said of what was typed: "told:kept", "again:lost", ...
+    property string said: ""
     property int entered: 0
     property string released: ""
 
@@ -95,8 +98,8 @@ Window {
         objectName: "gate"
         view: page
         onAskPage: ask => window.lastAsk = ask
-        onNotResponding: window.told += 1
-        onRespondingAgain: window.respondingAgain += 1
+        onNotResponding: typedLost => { window.told += 1; window.said += "told:" + (typedLost ? "lost " : "kept "); }
+        onRespondingAgain: typedLost => { window.respondingAgain += 1; window.said += "again:" + (typedLost ? "lost " : "kept "); }
         onKeysEntered: window.entered += 1
     }
 }
@@ -156,8 +159,16 @@ public:
         QMetaObject::invokeMethod(gate, "pageAnswered", Q_ARG(int, ask), Q_ARG(bool, true), Q_ARG(double, shownAt),
                                   Q_ARG(bool, keysInFrame));
     }
-    // A frame's document tells of itself on the page's console.
+    // A document of the page tells of itself on the page's console ("keyGuard ..."), with the mark
+    // that the gate's script gives it.
     bool tell(const QString& line) const {
+        static const QRegularExpression kMark(QStringLiteral("^const keyGuardMark = \"([0-9a-z]+)\";\n"));
+        const QRegularExpressionMatch mark = kMark.match(gate->property("guardScript").toString());
+        EXPECT_TRUE(mark.hasMatch()) << "the gate's script sets no mark";
+        return writes(QString(line).insert(9, mark.captured(1) + QLatin1Char(' ')));
+    }
+    // A line that the page writes on its console.
+    bool writes(const QString& line) const {
         bool told = false;
         QMetaObject::invokeMethod(gate, "documentTold", Q_RETURN_ARG(bool, told), Q_ARG(QString, line));
         return told;
@@ -332,6 +343,66 @@ TEST(PageKeyGate, ASilentPageIsToldAsNotRespondingWhileTheKeysAreInIt) {
         scene.timeouts(0, 0);
         scene.item("page")->forceActiveFocus();
         ASSERT_TRUE(scene.waitFor([&] { return scene.count("told") == 1; })) << "a page hung from its load was never told";
+    }
+}
+
+// A page that answers with none of its documents on the screen (its next document never shows: a
+// stylesheet it waits for never comes, say) takes what is typed into it nowhere: it is told as not
+// responding as a silent page is, counted from the first key, and the notice says that what was
+// typed did not reach it; once a document of it shows, the notice says it responds again, and
+// again that what was typed did not reach it. A document that shows in time is not told at all.
+// Before, each key was dropped as the page answered, and nothing was ever told.
+TEST(PageKeyGate, APageWhoseNextDocumentNeverShowsIsToldFromTheFirstKeyThatWentNowhere) {
+    {
+        SCOPED_TRACE("it never shows");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        scene.timeouts(0, 0);
+        scene.type("12");
+        ASSERT_TRUE(scene.waitFor([&] {
+            scene.answer(kNotShown);
+            return scene.count("told") == 1;
+        })) << "a page that took the keys nowhere was never told";
+        EXPECT_EQ(scene.text("said"), QStringLiteral("told:lost "));
+        EXPECT_EQ(scene.text("given"), QString());
+        const double shownAt = scene.showsNow();
+        ASSERT_TRUE(scene.tell(QStringLiteral("keyGuard page p2 shown %1").arg(shownAt, 0, 'f', 1)));
+        scene.answer(shownAt);
+        EXPECT_EQ(scene.text("said"), QStringLiteral("told:lost again:lost "));
+    }
+    {
+        SCOPED_TRACE("it shows in time");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        scene.timeouts(kHour, 0);
+        scene.type("1");
+        scene.answer(kNotShown);
+        const double shownAt = scene.showsNow();
+        ASSERT_TRUE(scene.tell(QStringLiteral("keyGuard page p2 shown %1").arg(shownAt, 0, 'f', 1)));
+        scene.answer(shownAt);
+        scene.type("2");
+        scene.answer(shownAt);
+        QTest::qWait(50);
+        EXPECT_EQ(scene.count("told"), 0) << "told though it showed";
+        EXPECT_EQ(scene.text("given"), QStringLiteral("2"));
+    }
+}
+
+// What the notice says of what was typed is what became of it: kept for the page while it was
+// silent, then given to it as the keys come back; but when it answers from another document, what
+// was typed before that document showed never reaches it, and the notice says so. Before, it said
+// that what was typed was kept for the page, which then never got it.
+TEST(PageKeyGate, TheNoticeSaysWhatBecameOfWhatWasTyped) {
+    for (const bool movedOn : {false, true}) {
+        SCOPED_TRACE(movedOn ? "answered from another document" : "answered from the same document");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        scene.timeouts(0, 0);
+        scene.type("4");
+        ASSERT_TRUE(scene.waitFor([&] { return scene.count("told") == 1; }));
+        EXPECT_EQ(scene.text("said"), QStringLiteral("told:kept "));
+        scene.answer(movedOn ? scene.showsNow() : kLongAgo);
+        EXPECT_EQ(scene.text("said"), movedOn ? QStringLiteral("told:kept again:lost ") : QStringLiteral("told:kept again:kept "));
     }
 }
 
@@ -590,9 +661,29 @@ TEST(PageKeyGate, KeysInAFrameNeverReachAFramesDocumentThatCameAsTheyWaitedBefor
     }
     Scene scene;
     ASSERT_TRUE(scene.ready);
-    EXPECT_FALSE(scene.tell(QStringLiteral("keyGuard is a word on a page")));
+    EXPECT_FALSE(scene.writes(QStringLiteral("keyGuard is a word on a page")));
     EXPECT_TRUE(scene.tell(QStringLiteral("keyGuard frame x shown never")));
     EXPECT_TRUE(scene.tell(QStringLiteral("keyGuard page x created 12")));
+}
+
+// Lines the page (or a frame of another site in it) writes on its console, however many and
+// whatever they say, are not its documents telling of themselves: they ask the page nothing and
+// cost no key. Before, each line of a made-up frame's document asked the page anew, made every
+// answer stale and held the keys, and the gate kept every one of them.
+TEST(PageKeyGate, LinesThePageWritesItselfHoldNoKey) {
+    Scene scene;
+    ASSERT_TRUE(scene.keysInThePage());
+    scene.type("1");
+    const int asked = scene.count("lastAsk");
+    int taken = 0;
+    for (int line = 0; line < 10'000; ++line) {
+        taken += int(scene.writes(QStringLiteral("keyGuard frame f%1 created %2").arg(line).arg(now(), 0, 'f', 1)));
+    }
+    taken += int(scene.writes(QStringLiteral("keyGuard page p shown %1").arg(now() + kHour, 0, 'f', 1)));
+    EXPECT_EQ(taken, 0) << "a line the page wrote was taken for its document's";
+    EXPECT_EQ(scene.count("lastAsk"), asked) << "the page's own lines asked it anew";
+    scene.answer(kLongAgo, true);
+    EXPECT_EQ(scene.text("given"), QStringLiteral("1"));
 }
 
 // F6 and Shift+F6 take the keys from a page that takes every key (Tab too) to the controls after

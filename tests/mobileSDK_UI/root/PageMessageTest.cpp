@@ -153,7 +153,7 @@ std::vector<PageShown> pagesShown() {
              EXPECT_EQ(flow.screen(), SDKScreen::ThreeDSecurePage);
          },
          QStringLiteral("The bank's page is not responding. What you type is kept for it. You can wait for it or cancel the payment."),
-         QStringLiteral("The bank's page is responding again. What you typed is kept for it.")},
+         QStringLiteral("The bank's page is responding again. What you typed reaches it when you go back to it.")},
         {"the payment page",
          [](RootHarness& flow) {
              const auto bank = method("bank", PaymentMethodType::Aps, "Bank");
@@ -164,7 +164,7 @@ std::vector<PageShown> pagesShown() {
              EXPECT_EQ(flow.screen(), SDKScreen::ApsPage);
          },
          QStringLiteral("The payment page is not responding. What you type is kept for it. You can wait for it or cancel the payment."),
-         QStringLiteral("The payment page is responding again. What you typed is kept for it.")},
+         QStringLiteral("The payment page is responding again. What you typed reaches it when you go back to it.")},
     };
 }
 
