@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include <QCoreApplication>
+#include <QJSEngine>
 #include <QJSValue>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -31,6 +32,14 @@ constexpr const char* kCardHolder = "ALEX MORGAN";
 constexpr const char* kExpiry = "1230";
 constexpr const char* kCvv = "123";
 
+// Whether an issuer's challenge form is in the document: a submit button or a form, in a document
+// that has been parsed.
+constexpr const char* kChallengeFormThere = R"js((function () {
+    return document.readyState !== 'loading' &&
+        (document.querySelector('button[type=submit], button:not([type]), input[type=submit]') !== null ||
+         document.forms.length > 0);
+})())js";
+
 // Fills the empty text fields of an issuer's challenge page and presses its first submit button,
 // as the customer would; a page without one has its form sent.
 constexpr const char* kSubmitChallenge = R"js((function () {
@@ -41,6 +50,10 @@ constexpr const char* kSubmitChallenge = R"js((function () {
     if (submit) { submit.click(); return; }
     if (document.forms.length > 0) document.forms[0].submit();
 })())js";
+
+// A world of the autopilot's own: nothing the page's scripts change (an overridden querySelector,
+// say) reaches what runs there.
+constexpr quint32 kApplicationWorld = 1;
 
 // An animation that loops for ever (a spinner, jumping dots) never ends, so it is not waited for.
 bool endless(const QObject& animation) {
@@ -227,6 +240,8 @@ void Autopilot::poll() {
         filled_ = false;
         quietPolls_ = 0;
         lastPage_ = QImage();
+        ++stagesSeen_;
+        formThere_ = false;
         if (now == QLatin1String("alert")) {
             auto* title = find(QStringLiteral("alertTitle"));
             auto* message = find(QStringLiteral("alertMessage"));
@@ -354,10 +369,34 @@ bool Autopilot::answerThePage() {
         lastPage_ = frame;
         return false;
     }
+    // On a busy machine the picture can stand still before the issuer's form is in the document:
+    // the form is asked for first, and sent on a later poll once the page said it is there.
+    if (!formThere_) {
+        askWhetherTheFormIsThere(*page);
+        return false;
+    }
     save(stage_);
     std::cout << "a challenge page: submitting it" << std::endl;
-    QMetaObject::invokeMethod(page, "runJavaScript", Q_ARG(QString, QString::fromLatin1(kSubmitChallenge)));
+    QMetaObject::invokeMethod(page, "runJavaScript", Q_ARG(QString, QString::fromLatin1(kSubmitChallenge)),
+                              Q_ARG(quint32, kApplicationWorld), Q_ARG(QJSValue, QJSValue()));
     return true;
+}
+
+void Autopilot::askWhetherTheFormIsThere(QObject& page) {
+    QJSEngine* engine = qjsEngine(&page);
+    if (!engine) return;
+    // The engine holds the autopilot only to answer it; it never owns it.
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    const QJSValue answer = engine->evaluate(QStringLiteral(
+        "(function (autopilot, stage) { return there => autopilot.pageAnswered(stage, there === true); })"));
+    const QJSValue callback = answer.call({engine->newQObject(this), stagesSeen_});
+    QMetaObject::invokeMethod(&page, "runJavaScript", Q_ARG(QString, QString::fromLatin1(kChallengeFormThere)),
+                              Q_ARG(quint32, kApplicationWorld), Q_ARG(QJSValue, callback));
+}
+
+void Autopilot::pageAnswered(int stage, bool formThere) {
+    // An answer from a stage the flow has left since counts for nothing.
+    if (stage == stagesSeen_ && formThere) formThere_ = true;
 }
 
 void Autopilot::giveUp(const char* why) {

@@ -18,11 +18,15 @@ class DemoController;
 // challenge page, the alert's last button, the result's button). It quits with 0 when the flow
 // ended with the result the options asked for, 1 when not or when the flow stalled.
 class Autopilot final : public QObject {
+    Q_OBJECT
 public:
     Autopilot(QQuickWindow& window, DemoController& controller, zelvo::demo::DemoOptions options, QDir pictures,
               QObject* parent = nullptr);
 
     void start();
+
+    // The answer of the web page shown in the `stage`th stage: whether the issuer's form is in it.
+    Q_INVOKABLE void pageAnswered(int stage, bool formThere);
 
 private:
     void poll();
@@ -36,6 +40,9 @@ private:
     bool act(const QString& stage);
     bool payOnTheMethodsScreen();
     bool answerThePage();
+    // Asks the page, in a world the page's scripts do not reach, whether its form is there; the
+    // answer comes to pageAnswered.
+    void askWhetherTheFormIsThere(QObject& page);
     void save(const QString& name);
     void finish();
     // Ends the demo with 1 at once, saying why, when the flow cannot go on without a person.
@@ -66,4 +73,8 @@ private:
     bool finishing_ = false;
     // The last frame of a web page, to see it stand still.
     QImage lastPage_;
+    // The stages seen so far, so that a page's late answer is not taken for a later stage's.
+    int stagesSeen_ = 0;
+    // The web page shown has said that the issuer's form is in its document.
+    bool formThere_ = false;
 };

@@ -2,14 +2,12 @@
 // the SDK still prepares its screens: here a window made in C++ (so the SDK built the screens with
 // a QML engine of its own) showed the merchant's logo, which Qt Quick reads on a thread of that
 // engine.
-#include <string>
-
-#include <QProcess>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/support/qt/HostProcess.h"
 
 namespace {
 
@@ -26,20 +24,10 @@ TEST(HostProcess, EndsAfterAFlowThatShowedTheLogoHoweverTheHostStops) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        QProcess host;
-        host.setProcessChannelMode(QProcess::MergedChannels);
-        host.start(QStringLiteral(ZELVO_EXITING_HOST), QStringList{QString::fromLatin1(row.host)});
-        ASSERT_TRUE(host.waitForStarted());
         // Longer than the host waits for its flow's logo.
-        const bool ended = host.waitForFinished(2 * zelvo::test::kEventBoundMs);
-        if (!ended) {
-            host.kill();
-            host.waitForFinished();
-        }
-        const std::string output = host.readAll().toStdString();
-        EXPECT_TRUE(ended) << "the process did not end; it wrote:\n" << output;
-        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output;
-        EXPECT_EQ(host.exitCode(), 0) << output;
+        EXPECT_TRUE(zelvo::test::hostEndsWithZero(QStringLiteral(ZELVO_EXITING_HOST),
+                                                  QStringList{QString::fromLatin1(row.host)},
+                                                  2 * zelvo::test::kEventBoundMs));
     }
 }
 

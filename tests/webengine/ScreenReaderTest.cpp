@@ -26,6 +26,7 @@
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/support/qt/HostProcess.h"
 #include "tests/support/qt/PatientFlow.h"
 #include "tests/webengine/AccessibleMarks.h"
 #include "zelvoSDK/ZelvoSDK.h"
@@ -554,6 +555,21 @@ TEST(ScreenReader, ReachesNothingOfTheFrictionlessPageBehindTheSpinner) {
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::SuccessResult, zelvo::test::kEventBoundMs));
     window.close();
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }, zelvo::test::kEventBoundMs));
+}
+
+// A host whose window is made in C++ has its items read with their names whatever came first: the
+// SDK object, the window, or the process's learning that a screen reader runs. Each order in a
+// process of its own, as Qt Quick looks the `Accessible` type up once per process; the SDK has
+// Qt Quick's types known before the screen reader meets an item, also when the reader starts
+// after the SDK was made.
+TEST(ScreenReader, ReadsTheItemsOfAWindowMadeInCppWhateverTheHostDidFirst) {
+    for (const char* order : {"sdk-window-reader", "window-sdk-reader", "reader-sdk-window"}) {
+        SCOPED_TRACE(order);
+        // Longer than the host waits for its window and the screen reader.
+        EXPECT_TRUE(zelvo::test::hostEndsWithZero(QStringLiteral(ZELVO_SCREEN_READER_HOST),
+                                                  QStringList{QString::fromLatin1(order)},
+                                                  3 * zelvo::test::kEventBoundMs));
+    }
 }
 
 }  // namespace

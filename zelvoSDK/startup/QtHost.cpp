@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
@@ -73,6 +74,33 @@ QQmlEngine& makeOwnEngine() {
 
 QQmlEngine* engineOf(QObject* object) { return object ? qmlEngine(object) : nullptr; }
 
+bool qtQuickTypesKnown() { return qmlTypeId("QtQuick", 2, 0, "Item") >= 0; }
+
+// Registers Qt Quick's types for every engine: millions of instructions of the GUI thread.
+void importQtQuick() {
+    // Importing the module registers its types for every engine; this engine is needed for nothing
+    // else. (The module's registration function, called directly, costs the GUI thread more, and
+    // the first import of the module registers every type a second time.)
+    QQmlEngine engine;
+    QQmlComponent quick(&engine);
+    quick.setData("import QtQuick\nItem {}\n", QUrl());
+}
+
+// Qt Quick looks the `Accessible` type up only while a screen reader runs, and Qt tells its
+// activation observers as one starts, before any item can move or take the focus under it: where
+// none runs, the types wait for the first QML that needs them (the SDK's own screens, say).
+class QtQuickTypesAsAScreenReaderStarts final : public QAccessible::ActivationObserver {
+public:
+    QtQuickTypesAsAScreenReaderStarts() { QAccessible::installActivationObserver(this); }
+    ~QtQuickTypesAsAScreenReaderStarts() override { QAccessible::removeActivationObserver(this); }
+    QtQuickTypesAsAScreenReaderStarts(const QtQuickTypesAsAScreenReaderStarts&) = delete;
+    QtQuickTypesAsAScreenReaderStarts& operator=(const QtQuickTypesAsAScreenReaderStarts&) = delete;
+
+    void accessibilityActiveChanged(bool active) override {
+        if (active && onGuiThread() && !qtQuickTypesKnown()) importQtQuick();
+    }
+};
+
 }  // namespace
 
 std::shared_ptr<const tazu::core::Runtime> qtRuntime() { return hostObjects().runtime; }
@@ -83,12 +111,13 @@ bool onGuiThread() {
 }
 
 void makeQtQuickTypesKnown() {
-    if (!onGuiThread() || qmlTypeId("QtQuick", 2, 0, "Item") >= 0) return;
-    // Importing the module registers its types for every engine; this engine is needed for nothing
-    // else.
-    QQmlEngine engine;
-    QQmlComponent quick(&engine);
-    quick.setData("import QtQuick\nItem {}\n", QUrl());
+    if (!onGuiThread() || qtQuickTypesKnown()) return;
+    if (QAccessible::isActive()) {
+        importQtQuick();
+        return;
+    }
+    // Made once, on the first call that finds no screen reader.
+    static QtQuickTypesAsAScreenReaderStarts observer;
 }
 
 void offerWebPagesToAssistiveTechnology() {

@@ -27,12 +27,14 @@ void offerWebPagesToAssistiveTechnology();
 // Whether this runs on the GUI thread of a Qt GUI application.
 bool onGuiThread();
 
-// Makes Qt Quick's QML types known now, when no QML has loaded them yet. The first time an item
-// of Qt Quick moves or takes the focus while a screen reader runs, Qt Quick looks up the type of
-// the `Accessible` properties and keeps the answer for the life of the process: asked before the
+// Makes Qt Quick's QML types known before a screen reader meets any item, when no QML has loaded
+// them yet: now when one runs already, else as one starts. The first time an item of Qt Quick
+// moves or takes the focus while a screen reader runs, Qt Quick looks up the type of the
+// `Accessible` properties and keeps the answer for the life of the process: asked before the
 // types are known (a window made in C++ shown before any QML), it never finds them again, and a
-// screen reader hears no name, role or focus of any item, the SDK's screens included. Called on
-// the GUI thread only; else it does nothing.
+// screen reader hears no name, role or focus of any item, the SDK's screens included. Without a
+// screen reader Qt does not look the type up, and the types cost nothing until QML loads them.
+// Called on the GUI thread only; else it does nothing.
 void makeQtQuickTypesKnown();
 
 // The QML engine that builds the flow's views: the one behind the presenter when it has one
