@@ -32,7 +32,8 @@ public:
     void show(QObject* view);
     void hide(QObject* view);
 
-    // `node` as assistive technology is served it: its stand-in when it is a shown page's node.
+    // `node` as assistive technology is served it: its stand-in when it is a shown page's node or
+    // a shown view's own (the parent of its page's root, which must know its stand-in as its child).
     QAccessibleInterface* served(QAccessibleInterface* node);
     // The page's node that `asked` is or stands for, or null when it is neither.
     const QAccessibleInterface* pageNode(const QAccessibleInterface* asked);
@@ -52,7 +53,13 @@ private:
         std::unique_ptr<QObject> standIns;
     };
 
-    Shown* shownAbove(QObject* object);
+    // Where `object`, a node's, is: in a shown view (the view's own, or a node's of its page), or
+    // nowhere served.
+    struct Place {
+        Shown* shown = nullptr;
+        bool isView = false;
+    };
+    Place placeOf(QObject* object);
     StandIn* standInFor(Shown& shown, QAccessibleInterface& node);
 
     std::vector<Shown> shown_;
@@ -64,9 +71,9 @@ private:
     bool installed_ = false;
 };
 
-// A page's node as assistive technology is served it: answers as the node does, with the nodes it
-// names served too, except for its text's attribute runs and the text at the text's end. It knows
-// the node by its id, so a node that the engine deleted is never reached.
+// A page's node (or the view's own node) as assistive technology is served it: answers as the node
+// does, with the nodes it names served too, except for its text's attribute runs and the text at
+// the text's end. It knows the node by its id, so a node that the engine deleted is never reached.
 class StandIn final : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     StandIn(QAccessible::Id node, QObject* nodeObject, QObject& own) : node_(node), nodeObject_(nodeObject), own_(&own) {}
@@ -260,26 +267,27 @@ private:
 
 PAGE_TEXT_RUNS_ENGINE_CALLS QAccessibleInterface* ServedPages::served(QAccessibleInterface* node) {
     if (!node) return nullptr;
-    Shown* shown = shownAbove(node->object());
-    return shown ? standInFor(*shown, *node) : node;
+    const Place place = placeOf(node->object());
+    return place.shown ? standInFor(*place.shown, *node) : node;
 }
 
 PAGE_TEXT_RUNS_ENGINE_CALLS const QAccessibleInterface* ServedPages::pageNode(const QAccessibleInterface* asked) {
-    if (!asked) return nullptr;
-    if (standIns_.contains(asked)) return static_cast<const StandIn*>(asked)->node();
-    return shownAbove(asked->object()) ? asked : nullptr;
+    const QAccessibleInterface* node = standIns_.contains(asked) ? static_cast<const StandIn*>(asked)->node() : asked;
+    if (!node) return nullptr;
+    const Place place = placeOf(node->object());
+    return place.shown && !place.isView ? node : nullptr;
 }
 
 // A page's node has an object of its own, a plain QObject below its parent node's; the root
 // node's is below the view.
-PAGE_TEXT_RUNS_ENGINE_CALLS ServedPages::Shown* ServedPages::shownAbove(QObject* object) {
-    for (QObject* below = nullptr; object; below = object, object = object->parent()) {
+PAGE_TEXT_RUNS_ENGINE_CALLS ServedPages::Place ServedPages::placeOf(QObject* object) {
+    for (QObject* at = object; at; at = at->parent()) {
         for (Shown& shown : shown_) {
-            if (shown.view == object) return below ? &shown : nullptr;
+            if (shown.view == at) return {&shown, at == object};
         }
-        if (object->metaObject() != &QObject::staticMetaObject) return nullptr;
+        if (at->metaObject() != &QObject::staticMetaObject) return {};
     }
-    return nullptr;
+    return {};
 }
 
 PAGE_TEXT_RUNS_ENGINE_CALLS StandIn* ServedPages::standInFor(Shown& shown, QAccessibleInterface& node) {
@@ -304,10 +312,11 @@ void ServedPages::forget(const StandIn& standIn, QAccessible::Id node) {
 PAGE_TEXT_RUNS_ENGINE_CALLS std::unique_ptr<QAccessibleEvent> ServedPages::forStandIn(QAccessibleEvent& event) {
     // A table's model change has been applied already, to the table that the event names.
     if (event.type() == QAccessible::TableModelChanged) return nullptr;
-    Shown* shown = shownAbove(event.object());
-    QAccessibleInterface* node = shown ? event.accessibleInterface() : nullptr;
+    // The view's own events go on as they come: its stand-in is only ever met as the root's parent.
+    const Place place = placeOf(event.object());
+    QAccessibleInterface* node = place.shown && !place.isView ? event.accessibleInterface() : nullptr;
     if (!node) return nullptr;
-    QAccessibleInterface* standIn = standInFor(*shown, *node);
+    QAccessibleInterface* standIn = standInFor(*place.shown, *node);
     const auto withCursor = [&](std::unique_ptr<QAccessibleTextCursorEvent> served) -> std::unique_ptr<QAccessibleEvent> {
         served->setCursorPosition(static_cast<QAccessibleTextCursorEvent&>(event).cursorPosition());
         return served;

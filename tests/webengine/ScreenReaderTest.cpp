@@ -178,7 +178,7 @@ public:
         return listening_ && zelvo::test::listenerCaughtUp(window, [this] { return marks_; });
     }
 
-    // Asks the listener `question` ("text" or "word-at-end", see focus-events.py) about the node
+    // Asks the listener `question` ("text", "word-at-end" or "ancestry", see focus-events.py) about the node
     // named `name` that last gained the focus; gives the answer's fields, none when none came.
     QStringList ask(const QString& question, const QString& name) {
         const int before = answers_;
@@ -199,7 +199,8 @@ private:
                 listening_ = true;
             } else if (fields[0] == QStringLiteral("marker")) {
                 ++marks_;
-            } else if (fields[0] == QStringLiteral("text") || fields[0] == QStringLiteral("word-at-end")) {
+            } else if (QStringList{QStringLiteral("text"), QStringLiteral("word-at-end"), QStringLiteral("ancestry")}.contains(
+                           fields[0])) {
                 answer_ = fields.mid(1);
                 ++answers_;
             } else if (fields.size() == 3) {
@@ -742,6 +743,16 @@ TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
                 }
                 ASSERT_EQ(heard.ask(QStringLiteral("text"), field).join(u'|').toStdString(), "answered|12345|12345")
                     << "answered, the whole text, what is read run by run";
+                // Up to the page's document, each knows where it stands in its parent, so that
+                // the screen reader takes none of them for gone.
+                const QStringList ancestry = heard.ask(QStringLiteral("ancestry"), field);
+                ASSERT_EQ(ancestry.value(0), QStringLiteral("answered"));
+                const QStringList chain = ancestry.value(1).split(QStringLiteral(" < "));
+                const auto document = std::find_if(chain.begin(), chain.end(),
+                                                   [](const QString& node) { return node.startsWith(QStringLiteral("document web:")); });
+                ASSERT_NE(document, chain.end()) << ancestry.value(1).toStdString();
+                EXPECT_TRUE(std::none_of(chain.begin(), document + 1, [](const QString& node) { return node.endsWith(QStringLiteral(":-1")); }))
+                    << ancestry.value(1).toStdString();
             }
             EXPECT_EQ(heard.ask(QStringLiteral("word-at-end"), field).join(u'|').toStdString(), "answered|''|5|5")
                 << "answered, the word, its start and end";

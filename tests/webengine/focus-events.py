@@ -15,7 +15,10 @@ answered; then "documents" and how many web documents the process's tree holds n
 A line "text NAME" asks that node for its text as a screen reader reads it: it prints "text", then
 "gone" as above, else "answered", the whole text and the part that a reader which reads a text
 run by run reads. A line "word-at-end NAME" asks that node for the word at the end of its text:
-it prints "word-at-end", then "gone", else "answered", the word, its start and its end.
+it prints "word-at-end", then "gone", else "answered", the word, its start and its end. A line
+"ancestry NAME" asks that node and each of its parents up to the application for its role and
+its index in its parent: it prints "ancestry", then "gone", else "answered" and "role:index"
+of each, nearest first, separated by " < ".
 When its standard input closes it prints the process's accessible tree as it is then, one line
 per node as accessible-tree.py prints it, after "node"; then it ends. Fields are separated by tabs.
 """
@@ -98,6 +101,21 @@ def word_at_end(node):
         return None
 
 
+def ancestry(node):
+    """`node` and its parents, each as its role and its index in its parent, nearest first: a
+    screen reader takes a node whose index is -1 for one that is gone (Orca speaks no document of
+    that kind). None as above."""
+    try:
+        chain = []
+        while node is not None and len(chain) < 50:
+            uncached(node)
+            chain.append(f"{node.getRoleName()}:{node.getIndexInParent()}")
+            node = node.parent
+        return [" < ".join(chain)]
+    except Exception:
+        return None
+
+
 def main():
     pid = int(sys.argv[1])
     # The node of each name that last gained the focus.
@@ -134,8 +152,8 @@ def main():
                     answer = ask(last_focused[name]) if name in last_focused else None
                     say("asked", *(["answered"] + answer if answer else ["gone"]))
                     say("documents", sum(node.split("\t")[1] == "document web" for node in tree()))
-                elif command in ("text", "word-at-end"):
-                    question = read_run_by_run if command == "text" else word_at_end
+                elif command in ("text", "word-at-end", "ancestry"):
+                    question = {"text": read_run_by_run, "word-at-end": word_at_end, "ancestry": ancestry}[command]
                     answer = question(last_focused[name]) if name in last_focused else None
                     say(command, *(["answered"] + answer if answer else ["gone"]))
             return True
