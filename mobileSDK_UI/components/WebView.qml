@@ -288,4 +288,9 @@ WebEngineView {
             webView.failed(webView.url.toString(), "The page did not load in time");
         }
     }
+
+    // While the view is shown, a screen reader hears the text of the page's fields whole.
+    PageTextRuns {
+        view: webView
+    }
 }

@@ -5,13 +5,17 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -175,6 +179,14 @@ public:
         return listening_ && zelvo::test::listenerCaughtUp(window, [this] { return marks_; });
     }
 
+    // Asks the listener `question` ("text", "word-at-end" or "ancestry", see focus-events.py) about the node
+    // named `name` that last gained the focus; gives the answer's fields, none when none came.
+    QStringList ask(const QString& question, const QString& name) {
+        const int before = answers_;
+        listener_.write((question + u' ' + name + u'\n').toUtf8());
+        return zelvo::test::waitFor([&] { return answers_ > before; }) ? answer_ : QStringList{};
+    }
+
     std::size_t count() const { return spoken_.size(); }
     std::vector<Spoken> since(std::size_t from) const {
         return {spoken_.begin() + static_cast<std::ptrdiff_t>(std::min(from, spoken_.size())), spoken_.end()};
@@ -188,6 +200,10 @@ private:
                 listening_ = true;
             } else if (fields[0] == QStringLiteral("marker")) {
                 ++marks_;
+            } else if (QStringList{QStringLiteral("text"), QStringLiteral("word-at-end"), QStringLiteral("ancestry")}.contains(
+                           fields[0])) {
+                answer_ = fields.mid(1);
+                ++answers_;
             } else if (fields.size() == 3) {
                 spoken_.push_back({fields[0], fields[1], fields[2]});
             }
@@ -198,6 +214,8 @@ private:
     bool listening_ = false;
     int marks_ = 0;
     std::vector<Spoken> spoken_;
+    QStringList answer_;
+    int answers_ = 0;
 };
 
 std::string describe(const std::vector<Spoken>& spoken) {
@@ -236,6 +254,32 @@ struct ChallengeSale {
                            [results = results](const PaymentResult& result) { results->push_back(result); });
     }
 };
+
+// A key typed into the window that has the keyboard, `window` until one has.
+void press(QQuickWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWindow* typedInto = QGuiApplication::focusWindow();
+    QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
+}
+
+// Presents `sale`, shown for the keys with `heard` listening, until its challenge is read, and
+// Tabs from where the screen put the keys to the sheet's Close, which `close` is then.
+void presentWithTheKeysOnClose(ChallengeSale& sale, HeardAsItComes& heard, QQuickItem*& close) {
+    QQuickWindow& window = sale.window;
+    sale.present();
+    ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
+    ASSERT_TRUE(readsTheChallenge(pageIn(treeOnce([](const auto& tree) { return readsTheChallenge(pageIn(tree)); }))))
+        << "the challenge's controls are not read";
+    close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+    for (int tab = 0; tab < 6 && !close->hasActiveFocus(); ++tab) {
+        const std::size_t before = heard.count();
+        press(window, Qt::Key_Tab);
+        // Taken once the focus it moved is heard (the page tells its own as its renderer moves it).
+        zelvo::test::waitFor([&] { return close->hasActiveFocus() || heard.count() > before; });
+    }
+    ASSERT_TRUE(close->hasActiveFocus()) << "Tab did not reach Close; the focus is on "
+                                         << (window.activeFocusItem() ? window.activeFocusItem()->metaObject()->className() : "nothing");
+}
 
 // The challenge of a card sale, and the same page as an alternative method's payment page: the
 // fields and buttons are read with their names, inside the sheet named after the screen, whose
@@ -306,24 +350,8 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
     ASSERT_TRUE(sale.shownForTheKeys());
     HeardAsItComes heard;
     ASSERT_TRUE(heard.caughtUpWith(window)) << "nothing is heard from this process over AT-SPI";
-    sale.present();
-    ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
-    ASSERT_TRUE(readsTheChallenge(pageIn(treeOnce([](const auto& tree) { return readsTheChallenge(pageIn(tree)); }))))
-        << "the challenge's controls are not read";
-    QQuickItem* close = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
-    ASSERT_NE(close, nullptr);
-    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QWindow* typedInto = QGuiApplication::focusWindow();
-        QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
-    };
-    for (int tab = 0; tab < 6 && !close->hasActiveFocus(); ++tab) {
-        const std::size_t before = heard.count();
-        press(Qt::Key_Tab, Qt::NoModifier);
-        // Taken once the focus it moved is heard (the page tells its own as its renderer moves it).
-        zelvo::test::waitFor([&] { return close->hasActiveFocus() || heard.count() > before; });
-    }
-    ASSERT_TRUE(close->hasActiveFocus()) << "Tab did not reach Close; the focus is on "
-                                         << (window.activeFocusItem() ? window.activeFocusItem()->metaObject()->className() : "nothing");
+    QQuickItem* close = nullptr;
+    ASSERT_NO_FATAL_FAILURE(presentWithTheKeysOnClose(sale, heard, close));
 
     // Each key in turn, and what must be the last thing spoken after it: an object of one of
     // `roles` (any role when none) named `text`; a choice is told once (a focus that moves is
@@ -357,7 +385,7 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
     for (const Step& step : walk) {
         SCOPED_TRACE(step.keys);
         const std::size_t before = heard.count();
-        press(step.key, step.modifiers);
+        press(window, step.key, step.modifiers);
         if (step.text.isEmpty()) {
             ASSERT_TRUE(zelvo::test::waitFor([&] { return close->hasActiveFocus(); })) << "the focus did not reach Close";
             continue;
@@ -569,6 +597,209 @@ TEST(ScreenReader, ReadsTheItemsOfAWindowMadeInCppWhateverTheHostDidFirst) {
         EXPECT_TRUE(zelvo::test::hostEndsWithZero(QStringLiteral(ZELVO_SCREEN_READER_HOST),
                                                   QStringList{QString::fromLatin1(order)},
                                                   3 * zelvo::test::kEventBoundMs));
+    }
+}
+
+// One event as a host's accessibility handler was given it: the event itself, its kind, and
+// whether it named a plain object (as the web engine's nodes have, and only they) or one of the
+// application's own (a window, an item).
+struct HandledEvent {
+    const QAccessibleEvent* event;
+    QAccessible::Event type;
+    bool ofAPlainObject;
+};
+
+// A host's own handler of Qt's accessibility updates, installed while it lives, as a host installs
+// one: it keeps every event it is given, then passes it on to the handler it found in place or,
+// where there was none, where Qt sends events then (its AT-SPI bridge, reached with no handler in
+// place). Taken out, it puts back the handler it found.
+template <int Host>
+class HostsHandler {
+public:
+    HostsHandler() {
+        handled.clear();
+        found = QAccessible::installUpdateHandler(&handle);
+    }
+    ~HostsHandler() { remove(); }
+    HostsHandler(const HostsHandler&) = delete;
+    HostsHandler& operator=(const HostsHandler&) = delete;
+
+    void remove() {
+        if (std::exchange(installed_, false)) QAccessible::installUpdateHandler(found);
+    }
+
+    // The object of an engine's node is read unchecked, as the engine's items are.
+    __attribute__((no_sanitize("vptr"))) static void handle(QAccessibleEvent* event) {
+        const QObject* object = event->object();
+        handled.push_back({event, event->type(), object && object->metaObject() == &QObject::staticMetaObject});
+        if (found) {
+            found(event);
+            return;
+        }
+        const QAccessible::UpdateHandler inPlace = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(inPlace);
+    }
+
+    static inline std::vector<HandledEvent> handled;
+    static inline QAccessible::UpdateHandler found = nullptr;
+
+private:
+    bool installed_ = true;
+};
+
+QAccessible::UpdateHandler handlerInPlace() {
+    const QAccessible::UpdateHandler inPlace = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(inPlace);
+    return inPlace;
+}
+
+// How what `below` (a host's handler below another) was given differs from what `above` was: it
+// is to be given every event, in order and of the same kind, those of the application's own
+// objects as they were given above. Empty when it does not differ.
+std::string differences(const std::vector<HandledEvent>& above, const std::vector<HandledEvent>& below) {
+    if (above.size() != below.size()) {
+        return std::to_string(above.size()) + " events given to the handler above, " + std::to_string(below.size()) +
+               " to the one below";
+    }
+    for (std::size_t at = 0; at < above.size(); ++at) {
+        if (above[at].type != below[at].type) {
+            return "event " + std::to_string(at) + ": " + qAccessibleEventString(above[at].type) + " above, " +
+                   qAccessibleEventString(below[at].type) + " below";
+        }
+        if (!above[at].ofAPlainObject && above[at].event != below[at].event) {
+            return "event " + std::to_string(at) + " (" + qAccessibleEventString(above[at].type) +
+                   ", of the application's own) was not passed on as it was given";
+        }
+    }
+    return {};
+}
+
+// The bank's code field, holding "12345", is read whole by a screen reader that reads a text run
+// by run, as Orca does, where the keys come back to it: by Shift+Tab from the list, and by F6 out
+// to the sheet and F6 back. Before, the engine answered every run as an empty one at the offset
+// asked, and Orca read "1234". The same where the host has accessibility handlers of its own, one
+// installed before the flow and one while the page shows: each is given every event, the
+// application's own as they were, and after the page the host's handler is the one in place. The
+// word at the field's end is answered (Qt's default answer, which the engine gives, never ends).
+TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
+    using Before = HostsHandler<0>;
+    using During = HostsHandler<1>;
+    const QString field = QStringLiteral("One-time code");
+    for (const bool hostsHandlers : {false, true}) {
+        SCOPED_TRACE(hostsHandlers ? "the host's handlers installed before the flow and while the page shows"
+                                   : "no handler of the host's");
+        std::optional<Before> installedBefore;
+        std::optional<During> installedDuring;
+        if (hostsHandlers) installedBefore.emplace();
+        QPointer<QQuickItem> page;
+        std::size_t handledBeforeDuring = 0;
+        {
+            ChallengeSale sale;
+            QQuickWindow& window = sale.window;
+            ASSERT_TRUE(sale.shownForTheKeys());
+            HeardAsItComes heard;
+            ASSERT_TRUE(heard.caughtUpWith(window)) << "nothing is heard from this process over AT-SPI";
+            QQuickItem* close = nullptr;
+            ASSERT_NO_FATAL_FAILURE(presentWithTheKeysOnClose(sale, heard, close));
+            page = shownWebPage(zelvo::test::flowContainer(window));
+            // While the page shows, a handler of the SDK's is in place over the host's.
+            ASSERT_NE(handlerInPlace(), hostsHandlers ? &Before::handle : nullptr);
+            if (hostsHandlers) {
+                installedDuring.emplace();
+                handledBeforeDuring = Before::handled.size();
+            }
+            // Whether `name` is the last focus heard since `from`, once all that the process sent
+            // has arrived.
+            const auto heardLast = [&](std::size_t from, const QString& name) {
+                return zelvo::test::waitFor([&] {
+                    const std::vector<Spoken> spoken = focusesSpoken(heard.since(from));
+                    return heard.caughtUpWith(window) && !spoken.empty() && spoken.back().text == name;
+                });
+            };
+            std::size_t heardBefore = heard.count();
+            press(window, Qt::Key_Tab);
+            ASSERT_TRUE(heardLast(heardBefore, field)) << "Tab from Close did not lead to the field:\n"
+                                                       << describe(heard.since(heardBefore));
+            for (const char digit : std::string("12345")) QTest::keyClick(QGuiApplication::focusWindow(), digit);
+            QStringList text;
+            ASSERT_TRUE(zelvo::test::waitFor([&] {
+                text = heard.ask(QStringLiteral("text"), field);
+                return text.value(1) == QStringLiteral("12345");
+            })) << "the field does not hold what was typed: " << text.join(u' ').toStdString();
+
+            // Each way back to the field: the keys in turn, each with what is heard last after it
+            // (a list is followed by its choice; nothing: the keys leave the page for Close).
+            struct Key {
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+                QString heardLast;
+            };
+            struct WayBack {
+                const char* keys;
+                std::vector<Key> presses;
+            };
+            const WayBack waysBack[] = {
+                {"Tab onto the list, Shift+Tab back",
+                 {{Qt::Key_Tab, Qt::NoModifier, QStringLiteral("Text message")}, {Qt::Key_Backtab, Qt::ShiftModifier, field}}},
+                {"F6 out to the sheet, F6 back", {{Qt::Key_F6, Qt::NoModifier, {}}, {Qt::Key_F6, Qt::NoModifier, field}}},
+            };
+            for (const WayBack& way : waysBack) {
+                SCOPED_TRACE(way.keys);
+                for (const Key& key : way.presses) {
+                    heardBefore = heard.count();
+                    press(window, key.key, key.modifiers);
+                    if (key.heardLast.isEmpty()) {
+                        ASSERT_TRUE(zelvo::test::waitFor([&] { return close->hasActiveFocus(); })) << "the keys did not leave the page";
+                        continue;
+                    }
+                    ASSERT_TRUE(heardLast(heardBefore, key.heardLast)) << "'" << key.heardLast.toStdString()
+                                                                       << "' is not the last thing heard:\n"
+                                                                       << describe(heard.since(heardBefore));
+                }
+                ASSERT_EQ(heard.ask(QStringLiteral("text"), field).join(u'|').toStdString(), "answered|12345|12345")
+                    << "answered, the whole text, what is read run by run";
+                // Up to the page's document, each knows where it stands in its parent, so that
+                // the screen reader takes none of them for gone.
+                const QStringList ancestry = heard.ask(QStringLiteral("ancestry"), field);
+                ASSERT_EQ(ancestry.value(0), QStringLiteral("answered"));
+                const QStringList chain = ancestry.value(1).split(QStringLiteral(" < "));
+                const auto document = std::find_if(chain.begin(), chain.end(),
+                                                   [](const QString& node) { return node.startsWith(QStringLiteral("document web:")); });
+                ASSERT_NE(document, chain.end()) << ancestry.value(1).toStdString();
+                EXPECT_TRUE(std::none_of(chain.begin(), document + 1, [](const QString& node) { return node.endsWith(QStringLiteral(":-1")); }))
+                    << ancestry.value(1).toStdString();
+            }
+            EXPECT_EQ(heard.ask(QStringLiteral("word-at-end"), field).join(u'|').toStdString(), "answered|''|5|5")
+                << "answered, the word, its start and end";
+            window.close();
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
+        }
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return page.isNull(); })) << "the page stayed after its flow";
+        if (!hostsHandlers) {
+            EXPECT_EQ(handlerInPlace(), nullptr) << "a handler stayed in place";
+            continue;
+        }
+        // The page has gone: the handler installed while it showed stays in place, and the one
+        // below it was given all that it was.
+        EXPECT_EQ(handlerInPlace(), &During::handle);
+        EXPECT_EQ(differences(During::handled, {Before::handled.begin() + static_cast<std::ptrdiff_t>(handledBeforeDuring),
+                                                Before::handled.end()}),
+                  "");
+        EXPECT_TRUE(std::any_of(Before::handled.begin(), Before::handled.end(),
+                                [](const HandledEvent& event) { return event.ofAPlainObject && event.type == QAccessible::Focus; }))
+            << "no focus of the page's reached the host's first handler";
+        // The host takes its second handler out, putting back the one it found: once an event
+        // has passed, the host's first handler is in place, given that event too.
+        installedDuring->remove();
+        QQuickWindow marked;
+        QAccessibleEvent mark(&marked, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&mark);
+        EXPECT_EQ(handlerInPlace(), &Before::handle);
+        ASSERT_FALSE(Before::handled.empty());
+        EXPECT_EQ(Before::handled.back().event, &mark);
+        installedBefore->remove();
+        EXPECT_EQ(handlerInPlace(), nullptr);
     }
 }
 

@@ -12,6 +12,13 @@ gained the focus, as a screen reader asks about its last focus when the focus mo
 role and states, its index in its parent and its chain of parents. It prints "asked", then "gone"
 when the process no longer knows the node (or knows it as defunct), else "answered" and what it
 answered; then "documents" and how many web documents the process's tree holds now.
+A line "text NAME" asks that node for its text as a screen reader reads it: it prints "text", then
+"gone" as above, else "answered", the whole text and the part that a reader which reads a text
+run by run reads. A line "word-at-end NAME" asks that node for the word at the end of its text:
+it prints "word-at-end", then "gone", else "answered", the word, its start and its end. A line
+"ancestry NAME" asks that node and each of its parents up to the application for its role and
+its index in its parent: it prints "ancestry", then "gone", else "answered" and "role:index"
+of each, nearest first, separated by " < ".
 When its standard input closes it prints the process's accessible tree as it is then, one line
 per node as accessible-tree.py prints it, after "node"; then it ends. Fields are separated by tabs.
 """
@@ -65,6 +72,50 @@ def ask(node):
         return None
 
 
+def read_run_by_run(node):
+    """The whole text of `node`, and what Orca 43 reads of it: from the start of the text's first
+    attribute run to the end of its last, asking for the run at each offset past the last run's end.
+    None when the process no longer knows the node."""
+    try:
+        content = uncached(node).queryText()
+        count = content.characterCount
+        whole = content.getText(0, -1)
+        first, last, offset = None, 0, 0
+        while offset < count:
+            _, start, end = content.getAttributeRun(offset)
+            first = max(start, offset) if first is None else first
+            last = end
+            offset = max(end, offset + 1)
+        return [whole, whole[first:last] if first is not None else ""]
+    except Exception:  # the process answers with an error: it does not know the node
+        return None
+
+
+def word_at_end(node):
+    """The word at the end of `node`'s text, its start and its end; None as above."""
+    try:
+        content = uncached(node).queryText()
+        word, start, end = content.getTextAtOffset(content.characterCount, pyatspi.TEXT_BOUNDARY_WORD_START)
+        return [f"'{text(word)}'", start, end]
+    except Exception:
+        return None
+
+
+def ancestry(node):
+    """`node` and its parents, each as its role and its index in its parent, nearest first: a
+    screen reader takes a node whose index is -1 for one that is gone (Orca speaks no document of
+    that kind). None as above."""
+    try:
+        chain = []
+        while node is not None and len(chain) < 50:
+            uncached(node)
+            chain.append(f"{node.getRoleName()}:{node.getIndexInParent()}")
+            node = node.parent
+        return [" < ".join(chain)]
+    except Exception:
+        return None
+
+
 def main():
     pid = int(sys.argv[1])
     # The node of each name that last gained the focus.
@@ -101,6 +152,10 @@ def main():
                     answer = ask(last_focused[name]) if name in last_focused else None
                     say("asked", *(["answered"] + answer if answer else ["gone"]))
                     say("documents", sum(node.split("\t")[1] == "document web" for node in tree()))
+                elif command in ("text", "word-at-end", "ancestry"):
+                    question = {"text": read_run_by_run, "word-at-end": word_at_end, "ancestry": ancestry}[command]
+                    answer = question(last_focused[name]) if name in last_focused else None
+                    say(command, *(["answered"] + answer if answer else ["gone"]))
             return True
         for node in tree():
             say("node", node)
