@@ -10,6 +10,12 @@
 
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -385,8 +391,14 @@ bool waitInTheLoop(const std::function<bool()>& done) {
     return true;
 }
 
-// This process's resident memory, in megabytes.
-double residentMegabytes() {
+// What this process holds, in megabytes: its resident memory; under AddressSanitizer, which keeps
+// freed memory aside for a while (up to 256 MB), the memory it has allocated and not freed.
+double heldMegabytes() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1e6;
+#endif
+#endif
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
@@ -419,7 +431,7 @@ TEST(FramesBeside, NothingAFrameOfAnotherSiteWritesOrLoadsCostsAKeyTypedIntoTheB
         ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the code frame: " << on.title().toStdString();
         // The customer types into the page once it is on the screen.
         ASSERT_TRUE(waitInTheLoop([&] { return showsThePagesColour(shown.window, *on.page); })) << "the page never showed";
-        const double before = residentMegabytes();
+        const double before = heldMegabytes();
         // As long as the frame beside it goes on: 30 s, a letter a second.
         QString code;
         for (int letter = 0; letter < 30; ++letter) {
@@ -433,7 +445,7 @@ TEST(FramesBeside, NothingAFrameOfAnotherSiteWritesOrLoadsCostsAKeyTypedIntoTheB
             const QDeadlineTimer second(1000);
             waitInTheLoop([&] { return second.hasExpired(); });
         }
-        EXPECT_LT(residentMegabytes() - before, 50) << "the application grew from " << before << " MB";
+        EXPECT_LT(heldMegabytes() - before, 50) << "the application grew from " << before << " MB";
     }
 }
 
