@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -181,10 +182,21 @@ struct FlowOnThePage {
     }
     bool alertShown() { return flow.viewModel().alertShown(); }
     bool noticeShown() { return alertShown() && flow.viewModel().alertTitle() == QLatin1String("Page not responding"); }
-    // The shown alert takes presses: its first moment has passed.
-    bool alertTakesPresses() const {
+    // The shown alert takes presses: its first moment has passed, for its buttons and, for the
+    // notice that the page does not respond, for the keys too. Keys that reach the window within
+    // the key gate's `noticeArrival` of that notice count as pressed on the page before it showed,
+    // on the wall clock, whatever the alert's own hold (on the animation clock) says: that long
+    // from when the test first saw the alert open is past it.
+    bool alertTakesPresses() {
         auto* alert = view->property("alert").value<QObject*>();
-        return alert && alert->property("opened").toBool() && alert->property("takesPresses").toBool();
+        if (!alert || !alert->property("opened").toBool()) {
+            alertSeenOpen.invalidate();
+            return false;
+        }
+        if (!alertSeenOpen.isValid()) alertSeenOpen.start();
+        if (!alert->property("takesPresses").toBool()) return false;
+        const QObject* gate = page ? keyGateOf(*page) : nullptr;
+        return !noticeShown() || !gate || alertSeenOpen.elapsed() >= gate->property("noticeArrival").toInt();
     }
     void gateTimes(int answer, int silence) const {
         QObject* gate = keyGateOf(*page);
@@ -216,6 +228,8 @@ struct FlowOnThePage {
     std::unique_ptr<QQuickItem> view;
     QQuickItem* page = nullptr;
     QQuickItem* close = nullptr;
+    // Since when the test has seen the alert open.
+    QElapsedTimer alertSeenOpen;
 };
 
 // While it lives, the keys for `page` wait for the page's answer as long as a test waits: a page
