@@ -344,6 +344,9 @@ TEST(ScreenReader, NothingOfABanksPageThatStoppedIsLeftForAScreenReaderToAskAbou
         EXPECT_EQ(answer, "gone") << "a screen reader still reaches the dead page's code field";
         EXPECT_EQ(documents, 0) << "the dead page's document is still in the accessible tree";
 
+        // Past the failure's first moment, in which it takes no key.
+        const auto* navigation = view->property("navigation").value<QQuickItem*>();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return navigation && navigation->property("takesPresses").toBool(); }));
         shown.key(Qt::Key_Return);
         ASSERT_TRUE(zelvo::test::waitFor([&] { return !flow.finishes.empty(); })) << "one Return did not leave";
         EXPECT_EQ(flow.finishes, std::vector<std::string>{"byUser"});

@@ -102,9 +102,12 @@ struct ShownFlows {
         window.requestActivate();
         active = QTest::qWaitForWindowActive(&window);
     }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWindow* typedInto = QGuiApplication::focusWindow();
-        QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(typedInto(), key, modifiers); }
+    void press(Qt::Key key) { QTest::keyPress(typedInto(), key); }
+    void release(Qt::Key key) { QTest::keyRelease(typedInto(), key); }
+    QWindow* typedInto() {
+        QWindow* focused = QGuiApplication::focusWindow();
+        return focused ? focused : &window;
     }
 
     // The flow's root over `flow`, filling the window.
@@ -128,15 +131,47 @@ inline void killThePageUntilItsFailureShows(QQuickItem* view) {
         << "the failure never showed";
 }
 
-// The page below `view` once its renderer has run it and it has loaded, or null if it never does.
+// The page below `view` once its renderer has run it, it has loaded and its document is on the
+// screen, or null if it never is. Loaded is not yet shown: a page may load before its first frame,
+// and a key typed into a document before it showed is dropped there. The SDK's script in each
+// document knows when it showed, and is asked in its own world as the key gate asks it; the view
+// is there as soon as the flow shows its screen, before its document is.
 inline QQuickItem* pageOnceShown(QQuickItem* view) {
     QQuickItem* page = nullptr;
-    const bool shown = zelvo::test::waitFor(
-        [&] {
-            page = zelvo::test::webPageIn(view);
-            return page && page->property("title").toString() == QLatin1String(zelvo::test::kShownTitle) &&
-                   !page->property("loading").toBool();
-        });
+    QPointer<QObject> guard;
+    const bool shown = zelvo::test::waitFor([&] {
+        page = zelvo::test::webPageIn(view);
+        if (!page) return false;
+        if (!guard || guard->parent() != page) {
+            QQmlComponent component(qmlEngine(view));
+            component.setData("import QtQml\n"
+                              "import QtWebEngine\n"
+                              "QtObject {\n"
+                              "    property var page\n"
+                              "    property bool shown: false\n"
+                              "    property bool asking: false\n"
+                              "    function ask() {\n"
+                              "        if (asking) return;\n"
+                              "        asking = true;\n"
+                              "        page.runJavaScript('globalThis.keyGuard ? Number.isFinite(keyGuard.shownAt()) : false',\n"
+                              "                           WebEngineScript.ApplicationWorld, answer => { shown = answer === true; asking = false; });\n"
+                              "    }\n"
+                              "}\n",
+                              QUrl());
+            // It lives as long as the page, which may still answer after this wait.
+            guard = component.createWithInitialProperties({{QStringLiteral("page"), QVariant::fromValue<QObject*>(page)}});
+            if (!guard) {
+                ADD_FAILURE() << component.errorString().toStdString();
+                return false;
+            }
+            guard->setParent(page);
+        }
+        if (!guard->property("shown").toBool()) {
+            QMetaObject::invokeMethod(guard.data(), "ask");
+            return false;
+        }
+        return page->property("title").toString() == QLatin1String(zelvo::test::kShownTitle) && !page->property("loading").toBool();
+    });
     return shown ? page : nullptr;
 }
 

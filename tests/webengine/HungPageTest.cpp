@@ -257,6 +257,24 @@ QString sentCode(const PagesOfTheFlow& pages) {
     return code;
 }
 
+// Types "123" into the slow challenge's code field, which the third digit makes busy, with the
+// gate as patient as a test waits, so that a page that answers is never taken for a hung one;
+// then gives the gate the times `answer` and `silence`. The third digit's release comes only
+// then: typed while the gate still asked about its press, it would wait for a question of its
+// own, which the busy page never answers, on the patient time, and hold the notice back.
+void typeUntilTheSlowChallengeIsBusy(FlowOnThePage& on, const tazu::test::LaterReply& later, int answer, int silence) {
+    {
+        const PatientKeys patient(*on.page);
+        ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+        for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2}) on.shown.key(digit);
+        on.shown.press(Qt::Key_3);
+        ASSERT_TRUE(on.pageMakes(QStringLiteral("code:123"))) << on.title().toStdString();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return later.awaited(); })) << "the page never got busy";
+    }
+    on.gateTimes(answer, silence);
+    on.shown.release(Qt::Key_3);
+}
+
 // How long a page stays busy: past the moment Escape and Tab stop waiting for it; past the
 // moment it is told as not responding, with a Return pressed on the page just as the notice
 // shows (a screen reader hands keys on late); or past the notice, where the customer chooses to
@@ -290,15 +308,8 @@ TEST(SlowPage, EveryKeyTypedIntoABusyBanksPageReachesItInOrderAndThePaymentGoesO
             const std::size_t sentBefore = pages.server().requestCount("/return");
             FlowOnThePage on(pages, row, shown);
             ASSERT_NE(on.page, nullptr) << "the page never showed";
-            {
-                const PatientKeys patient(*on.page);
-                ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
-                for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) on.shown.key(digit);
-                ASSERT_TRUE(on.pageMakes(QStringLiteral("code:123"))) << on.title().toStdString();
-                ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); })) << "the page never got busy";
-            }
             // The page cannot answer until the test lets it go: no wait races it.
-            on.gateTimes(0, busy == Busy::PastTheAnswerTime ? kHour : 0);
+            typeUntilTheSlowChallengeIsBusy(on, *later, 0, busy == Busy::PastTheAnswerTime ? kHour : 0);
             if (HasFatalFailure()) return;
             QObject* gate = keyGateOf(*on.page);
             // However late the notice shows, the digits were typed on the page before it.
@@ -364,16 +375,10 @@ struct BusyPastTheNotice {
     }
     void reachTheNotice() {
         ASSERT_NE(on.page, nullptr) << "the page never showed";
-        {
-            const PatientKeys patient(*on.page);
-            ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
-            for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) on.shown.key(digit);
-            ASSERT_TRUE(on.pageMakes(QStringLiteral("code:123"))) << on.title().toStdString();
-            ASSERT_TRUE(zelvo::test::waitFor([&] { return later->awaited(); })) << "the page never got busy";
-        }
         // The page cannot answer until the test lets it go: no wait races it. The code's fourth
         // digit goes unanswered.
-        on.gateTimes(0, 0);
+        typeUntilTheSlowChallengeIsBusy(on, *later, 0, 0);
+        if (::testing::Test::HasFatalFailure()) return;
         on.shown.key(Qt::Key_4);
         ASSERT_TRUE(zelvo::test::waitFor([&] { return on.noticeShown(); })) << "the busy page was never told";
         ASSERT_TRUE(zelvo::test::waitFor([&] { return on.alertTakesPresses(); }));

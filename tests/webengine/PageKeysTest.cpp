@@ -283,15 +283,22 @@ TEST(BusyOncePaintedPage, EveryLetterTypedWhileTheWindowShowsItReachesIt) {
 
 // A bank's page whose code field is in a frame of another site, which at the first digit goes to
 // a document held before its first frame until its server answers "/busy"; each tells the page
-// what it met, and the page tells it in its title.
+// what it met, and the page tells it in its title. The frame tells of its field's focus only once
+// its document is surely on the screen (half a second of frames past its first): a digit typed
+// before is dropped as typed into what was there.
 std::string pageWithAFrameFrom(const std::string& origin) {
     return std::string("<html><head><title>") + zelvo::test::kShownTitle + R"html(</title></head>
 <body style="margin:0"><iframe src=")html" + origin + R"html(/frame" style="border:0;width:100%;height:120px"></iframe>
 <script>addEventListener("message", event => document.title = event.data);</script></body></html>)html";
 }
 constexpr const char* kFrameLeaving = R"html(<html><body style="margin:0"><input id="code"><script>
+const onScreen = new Promise(shown => requestAnimationFrame(() => {
+  const first = performance.now();
+  const frame = () => requestAnimationFrame(performance.now() - first < 500 ? frame : () => setTimeout(shown));
+  frame();
+}));
 const code = document.getElementById("code");
-code.onfocus = () => parent.postMessage("focus:code", "*");
+code.onfocus = () => onScreen.then(() => parent.postMessage("focus:code", "*"));
 code.oninput = () => { parent.postMessage("code:" + code.value, "*"); location.href = "/next-frame"; };
 </script></body></html>)html";
 constexpr const char* kBusyNextFrame = R"html(<html><head><script>

@@ -5,9 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
+#include <QTimer>
 
 #include "TazuCore/TAZUCoreSessionConfig.h"
 #include "TazuCore/base/runtime/Runtime.h"
@@ -112,16 +113,22 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
     // deadline, and the time runs from the start of the wait, not from the end of the condition's
     // first check (as QTest::qWaitFor's does): a failing test meets each bound once, and its
     // first failure is told before the run's own time-out.
+    //
+    // Between checks the event loop runs for 10 ms, taking each event as it comes: the web engine
+    // does its work on this thread as a chain of posted events, each step posting the next, and
+    // its other threads wake the loop. One pass of the loop and a sleep between checks ran about
+    // one step per 10 ms: a bank's page took 2.7 s to show, where the engine alone takes 0.15 s.
     QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
     if (enclosingDeadline && *enclosingDeadline < deadline) deadline = *enclosingDeadline;
     const QDeadlineTimer* const outer = std::exchange(enclosingDeadline, &deadline);
     bool met = done();
-    while (!met) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    while (!met && !deadline.hasExpired()) {
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(std::min<qint64>(10, deadline.remainingTime())), Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         met = done();
-        if (met || deadline.hasExpired()) break;
-        QTest::qSleep(static_cast<int>(std::min<qint64>(10, deadline.remainingTime())));
     }
     enclosingDeadline = outer;
     return met;
