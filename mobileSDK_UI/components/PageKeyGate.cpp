@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -35,6 +36,26 @@ __attribute__((no_sanitize("vptr"))) void follow(QQuickItem& view, const char* n
         }
     }
 }
+
+// Connects `view`'s console signal to `gate`. It carries the engine's own level type, which no
+// slot outside the engine can name, so it is connected by index, which Qt checks no type for; a
+// level is an int. Connected in C++, the console's lines cost no script run each: a frame can
+// write thousands a second.
+__attribute__((no_sanitize("vptr"))) void followConsole(QQuickItem& view, PageKeyGate& gate) {
+    const QMetaObject* type = view.metaObject();
+    for (int index = 0; index < type->methodCount(); ++index) {
+        const QMetaMethod signal = type->method(index);
+        if (signal.methodType() == QMetaMethod::Signal && signal.name() == "javaScriptConsoleMessage" &&
+            signal.parameterCount() >= 2 && signal.parameterType(1) == QMetaType::QString) {
+            const int slot = gate.metaObject()->indexOfSlot("consoleMessage(int,QString)");
+            QMetaObject::connect(&view, index, &gate, slot, Qt::DirectConnection);
+            return;
+        }
+    }
+}
+
+// The page's console lines that are not the SDK's own, as the engine logs them when nobody listens.
+Q_LOGGING_CATEGORY(pageConsole, "js", QtWarningMsg)
 
 // A mark no page can guess: 128 random bits.
 QString newMark() {
@@ -71,6 +92,7 @@ __attribute__((no_sanitize("vptr"))) void PageKeyGate::setView(QQuickItem* view)
             follow(*view_, change, *this, "documentMayChange()");
         }
         follow(*view_, "renderProcessTerminated", *this, "rendererEnded()");
+        followConsole(*view_, *this);
     }
     watchWindow();
     Q_EMIT viewChanged();
@@ -272,6 +294,20 @@ bool PageKeyGate::documentTold(const QString& line) {
         askAnew();
     }
     return told != PageKeyDocuments::Told::Nothing;
+}
+
+void PageKeyGate::consoleMessage(int level, const QString& message) {
+    if (documentTold(message)) return;
+    switch (level) {
+        case 0:
+            qCInfo(pageConsole).noquote() << message;
+            break;
+        case 1:
+            qCWarning(pageConsole).noquote() << message;
+            break;
+        default:
+            qCCritical(pageConsole).noquote() << message;
+    }
 }
 
 void PageKeyGate::waitForPage() {

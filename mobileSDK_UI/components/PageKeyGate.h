@@ -152,6 +152,10 @@ private:
     // The view may show another document: what the page answers counts from a question asked now.
     Q_SLOT void documentMayChange();
     Q_SLOT void rendererEnded();
+    // A line of the view's console as the engine gives it, at its level (0 info, 1 warning, 2
+    // error): the page's documents' own go to `documentTold`, the others to the "js" logging
+    // category, as the engine logs them when nobody listens.
+    Q_SLOT void consoleMessage(int level, const QString& message);
 
     QPointer<QQuickItem> view_;
     QPointer<QQuickWindow> window_;

@@ -167,29 +167,6 @@ WebEngineView {
 
     onCertificateError: error => error.rejectCertificate()
 
-    // The page's console goes to the "js" logging category, as the engine has it when nobody
-    // listens, less the lines in which the page's documents tell the key gate of themselves.
-    LoggingCategory {
-        id: pageConsole
-
-        name: "js"
-        defaultLogLevel: LoggingCategory.Warning
-    }
-    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => {
-        if (keyGate.documentTold(message))
-            return;
-        switch (level) {
-        case WebEngineView.InfoMessageLevel:
-            console.info(pageConsole, message);
-            break;
-        case WebEngineView.WarningMessageLevel:
-            console.warn(pageConsole, message);
-            break;
-        default:
-            console.error(pageConsole, message);
-        }
-    }
-
     // The alert the page waited on went with its renderer: it is dropped unanswered.
     onRenderProcessTerminated: {
         timeout.stop();

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/EventBound.h"
@@ -79,6 +80,8 @@ Window {
             activeFocusOnTab: true
             // As a view's document changes.
             signal urlChanged
+            // As a view's console has a line, at the engine's level (0 info, 1 warning, 2 error).
+            signal javaScriptConsoleMessage(int level, string message, int lineNumber, string sourceID)
             Keys.onPressed: event => { window.given += window.named(event); event.accepted = true; }
             Keys.onReleased: event => { window.released += window.named(event); event.accepted = true; }
         }
@@ -161,11 +164,17 @@ public:
     }
     // A document of the page tells of itself on the page's console ("keyGuard ..."), with the mark
     // that the gate's script gives it.
-    bool tell(const QString& line) const {
+    bool tell(const QString& line) const { return writes(marked(line)); }
+    QString marked(const QString& line) const {
         static const QRegularExpression kMark(QStringLiteral("^const keyGuardMark = \"([0-9a-z]+)\";\n"));
         const QRegularExpressionMatch mark = kMark.match(gate->property("guardScript").toString());
         EXPECT_TRUE(mark.hasMatch()) << "the gate's script sets no mark";
-        return writes(QString(line).insert(9, mark.captured(1) + QLatin1Char(' ')));
+        return QString(line).insert(9, mark.captured(1) + QLatin1Char(' '));
+    }
+    // A line on the page's console, as the view has it from the engine.
+    void console(int level, const QString& line) const {
+        QMetaObject::invokeMethod(item("page"), "javaScriptConsoleMessage", Q_ARG(int, level), Q_ARG(QString, line),
+                                  Q_ARG(int, 1), Q_ARG(QString, QStringLiteral("https://bank.example/page")));
     }
     // A line that the page writes on its console.
     bool writes(const QString& line) const {
@@ -684,6 +693,35 @@ TEST(PageKeyGate, LinesThePageWritesItselfHoldNoKey) {
     EXPECT_EQ(scene.count("lastAsk"), asked) << "the page's own lines asked it anew";
     scene.answer(kLongAgo, true);
     EXPECT_EQ(scene.text("given"), QStringLiteral("1"));
+}
+
+// What the page's console has comes to the gate as the view has it from the engine: a line its
+// documents tell of themselves with is taken (a frame's new document asks the page anew), and the
+// page's own lines go to the "js" logging category at their level, as the engine logs them when
+// nobody listens (warnings and errors; information only where the category is turned on).
+TEST(PageKeyGate, TheViewsConsoleLinesReachTheGateAndThePagesOwnAreLogged) {
+    static std::vector<std::pair<QtMsgType, QString>> logged;
+    logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& line) {
+        if (where.category && QLatin1String(where.category) == QLatin1String("js")) logged.emplace_back(type, line);
+    });
+    const std::shared_ptr<void> restore(nullptr, [before](void*) { qInstallMessageHandler(before); });
+    Scene scene;
+    ASSERT_TRUE(scene.ready);
+    ASSERT_TRUE(scene.keysInThePage());
+
+    const int asked = scene.count("lastAsk");
+    scene.console(0, scene.marked(QStringLiteral("keyGuard frame f1 created %1").arg(now(), 0, 'f', 1)));
+    EXPECT_EQ(scene.count("lastAsk"), asked + 1) << "a frame's new document did not reach the gate";
+    for (int level : {0, 1, 2}) scene.console(level, QStringLiteral("the page's line at level %1").arg(level));
+    scene.console(1, QStringLiteral("keyGuard frame f2 created 12"));
+    EXPECT_EQ(scene.count("lastAsk"), asked + 1) << "a line the page wrote asked it anew";
+    const std::vector<std::pair<QtMsgType, QString>> expected{
+        {QtWarningMsg, QStringLiteral("the page's line at level 1")},
+        {QtCriticalMsg, QStringLiteral("the page's line at level 2")},
+        {QtWarningMsg, QStringLiteral("keyGuard frame f2 created 12")},
+    };
+    EXPECT_EQ(logged, expected);
 }
 
 // F6 and Shift+F6 take the keys from a page that takes every key (Tab too) to the controls after
