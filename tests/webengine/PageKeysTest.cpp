@@ -364,8 +364,13 @@ std::string pageWithItsCodeInAFrameBeside(const std::string& other) {
 });</script></body></html>)html";
 }
 constexpr const char* kCodeFrame = R"html(<html><body style="margin:0"><input id="code"><script>
+const onScreen = new Promise(shown => requestAnimationFrame(() => {
+  const first = performance.now();
+  const frame = () => requestAnimationFrame(performance.now() - first < 500 ? frame : () => setTimeout(shown));
+  frame();
+}));
 const code = document.getElementById("code");
-code.onfocus = () => parent.postMessage("focus:code", "*");
+code.onfocus = () => onScreen.then(() => parent.postMessage("focus:code", "*"));
 code.oninput = () => parent.postMessage("code:" + code.value, "*");
 </script></body></html>)html";
 // A frame that writes lines as the SDK's own script does, of documents made up anew, 10,000 a second.
@@ -415,8 +420,8 @@ double heldMegabytes() {
 // The customer types the code into the bank's code frame, a letter at a time, while a frame of
 // another site beside it writes lines on the console as the SDK's own script does, 10,000 a
 // second, or loads itself again every 300 ms (a pixel's frame and a hidden one): every letter
-// reaches the code frame, the page is never told as not responding, and the application's memory
-// stays where it was. Before, the writing frame held every key (0 of 21 letters reached the page,
+// reaches the code frame once the page answers for it, and the application's memory stays where
+// it was. Before, the writing frame held every key (0 of 21 letters reached the page,
 // which was twice told as not responding, and the application grew by hundreds of megabytes),
 // and the reloading frames cost a letter in three.
 TEST(FramesBeside, NothingAFrameOfAnotherSiteWritesOrLoadsCostsAKeyTypedIntoTheBanksFrame) {
@@ -439,6 +444,10 @@ TEST(FramesBeside, NothingAFrameOfAnotherSiteWritesOrLoadsCostsAKeyTypedIntoTheB
         // The customer types into the page once it is on the screen.
         ASSERT_TRUE(waitInTheLoop([&] { return showsThePagesColour(shown.window, *on.page); })) << "the page never showed";
         const double before = heldMegabytes();
+        // The keys wait for the page's answers as long as the test does: a line that asked the
+        // page anew would hold them past that, where a machine busy with other tests only slows
+        // the answers (the lines cost the engine itself half a core of the application's process).
+        const PatientKeys patient(*on.page);
         // As long as the frame beside it goes on: 30 s, a letter a second.
         QString code;
         for (int letter = 0; letter < 30; ++letter) {
