@@ -156,8 +156,8 @@ TEST(LeavingPage, KeysTypedIntoABanksPageThatLeavesNeverReachTheNextPage) {
 TEST(QuietPage, KeysTypedIntoAPageThatPaintsNothingOfItsOwnReachIt) {
     ShownFlows shown;
     ASSERT_TRUE(shown.active);
-    for (const auto& [nextPage, how] : {std::pair{kFramedFieldPage, "its field in a frame"},
-                                       std::pair{kSeeThroughPage, "its body drawn with no opacity"}}) {
+    for (const auto& [nextPage, how] : {std::pair<std::string, const char*>{kFramedFieldPage, "its field in a frame"},
+                                       std::pair<std::string, const char*>{kSeeThroughPage, "its body drawn with no opacity"}}) {
         const PagesOfTheFlow pages(challengeLeavingFor("/next"));
         pages.server().on("/next", tazu::test::ScriptedReply::html(nextPage));
         pages.server().on("/framed-field", tazu::test::ScriptedReply::html(kFramedField));
@@ -291,13 +291,8 @@ std::string pageWithAFrameFrom(const std::string& origin) {
 <body style="margin:0"><iframe src=")html" + origin + R"html(/frame" style="border:0;width:100%;height:120px"></iframe>
 <script>addEventListener("message", event => document.title = event.data);</script></body></html>)html";
 }
-constexpr const char* kFrameLeaving = R"html(<html><body style="margin:0"><input id="code"><script>
-const onScreen = new Promise(shown => requestAnimationFrame(() => {
-  const first = performance.now();
-  const frame = () => requestAnimationFrame(performance.now() - first < 500 ? frame : () => setTimeout(shown));
-  frame();
-}));
-const code = document.getElementById("code");
+const std::string kFrameLeaving = std::string(R"html(<html><body style="margin:0"><input id="code"><script>
+)html") + kOnScreen + R"html(const code = document.getElementById("code");
 code.onfocus = () => onScreen.then(() => parent.postMessage("focus:code", "*"));
 code.oninput = () => { parent.postMessage("code:" + code.value, "*"); location.href = "/next-frame"; };
 </script></body></html>)html";
@@ -363,13 +358,8 @@ std::string pageWithItsCodeInAFrameBeside(const std::string& other) {
   if (event.data === "focus:code") for (const frame of Array.from(frames).slice(1)) frame.postMessage("go", "*");
 });</script></body></html>)html";
 }
-constexpr const char* kCodeFrame = R"html(<html><body style="margin:0"><input id="code"><script>
-const onScreen = new Promise(shown => requestAnimationFrame(() => {
-  const first = performance.now();
-  const frame = () => requestAnimationFrame(performance.now() - first < 500 ? frame : () => setTimeout(shown));
-  frame();
-}));
-const code = document.getElementById("code");
+const std::string kCodeFrame = std::string(R"html(<html><body style="margin:0"><input id="code"><script>
+)html") + kOnScreen + R"html(const code = document.getElementById("code");
 code.onfocus = () => onScreen.then(() => parent.postMessage("focus:code", "*"));
 code.oninput = () => parent.postMessage("code:" + code.value, "*");
 </script></body></html>)html";
