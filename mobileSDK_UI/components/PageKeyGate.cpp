@@ -178,7 +178,19 @@ void PageKeyGate::wait(const QKeyEvent& key) {
 void PageKeyGate::ask() {
     asking_ = true;
     Q_EMIT askPage(++asked_);
-    if (!keysPassBy_ && !answerTimer_.isActive()) answerTimer_.start(answerTimeout_);
+    if (!keysPassBy_ && !answerTimer_.isActive()) waitForAnswer();
+}
+
+void PageKeyGate::waitForAnswer() {
+    answerAwaited_.start();
+    answerTimer_.start(answerTimeout_);
+}
+
+void PageKeyGate::setAnswerTimeout(int milliseconds) {
+    answerTimeout_ = milliseconds;
+    if (answerTimer_.isActive()) {
+        answerTimer_.start(static_cast<int>(std::max<qint64>(0, milliseconds - answerAwaited_.elapsed())));
+    }
 }
 
 void PageKeyGate::askAnew() {
@@ -229,7 +241,7 @@ void PageKeyGate::pageAnswered(int ask, bool answered, double shownAt, bool keys
     if (!std::isfinite(shownAt) && typedIntoNothing_ && keysInPage()) {
         // The page answers with nothing of its own on the screen: what is typed goes nowhere. It
         // counts as silent from the first such key until a document of it shows.
-        if (!keysPassBy_ && !answerTimer_.isActive() && !silenceTimer_.isActive()) answerTimer_.start(answerTimeout_);
+        if (!keysPassBy_ && !answerTimer_.isActive() && !silenceTimer_.isActive()) waitForAnswer();
         return;
     }
     typedIntoNothing_ = false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -72,7 +73,9 @@ class PageKeyGate : public QObject {
 
     // The web engine's view whose keys wait here.
     Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
-    Q_PROPERTY(int answerTimeout MEMBER answerTimeout_)
+    // How long keys wait for the page's answer before Escape, Tab and Shift+Tab pass by it; a new
+    // time holds for a wait under way too, counted from when it began.
+    Q_PROPERTY(int answerTimeout READ answerTimeout WRITE setAnswerTimeout)
     Q_PROPERTY(int silenceTimeout MEMBER silenceTimeout_)
     Q_PROPERTY(int noticeArrival MEMBER noticeArrival_)
     // The script to run in each document of the page, its frames' too, as it is created, in a world
@@ -88,6 +91,8 @@ public:
 
     QQuickItem* view() const { return view_; }
     void setView(QQuickItem* view);
+    int answerTimeout() const { return answerTimeout_; }
+    void setAnswerTimeout(int milliseconds);
     QString guardScript() const;
 
     // The page answered question `ask` (false: the question reached no document). `shownAt` is
@@ -131,6 +136,7 @@ private:
     bool keysInPage() const;
     void wait(const QKeyEvent& key);
     void ask();
+    void waitForAnswer();
     // Asks again, so that only an answer from the document there now counts: what waited goes on
     // waiting for it.
     void askAnew();
@@ -182,6 +188,7 @@ private:
     int silenceTimeout_ = 3000;
     int noticeArrival_ = 500;
     QTimer answerTimer_;
+    QElapsedTimer answerAwaited_;
     QTimer silenceTimer_;
 };
 

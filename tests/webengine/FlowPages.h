@@ -102,12 +102,9 @@ struct ShownFlows {
         window.requestActivate();
         active = QTest::qWaitForWindowActive(&window);
     }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(typedInto(), key, modifiers); }
-    void press(Qt::Key key) { QTest::keyPress(typedInto(), key); }
-    void release(Qt::Key key) { QTest::keyRelease(typedInto(), key); }
-    QWindow* typedInto() {
-        QWindow* focused = QGuiApplication::focusWindow();
-        return focused ? focused : &window;
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWindow* typedInto = QGuiApplication::focusWindow();
+        QTest::keyClick(typedInto ? typedInto : &window, key, modifiers);
     }
 
     // The flow's root over `flow`, filling the window.

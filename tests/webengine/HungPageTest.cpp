@@ -259,20 +259,16 @@ QString sentCode(const PagesOfTheFlow& pages) {
 
 // Types "123" into the slow challenge's code field, which the third digit makes busy, with the
 // gate as patient as a test waits, so that a page that answers is never taken for a hung one;
-// then gives the gate the times `answer` and `silence`. The third digit's release comes only
-// then: typed while the gate still asked about its press, it would wait for a question of its
-// own, which the busy page never answers, on the patient time, and hold the notice back.
+// then gives the gate the times `answer` and `silence`, which hold for what still waits too.
 void typeUntilTheSlowChallengeIsBusy(FlowOnThePage& on, const tazu::test::LaterReply& later, int answer, int silence) {
     {
         const PatientKeys patient(*on.page);
         ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
-        for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2}) on.shown.key(digit);
-        on.shown.press(Qt::Key_3);
+        for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) on.shown.key(digit);
         ASSERT_TRUE(on.pageMakes(QStringLiteral("code:123"))) << on.title().toStdString();
         ASSERT_TRUE(zelvo::test::waitFor([&] { return later.awaited(); })) << "the page never got busy";
     }
     on.gateTimes(answer, silence);
-    on.shown.release(Qt::Key_3);
 }
 
 // How long a page stays busy: past the moment Escape and Tab stop waiting for it; past the

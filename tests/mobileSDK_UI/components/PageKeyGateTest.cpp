@@ -355,6 +355,23 @@ TEST(PageKeyGate, ASilentPageIsToldAsNotRespondingWhileTheKeysAreInIt) {
     }
 }
 
+// A new answer time holds for the keys already waiting: set while a wait on a longer one is under
+// way, the page is told as not responding on the new time, counted from when the wait began.
+// Before, the wait kept the time it began with, and a page hung as the time was shortened went
+// untold for as long.
+TEST(PageKeyGate, ANewAnswerTimeHoldsForTheKeysAlreadyWaiting) {
+    Scene scene;
+    ASSERT_TRUE(scene.keysInThePage());
+    scene.timeouts(kHour, 0);
+    scene.type("1");
+    Scene::settle();
+    EXPECT_EQ(scene.count("told"), 0);
+    scene.timeouts(0, 0);
+    ASSERT_TRUE(scene.waitFor([&] { return scene.count("told") == 1; })) << "the wait kept its hour";
+    scene.answer();
+    EXPECT_EQ(scene.text("given"), QStringLiteral("1"));
+}
+
 // A page that answers with none of its documents on the screen (its next document never shows: a
 // stylesheet it waits for never comes, say) takes what is typed into it nowhere: it is told as not
 // responding as a silent page is, counted from the first key, and the notice says that what was
