@@ -1,5 +1,6 @@
 #include "Platform/qt/PageTextRuns.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
 
     bool serving() const { return !shown_.empty(); }
     QAccessible::UpdateHandler before() const { return before_; }
+    // The handler ours hands on to leads back to ours (a host installed it again over ours, keeping
+    // ours as its next): ours ends the chain from now on, handing on to Qt's AT-SPI bridge.
+    void cameRound() { before_ = nullptr; }
     // Puts back the handler that was in place before ours, when ours is the one in place.
     void stepDown();
 
@@ -398,18 +402,44 @@ void toTheBridge(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(inPlace);
 }
 
+QAccessible::UpdateHandler handlerInPlace() {
+    const QAccessible::UpdateHandler inPlace = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(inPlace);
+    return inPlace;
+}
+
+// The events ours is handing on now, each as it came and as it was passed on (the two differ for
+// a page's node): one that reaches ours again came round through the handler it was handed to.
+std::vector<const QAccessibleEvent*>& handingOn() {
+    static std::vector<const QAccessibleEvent*> events;
+    return events;
+}
+
 void passOn(QAccessibleEvent* event) {
     ServedPages& pages = ServedPages::instance();
-    const QAccessible::UpdateHandler before = pages.before();
+    std::vector<const QAccessibleEvent*>& handing = handingOn();
+    if (std::find(handing.begin(), handing.end(), event) != handing.end()) {
+        // Every handler on the way has had it: ours ends the chain.
+        pages.cameRound();
+        toTheBridge(event);
+        return;
+    }
+    // The handler in place has had the event already: handed to it again, it would hand it back.
+    const QAccessible::UpdateHandler inPlace = handlerInPlace();
+    if (inPlace != &passOn && inPlace == pages.before()) pages.cameRound();
     // No page shown, and in place again: a handler installed after ours put back what it had found.
     if (!pages.serving()) pages.stepDown();
+    const QAccessible::UpdateHandler before = pages.before();
     const std::unique_ptr<QAccessibleEvent> forStandIn = pages.forStandIn(*event);
     QAccessibleEvent* passed = forStandIn ? forStandIn.get() : event;
-    if (before) {
-        before(passed);
-    } else {
+    if (!before) {
         toTheBridge(passed);
+        return;
     }
+    handing.push_back(event);
+    handing.push_back(passed);
+    before(passed);
+    handing.resize(handing.size() - 2);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ namespace platform {
 // node's stand-in, every other event as it came. Once no view is shown it puts the handler it
 // found back. A handler installed over ours stays in place: ours then passes on what that handler
 // hands it, and steps down at the first event after that handler has put it back with no view
-// shown. The host's own items, and all else outside the pages' trees, are served as before; a view
+// shown. No event goes round: when the handler ours found is installed again over ours, keeping
+// ours as its next (or leads back to ours otherwise), ours hands on to the bridge from then on,
+// as the end of the chain, so that each handler is given each event once. The host's own items, and all else outside the pages' trees, are served as before; a view
 // met as the parent of its page's root is served through a stand-in too, which knows the root's
 // stand-in for its child (a screen reader takes a node whose parent does not know it for gone).
 //

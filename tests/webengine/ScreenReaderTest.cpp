@@ -30,6 +30,7 @@
 #include "tests/mobileSDK_UI/screens/ScreenFakes.h"
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
+#include "tests/support/qt/HostsAccessibilityHandler.h"
 #include "tests/support/qt/HostProcess.h"
 #include "tests/support/qt/PatientFlow.h"
 #include "tests/webengine/AccessibleMarks.h"
@@ -37,6 +38,10 @@
 
 namespace zelvoSDK::test {
 namespace {
+
+using zelvo::test::HandledEvent;
+using zelvo::test::handlerInPlace;
+using zelvo::test::HostsHandler;
 
 using mobileSDK_UI::SDKScreen;
 
@@ -600,60 +605,6 @@ TEST(ScreenReader, ReadsTheItemsOfAWindowMadeInCppWhateverTheHostDidFirst) {
     }
 }
 
-// One event as a host's accessibility handler was given it: the event itself, its kind, and
-// whether it named a plain object (as the web engine's nodes have, and only they) or one of the
-// application's own (a window, an item).
-struct HandledEvent {
-    const QAccessibleEvent* event;
-    QAccessible::Event type;
-    bool ofAPlainObject;
-};
-
-// A host's own handler of Qt's accessibility updates, installed while it lives, as a host installs
-// one: it keeps every event it is given, then passes it on to the handler it found in place or,
-// where there was none, where Qt sends events then (its AT-SPI bridge, reached with no handler in
-// place). Taken out, it puts back the handler it found.
-template <int Host>
-class HostsHandler {
-public:
-    HostsHandler() {
-        handled.clear();
-        found = QAccessible::installUpdateHandler(&handle);
-    }
-    ~HostsHandler() { remove(); }
-    HostsHandler(const HostsHandler&) = delete;
-    HostsHandler& operator=(const HostsHandler&) = delete;
-
-    void remove() {
-        if (std::exchange(installed_, false)) QAccessible::installUpdateHandler(found);
-    }
-
-    // The object of an engine's node is read unchecked, as the engine's items are.
-    __attribute__((no_sanitize("vptr"))) static void handle(QAccessibleEvent* event) {
-        const QObject* object = event->object();
-        handled.push_back({event, event->type(), object && object->metaObject() == &QObject::staticMetaObject});
-        if (found) {
-            found(event);
-            return;
-        }
-        const QAccessible::UpdateHandler inPlace = QAccessible::installUpdateHandler(nullptr);
-        QAccessible::updateAccessibility(event);
-        QAccessible::installUpdateHandler(inPlace);
-    }
-
-    static inline std::vector<HandledEvent> handled;
-    static inline QAccessible::UpdateHandler found = nullptr;
-
-private:
-    bool installed_ = true;
-};
-
-QAccessible::UpdateHandler handlerInPlace() {
-    const QAccessible::UpdateHandler inPlace = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::installUpdateHandler(inPlace);
-    return inPlace;
-}
-
 // How what `below` (a host's handler below another) was given differs from what `above` was: it
 // is to be given every event, in order and of the same kind, those of the application's own
 // objects as they were given above. Empty when it does not differ.
@@ -681,14 +632,20 @@ std::string differences(const std::vector<HandledEvent>& above, const std::vecto
 // asked, and Orca read "1234". The same where the host has accessibility handlers of its own, one
 // installed before the flow and one while the page shows: each is given every event, the
 // application's own as they were, and after the page the host's handler is the one in place. The
-// word at the field's end is answered (Qt's default answer, which the engine gives, never ends).
+// same where the host installs its one handler again while the page shows, keeping the SDK's as
+// its next: it is given each event once (before, the two handed each event to each other until
+// the process crashed). The word at the field's end is answered (Qt's default answer, which the
+// engine gives, never ends).
 TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
     using Before = HostsHandler<0>;
     using During = HostsHandler<1>;
     const QString field = QStringLiteral("One-time code");
-    for (const bool hostsHandlers : {false, true}) {
-        SCOPED_TRACE(hostsHandlers ? "the host's handlers installed before the flow and while the page shows"
-                                   : "no handler of the host's");
+    enum class Hosts { None, BeforeAndDuring, InstalledAgain };
+    for (const Hosts hosts : {Hosts::None, Hosts::BeforeAndDuring, Hosts::InstalledAgain}) {
+        SCOPED_TRACE(hosts == Hosts::None              ? "no handler of the host's"
+                     : hosts == Hosts::BeforeAndDuring ? "the host's handlers installed before the flow and while the page shows"
+                                                       : "the host's handler installed before the flow and again while the page shows");
+        const bool hostsHandlers = hosts != Hosts::None;
         std::optional<Before> installedBefore;
         std::optional<During> installedDuring;
         if (hostsHandlers) installedBefore.emplace();
@@ -705,10 +662,11 @@ TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
             page = shownWebPage(zelvo::test::flowContainer(window));
             // While the page shows, a handler of the SDK's is in place over the host's.
             ASSERT_NE(handlerInPlace(), hostsHandlers ? &Before::handle : nullptr);
-            if (hostsHandlers) {
+            if (hosts == Hosts::BeforeAndDuring) {
                 installedDuring.emplace();
                 handledBeforeDuring = Before::handled.size();
             }
+            if (hosts == Hosts::InstalledAgain) installedBefore->installAgain();
             // Whether `name` is the last focus heard since `from`, once all that the process sent
             // has arrived.
             const auto heardLast = [&](std::size_t from, const QString& name) {
@@ -780,15 +738,30 @@ TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
             EXPECT_EQ(handlerInPlace(), nullptr) << "a handler stayed in place";
             continue;
         }
+        EXPECT_EQ(Before::givenAgain, 0) << "events came round to the host's handler";
+        EXPECT_TRUE(std::any_of(Before::handled.begin(), Before::handled.end(),
+                                [](const HandledEvent& event) { return event.ofAPlainObject && event.type == QAccessible::Focus; }))
+            << "no focus of the page's reached the host's first handler";
+        if (hosts == Hosts::InstalledAgain) {
+            // Its handler stays in place after the page, and taken out it leaves none.
+            EXPECT_EQ(handlerInPlace(), &Before::handle);
+            installedBefore->remove();
+            QQuickWindow marked;
+            QAccessibleEvent mark(&marked, QAccessible::NameChanged);
+            const std::size_t handled = Before::handled.size();
+            QAccessible::updateAccessibility(&mark);
+            EXPECT_EQ(handlerInPlace(), nullptr);
+            EXPECT_EQ(Before::handled.size(), handled) << "the handler taken out was still given events";
+            EXPECT_EQ(Before::givenAgain, 0);
+            continue;
+        }
+        EXPECT_EQ(During::givenAgain, 0) << "events came round to the host's second handler";
         // The page has gone: the handler installed while it showed stays in place, and the one
         // below it was given all that it was.
         EXPECT_EQ(handlerInPlace(), &During::handle);
         EXPECT_EQ(differences(During::handled, {Before::handled.begin() + static_cast<std::ptrdiff_t>(handledBeforeDuring),
                                                 Before::handled.end()}),
                   "");
-        EXPECT_TRUE(std::any_of(Before::handled.begin(), Before::handled.end(),
-                                [](const HandledEvent& event) { return event.ofAPlainObject && event.type == QAccessible::Focus; }))
-            << "no focus of the page's reached the host's first handler";
         // The host takes its second handler out, putting back the one it found: once an event
         // has passed, the host's first handler is in place, given that event too.
         installedDuring->remove();
