@@ -66,13 +66,15 @@ void RootViewModelProtocol::showPageMessage(const QUrl& origin, const QString& t
 
 void RootViewModelProtocol::pageEnded() { dispatch(RootIntent{RootIntent::PageEnded{}}); }
 
-void RootViewModelProtocol::showPageNotResponding(bool typedLost) {
+void RootViewModelProtocol::showPageNotResponding(int typed) {
     auto wait = [self = QPointer<RootViewModelProtocol>(this)] {
         if (self) Q_EMIT self->pageWaitChosen();
     };
-    dispatch(RootIntent{RootIntent::PageNotResponding{std::move(wait), typedLost}});
+    dispatch(RootIntent{RootIntent::PageNotResponding{std::move(wait), static_cast<TypedFate>(typed)}});
 }
 
-void RootViewModelProtocol::pageRespondsAgain(bool typedLost) { dispatch(RootIntent{RootIntent::PageRespondsAgain{typedLost}}); }
+void RootViewModelProtocol::pageRespondsAgain(int typed) {
+    dispatch(RootIntent{RootIntent::PageRespondsAgain{static_cast<TypedFate>(typed)}});
+}
 
 }  // namespace mobileSDK_UI

@@ -52,12 +52,13 @@ public:
     // no `pageMessageAnswered` follows.
     Q_INVOKABLE void pageEnded();
     // The web page answers none of the customer's keys for a while, or what is typed into it
-    // reaches nothing (`typedLost`): the flow's alert asks the customer to wait for it or to cancel
-    // the payment; `pageWaitChosen` follows the first.
-    Q_INVOKABLE void showPageNotResponding(bool typedLost = false);
-    // The web page told as not responding answered: the notice, if shown, says so, says whether
-    // what was typed reaches it (`typedLost`: some never does) and leads back to the page.
-    Q_INVOKABLE void pageRespondsAgain(bool typedLost = false);
+    // reaches nothing: the flow's alert asks the customer to wait for it or to cancel the payment,
+    // and says what becomes of what was typed (`typed`, a TypedFate); `pageWaitChosen` follows the
+    // first.
+    Q_INVOKABLE void showPageNotResponding(int typed = 0);
+    // The web page told as not responding answered: the notice, if shown, says so, says what of
+    // what was typed reaches it (`typed`, a TypedFate) and leads back to the page.
+    Q_INVOKABLE void pageRespondsAgain(int typed = 0);
 
 Q_SIGNALS:
     void pageMessageAnswered();
