@@ -102,22 +102,32 @@ AlertContent alertContent(const std::optional<AlertModel>& model, const std::opt
                 // that a key meant for it never acts on the page; its button only closes it.
                 // What it says of what was typed is what becomes of it: it never asks to type
                 // again what is on its way.
-                const std::string typed = alert.typed == TypedFate::Kept ? "" : "_typed_" + std::string(rawValue(alert.typed));
-                const std::string page = alert.paymentPage ? "message_payment_page" : "message_page";
+                const auto message = [&](bool answered, TypedFate typed) {
+                    return getOverriddenString(std::string(alert.paymentPage ? "message_payment_page" : "message_page") +
+                                                   (answered ? "_responding_again" : "_not_responding") +
+                                                   (typed == TypedFate::Kept ? "" : "_typed_" + std::string(rawValue(typed))),
+                                               languageCode);
+                };
+                std::vector<std::string> room;
+                for (const bool answered : {false, true}) {
+                    for (const TypedFate typed : {TypedFate::Kept, TypedFate::Lost, TypedFate::Partly}) {
+                        room.push_back(message(answered, typed));
+                    }
+                }
                 if (alert.answered) {
                     return AlertContent{getOverriddenString("title_page_responding_again", languageCode),
-                                        getOverriddenString(page + "_responding_again" + typed, languageCode),
+                                        message(true, alert.typed),
                                         {AlertButton{getOverriddenString("button_back_to_page", languageCode), true, nullptr},
                                          AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
                                                      alert.confirmClose, true}},
-                                        true};
+                                        true, std::move(room)};
                 }
                 return AlertContent{getOverriddenString("title_page_not_responding", languageCode),
-                                    getOverriddenString(page + "_not_responding" + typed, languageCode),
+                                    message(false, alert.typed),
                                     {AlertButton{getOverriddenString("button_wait", languageCode), true, alert.onWait},
                                      AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
                                                  alert.confirmClose, true}},
-                                    true};
+                                    true, std::move(room)};
             } else {
                 return AlertContent{alert.message, std::nullopt, {AlertButton{okLabel(), false, alert.onClose}}};
             }

@@ -46,6 +46,13 @@ QVariantList RootViewModelProtocol::alertButtons() const {
 
 bool RootViewModelProtocol::alertArrivesUnasked() const { return alertShown() && contentOf(state()).arrivesUnasked; }
 
+QStringList RootViewModelProtocol::alertMessageRoom() const {
+    QStringList room;
+    if (!alertShown()) return room;
+    for (const auto& message : contentOf(state()).messageRoom) room.append(QString::fromStdString(message));
+    return room;
+}
+
 void RootViewModelProtocol::pressAlertButton(int index) {
     if (!alertShown()) return;
     const auto content = contentOf(state());

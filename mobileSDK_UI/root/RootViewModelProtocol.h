@@ -27,6 +27,8 @@ class RootViewModelProtocol : public QObject {
     Q_PROPERTY(QVariantList alertButtons READ alertButtons NOTIFY stateChanged)
     // The alert comes without the customer's doing: it takes no press for a moment as it opens.
     Q_PROPERTY(bool alertArrivesUnasked READ alertArrivesUnasked NOTIFY stateChanged)
+    // Every message the alert may say while it shows (empty: only its own); it keeps room for the longest.
+    Q_PROPERTY(QStringList alertMessageRoom READ alertMessageRoom NOTIFY stateChanged)
 
 public:
     using QObject::QObject;
@@ -39,6 +41,7 @@ public:
     QVariant alertMessage() const;
     QVariantList alertButtons() const;
     bool alertArrivesUnasked() const;
+    QStringList alertMessageRoom() const;
 
     // Removes the alert from the state (alertClosed), then runs the button's action. Nothing
     // while no alert is shown or for an index the alert does not have.

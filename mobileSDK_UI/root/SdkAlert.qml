@@ -53,6 +53,19 @@ T.Dialog {
     property Item focusBefore: null
     // Opens as another alert's content would take its place: presses wait a moment.
     property bool arrivesUnasked: false
+    // Every message it may say while open (none: only its own): the message keeps room for the
+    // longest, so that the alert keeps its size and place as its words change, and its buttons
+    // stay where the customer aims at them.
+    property var messageRoom: []
+    readonly property real messageRoomHeight: {
+        let tallest = 0;
+        for (let i = 0; i < messageRoomTexts.count; ++i) {
+            const text = messageRoomTexts.itemAt(i);
+            if (text)
+                tallest = Math.max(tallest, text.implicitHeight);
+        }
+        return tallest;
+    }
     // False after `contentReplaced()` until a moment after the frame that shows it, and for a
     // moment after an unasked alert opens.
     readonly property bool takesPresses: !changeShown.waiting && !pressHold.running && !openingHold.running
@@ -199,6 +212,7 @@ T.Dialog {
         Text {
             objectName: alert.objectName + "Message"
             width: parent.width
+            height: Math.max(implicitHeight, alert.messageRoomHeight)
             visible: alert.message.length > 0
             text: alert.message
             textFormat: Text.PlainText
@@ -208,6 +222,23 @@ T.Dialog {
             color: Theme.secondaryText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+        // Measured, never shown.
+        Repeater {
+            id: messageRoomTexts
+
+            model: alert.messageRoom
+
+            Text {
+                required property string modelData
+
+                width: parent.width
+                visible: false
+                text: modelData
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.smallFont
+            }
         }
     }
     // Side by side while every button's words fit its share with room to spare at both ends;
