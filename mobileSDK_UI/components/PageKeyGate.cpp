@@ -21,6 +21,13 @@ namespace {
 
 bool isPress(const QKeyEvent& key) { return key.type() == QEvent::KeyPress; }
 
+// Whether a key the customer pressed is among the keys from `first` to `last` (a key moved out of
+// them has no event).
+template <typename Iterator>
+bool pressAmong(Iterator first, Iterator last) {
+    return std::any_of(first, last, [](const auto& key) { return key.event && isPress(*key.event); });
+}
+
 // The engine's own items are built without C++ type information: every call on the view or on
 // the page's focused item goes unchecked by the sanitizer's type check.
 __attribute__((no_sanitize("vptr"))) QQuickWindow* windowOf(QQuickItem& item) { return item.window(); }
@@ -74,7 +81,7 @@ PageKeyGate::PageKeyGate(QObject* parent) : QObject(parent), documents_(newMark(
         // Not while the customer is elsewhere: told once the keys come back and still go unanswered.
         if (!keysInPage()) return;
         notice_.told();
-        Q_EMIT notResponding(typedIntoNothing_);
+        Q_EMIT notResponding(static_cast<int>(typedFate()));
     });
 }
 
@@ -144,7 +151,7 @@ bool PageKeyGate::eventFilter(QObject* watched, QEvent* event) {
         const Crossing crossing = crossParts(*window_, *view_, key);
         if (crossing == Crossing::Nowhere) return false;
         // Whatever the page does with keys, this way out is never its own.
-        if (crossing == Crossing::OutOfThePage) waiting_.clear();
+        if (crossing == Crossing::OutOfThePage) dropAllWaiting();
         droppedPresses_.push_back(key.key());
         return true;
     }
@@ -159,7 +166,7 @@ bool PageKeyGate::eventFilter(QObject* watched, QEvent* event) {
         if (!leavesPage(key)) {
             wait(key);
         } else if (isPress(key)) {
-            waiting_.clear();
+            dropAllWaiting();
             leavePage(*window_, *view_, key);
         }
         return true;
@@ -210,7 +217,7 @@ void PageKeyGate::answerLate() {
     if (out != waiting_.end() && keysInPage()) {
         // The customer left: what they typed before is not the page's any more.
         const std::unique_ptr<QKeyEvent> key = std::move(out->event);
-        waiting_.clear();
+        dropAllWaiting();
         leavePage(*window_, *view_, *key);
     }
     if (!notice_.silent()) silenceTimer_.start(silenceTimeout_);
@@ -225,12 +232,10 @@ void PageKeyGate::pageAnswered(int ask, bool answered, double shownAt, bool keys
     // the keys go.
     if (ask < changedAt_ || !answered) return;
     answeredAsk_ = std::max(answeredAsk_, ask);
-    const bool typed = std::any_of(waiting_.begin(), waiting_.end(), [](const WaitingKey& key) { return isPress(*key.event); });
-    const bool dropped = dropKeysTypedBefore(shownAt, keysInFrame);
-    typedLost_ = typedLost_ || dropped;
+    const bool typed = pressAmong(waiting_.begin(), waiting_.end());
     // The notice that the page responds again still shows, and what waited for the page was typed
     // into a document that has gone: the notice says so now.
-    if (dropped && notice_.answered()) Q_EMIT respondingAgain(true);
+    if (dropKeysTypedBefore(shownAt, keysInFrame) && notice_.answered()) Q_EMIT respondingAgain(static_cast<int>(typedFate()));
     // Typed into the page while none of its documents is on the screen: it went nowhere.
     if (!std::isfinite(shownAt) && typed && keysInPage()) typedIntoNothing_ = true;
     int oldest = INT_MAX;
@@ -248,7 +253,7 @@ void PageKeyGate::pageAnswered(int ask, bool answered, double shownAt, bool keys
     keysPassBy_ = false;
     answerTimer_.stop();
     silenceTimer_.stop();
-    if (notice_.pageAnswered()) Q_EMIT respondingAgain(typedLost_);
+    if (notice_.pageAnswered()) Q_EMIT respondingAgain(static_cast<int>(typedFate()));
     typedLost_ = false;
     // What waits then was typed before any document showed: it goes once the first has.
     if (std::isfinite(shownAt)) giveWaitingKeys();
@@ -262,13 +267,25 @@ bool PageKeyGate::dropKeysTypedBefore(double shownAt, bool keysInFrame) {
     if (out != waiting_.end() && keysInPage()) {
         // Typed into a document that has gone, or before any showed: it does what it does on a
         // page that does not answer.
-        const bool typedBeforeIt = std::any_of(waiting_.begin(), out, [](const WaitingKey& key) { return isPress(*key.event); });
         const std::unique_ptr<QKeyEvent> key = std::move(out->event);
-        waiting_.clear();
+        const bool typedForThePage = pressAmong(waiting_.begin(), waiting_.end());
+        dropAllWaiting();
         leavePage(*window_, *view_, *key);
-        return typedBeforeIt;
+        return typedForThePage;
     }
-    return dropWaiting(typedBefore) > 0;
+    const bool dropped = dropWaiting(typedBefore) > 0;
+    typedLost_ = typedLost_ || dropped;
+    return dropped;
+}
+
+void PageKeyGate::dropAllWaiting() {
+    typedLost_ = typedLost_ || pressAmong(waiting_.begin(), waiting_.end());
+    waiting_.clear();
+}
+
+TypedFate PageKeyGate::typedFate() const {
+    if (!typedLost_) return TypedFate::Kept;
+    return pressAmong(waiting_.begin(), waiting_.end()) ? TypedFate::Partly : TypedFate::Lost;
 }
 
 template <typename Pick>
@@ -335,13 +352,14 @@ void PageKeyGate::giveWaitingKeys() {
                                          [&](const WaitingKey& key) { return key.question > answeredAsk_; });
     std::vector<WaitingKey> keys(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(unanswered));
     waiting_.erase(waiting_.begin(), unanswered);
-    for (const auto& key : keys) {
+    for (auto key = keys.begin(); key != keys.end(); ++key) {
         // Once a key has taken the focus out of the page, the keys after it are dropped.
         if (!keysInPage()) {
-            waiting_.clear();
+            typedLost_ = typedLost_ || pressAmong(key, keys.end());
+            dropAllWaiting();
             return;
         }
-        give(*key.event);
+        give(*key->event);
     }
     if (!waiting_.empty() && keysInPage() && !asking_) ask();
 }
@@ -363,7 +381,7 @@ void PageKeyGate::focusMoved() {
     if (!inPage) {
         // An alert (the page's own, the flow's, the notice) keeps what waits for the page; anywhere
         // else the customer left the page.
-        if (!window_ || !platform::popupOf(window_->activeFocusItem())) waiting_.clear();
+        if (!window_ || !platform::popupOf(window_->activeFocusItem())) dropAllWaiting();
         return;
     }
     if (!entered) return;

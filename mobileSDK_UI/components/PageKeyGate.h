@@ -11,6 +11,7 @@
 
 #include "mobileSDK_UI/components/PageKeyDocuments.h"
 #include "mobileSDK_UI/components/PageNoticeKeys.h"
+#include "mobileSDK_UI/components/TypedFate.h"
 
 class QKeyEvent;
 class QQuickItem;
@@ -61,6 +62,10 @@ namespace mobileSDK_UI {
 // waits), and wait for the page too. When the page answers, the notice is told that it responds
 // again (`respondingAgain`) and stays until the customer goes back to the page, so that a key
 // meant for the notice never acts on the page; what is typed meanwhile waits for the page too.
+// Each time, the notice says what becomes of what was typed since the page last answered with
+// what waited given (`TypedFate`): kept while nothing of it was dropped, else lost or, while
+// later keys still wait, partly; every dropped press counts, whatever dropped it (another
+// document, F6 or the focus leaving the page, Escape, Tab or Shift+Tab passing a silent page).
 // Input-method text goes to the page as it comes.
 //
 // The way out (PageWayOut). F6 and Shift+F6 are never the page's, as browsers keep them: from the page they
@@ -111,13 +116,15 @@ Q_SIGNALS:
     void askPage(int ask);
     // The page answered neither the customer's keys nor their arrival for `answerTimeout` +
     // `silenceTimeout`, while the keys are in it; or answered, but with none of its documents on
-    // the screen, for as long from the first key typed into it (`typedLost`: what was typed
-    // reached nothing, and what is typed now reaches no document that shows later either).
-    void notResponding(bool typedLost);
-    // The page told as not responding answered with a document on the screen. `typedLost`: some of
-    // what was typed since never reaches it, typed into a document that has gone or that had not
-    // shown; the rest reaches it once the keys are back in it.
-    void respondingAgain(bool typedLost);
+    // the screen, for as long from the first key typed into it. `typed` (a TypedFate) tells what
+    // becomes of what was typed: dropped, since the page last answered with what waited given, or
+    // waiting for the page.
+    void notResponding(int typed);
+    // The page told as not responding answered with a document on the screen, or the notice that
+    // it does already shows and keys that waited were dropped. `typed` (a TypedFate): what waits
+    // reaches it once the keys are back in it; what was dropped (typed into a document that has
+    // gone or had not shown, or before the customer left the page) never does.
+    void respondingAgain(int typed);
     // The keys came into the page from elsewhere in its window.
     void keysEntered();
 
@@ -145,6 +152,10 @@ private:
     // are in a frame, before a frame's document created as they waited had shown: true when a key
     // the customer pressed for the page was among them.
     bool dropKeysTypedBefore(double shownAt, bool keysInFrame);
+    // Drops every waiting key; a press among them counts as typed for the page and lost.
+    void dropAllWaiting();
+    // What becomes of what was typed since the page last answered with what waited given.
+    TypedFate typedFate() const;
     // Drops the waiting keys that `drop` picks, and tells how many presses; a press whose release
     // still comes takes it along.
     template <typename Pick>
@@ -181,7 +192,8 @@ private:
     bool keysPassBy_ = false;
     // The page answers, but keys typed into it go into a document that has shown nothing.
     bool typedIntoNothing_ = false;
-    // Since the page last answered with what waited for it given, a key typed for it was dropped.
+    // Since the page last answered with what waited for it given, a key typed for it was dropped:
+    // typed into another document, or before the customer left the page.
     bool typedLost_ = false;
     PageNoticeKeys notice_;
     int answerTimeout_ = 2000;

@@ -39,13 +39,12 @@ WebEngineView {
     // The page's renderer ended; `failed` follows.
     signal rendererEnded
     // The page answered none of the customer's keys for a while, or answered with nothing of its
-    // own on the screen (`typedLost`: what was typed reached nothing); it goes on as it is until the
-    // customer chooses: to wait (`waitForPage()`) or to leave.
-    signal notResponding(bool typedLost)
-    // The page told as not responding answered: what was typed meanwhile reaches it once the keys
-    // are back in it, but for what was typed into a document that is gone or had not shown
-    // (`typedLost`).
-    signal respondingAgain(bool typedLost)
+    // own on the screen; it goes on as it is until the customer chooses: to wait (`waitForPage()`)
+    // or to leave. `typed` (a TypedFate): whether what was typed reaches it, all, none or part.
+    signal notResponding(int typed)
+    // The page told as not responding answered: what waits reaches it once the keys are back in
+    // it, what was dropped never does (`typed`, a TypedFate).
+    signal respondingAgain(int typed)
     // The keys came into the page from around it.
     signal keysEntered
     signal refused(string url)
@@ -251,8 +250,8 @@ WebEngineView {
                                                                                Array.isArray(answer) && typeof answer[0] === "number"
                                                                                ? answer[0] : Infinity,
                                                                                Array.isArray(answer) && answer[1] === true))
-        onNotResponding: typedLost => webView.notResponding(typedLost)
-        onRespondingAgain: typedLost => webView.respondingAgain(typedLost)
+        onNotResponding: typed => webView.notResponding(typed)
+        onRespondingAgain: typed => webView.respondingAgain(typed)
         onKeysEntered: webView.keysEntered()
     }
 

@@ -100,29 +100,34 @@ AlertContent alertContent(const std::optional<AlertModel>& model, const std::opt
                 // Waiting, or going back to the page that answered, is what Escape and the first
                 // focus choose: nothing is lost by it. Once the page answers the notice stays, so
                 // that a key meant for it never acts on the page; its button only closes it.
-                // What it says of what was typed is what became of it.
+                // What it says of what was typed is what becomes of it: it never asks to type
+                // again what is on its way.
+                const auto message = [&](bool answered, TypedFate typed) {
+                    return getOverriddenString(std::string(alert.paymentPage ? "message_payment_page" : "message_page") +
+                                                   (answered ? "_responding_again" : "_not_responding") +
+                                                   (typed == TypedFate::Kept ? "" : "_typed_" + std::string(rawValue(typed))),
+                                               languageCode);
+                };
+                std::vector<std::string> room;
+                for (const bool answered : {false, true}) {
+                    for (const TypedFate typed : {TypedFate::Kept, TypedFate::Lost, TypedFate::Partly}) {
+                        room.push_back(message(answered, typed));
+                    }
+                }
                 if (alert.answered) {
-                    const char* message = alert.paymentPage ? (alert.typedLost ? "message_payment_page_responding_again_typed_lost"
-                                                                               : "message_payment_page_responding_again")
-                                                            : (alert.typedLost ? "message_page_responding_again_typed_lost"
-                                                                               : "message_page_responding_again");
                     return AlertContent{getOverriddenString("title_page_responding_again", languageCode),
-                                        getOverriddenString(message, languageCode),
+                                        message(true, alert.typed),
                                         {AlertButton{getOverriddenString("button_back_to_page", languageCode), true, nullptr},
                                          AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
                                                      alert.confirmClose, true}},
-                                        true};
+                                        true, std::move(room)};
                 }
-                const char* message = alert.paymentPage ? (alert.typedLost ? "message_payment_page_not_responding_typed_lost"
-                                                                           : "message_payment_page_not_responding")
-                                                        : (alert.typedLost ? "message_page_not_responding_typed_lost"
-                                                                           : "message_page_not_responding");
                 return AlertContent{getOverriddenString("title_page_not_responding", languageCode),
-                                    getOverriddenString(message, languageCode),
+                                    message(false, alert.typed),
                                     {AlertButton{getOverriddenString("button_wait", languageCode), true, alert.onWait},
                                      AlertButton{getOverriddenString("button_cancel_payment", languageCode), false,
                                                  alert.confirmClose, true}},
-                                    true};
+                                    true, std::move(room)};
             } else {
                 return AlertContent{alert.message, std::nullopt, {AlertButton{okLabel(), false, alert.onClose}}};
             }

@@ -30,6 +30,10 @@ struct AlertContent {
     // The alert comes without the customer's doing, while they may be typing or clicking: it
     // takes no press for a moment after it opens, since one on its way was meant for what it covers.
     bool arrivesUnasked = false;
+    // Every message the alert may say while it shows, its own among them (the notice of a page
+    // as the page answers); none: only its own. It keeps room for the longest, so that it keeps
+    // its size and place, and its buttons stay where the customer aims at them, as its words change.
+    std::vector<std::string> messageRoom = {};
 };
 
 // An error alert speaks to the customer: a title and a sentence per error code, looked up as any

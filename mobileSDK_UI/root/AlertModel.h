@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "mobileSDK_UI/components/TypedFate.h"
 #include "mobileSDK_UI/contract/CoreError.h"
 
 namespace mobileSDK_UI {
@@ -42,13 +43,13 @@ struct AlertModel {
     // A web page that answers none of the customer's keys for a while (its renderer busy or hung):
     // `paymentPage` for an alternative method's own page, else the bank's. onWait leaves the page
     // its time; confirmClose leaves the payment. Once the page answers (`answered`), the notice
-    // says so and leads back to the page. `typedLost`: what was typed did not reach the page.
+    // says so and leads back to the page. `typed`: what of what was typed reaches the page.
     struct PageNotResponding {
         bool paymentPage = false;
         bool answered = false;
         std::function<void()> onWait;
         std::function<void()> confirmClose;
-        bool typedLost = false;
+        TypedFate typed = TypedFate::Kept;
     };
 
     using Case = std::variant<FinalError, InfoError, CloseWarning, TokenizeResult, PageMessage, PageNotResponding>;

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "mobileSDK_UI/components/TypedFate.h"
 #include "mobileSDK_UI/root/ScreenIntents.h"
 
 namespace mobileSDK_UI {
@@ -52,15 +53,15 @@ struct RootIntent {
     // The web page stopped working (its renderer ended): its alert goes with it, unanswered.
     struct PageEnded {};
     // The web page answers none of the customer's keys for a while, or what is typed into it
-    // reaches nothing (`typedLost`); `wait` leaves it its time.
+    // reaches nothing; `wait` leaves it its time. `typed`: what becomes of what was typed.
     struct PageNotResponding {
         std::function<void()> wait;
-        bool typedLost = false;
+        TypedFate typed = TypedFate::Kept;
     };
-    // The web page told as not responding answered; `typedLost`: some of what was typed never
-    // reaches it.
+    // The web page told as not responding answered, or what waited for it was dropped since;
+    // `typed`: what becomes of what was typed.
     struct PageRespondsAgain {
-        bool typedLost = false;
+        TypedFate typed = TypedFate::Kept;
     };
 
     using Case = std::variant<PaymentMethodsScreenIntent, CustomerFieldsScreenIntent, ClarificationFieldsScreenIntent,

@@ -77,6 +77,7 @@ Item {
                          ? root.viewModel.alertMessage : ""
                 buttons: root.viewModel ? root.viewModel.alertButtons : []
                 arrivesUnasked: root.viewModel ? root.viewModel.alertArrivesUnasked : false
+                messageRoom: root.viewModel ? root.viewModel.alertMessageRoom : []
                 onButtonPressed: index => root.viewModel.pressAlertButton(index)
                 onAboutToShow: {
                     root.screenUnderAlert = navigation.screen.item;

@@ -325,7 +325,7 @@ void RootViewModel::dispatch(const RootIntent& intent) {
                            write([&](RootState& state) {
                                auto& notice = std::get<AlertModel::PageNotResponding>(state.alertModel->value);
                                notice.answered = true;
-                               notice.typedLost = responds.typedLost;
+                               notice.typed = responds.typed;
                            });
                        }
                    },
@@ -571,7 +571,7 @@ void RootViewModel::handlePageNotResponding(const RootIntent::PageNotResponding&
     const bool paymentPage = currentScreen(state_) == SDKScreen::ApsPage;
     write([&](RootState& state) {
         state.alertModel =
-            AlertModel{AlertModel::PageNotResponding{paymentPage, false, silent.wait, std::move(confirmClose), silent.typedLost}};
+            AlertModel{AlertModel::PageNotResponding{paymentPage, false, silent.wait, std::move(confirmClose), silent.typed}};
     });
 }
 

@@ -46,6 +46,13 @@ QVariantList RootViewModelProtocol::alertButtons() const {
 
 bool RootViewModelProtocol::alertArrivesUnasked() const { return alertShown() && contentOf(state()).arrivesUnasked; }
 
+QStringList RootViewModelProtocol::alertMessageRoom() const {
+    QStringList room;
+    if (!alertShown()) return room;
+    for (const auto& message : contentOf(state()).messageRoom) room.append(QString::fromStdString(message));
+    return room;
+}
+
 void RootViewModelProtocol::pressAlertButton(int index) {
     if (!alertShown()) return;
     const auto content = contentOf(state());
@@ -66,13 +73,15 @@ void RootViewModelProtocol::showPageMessage(const QUrl& origin, const QString& t
 
 void RootViewModelProtocol::pageEnded() { dispatch(RootIntent{RootIntent::PageEnded{}}); }
 
-void RootViewModelProtocol::showPageNotResponding(bool typedLost) {
+void RootViewModelProtocol::showPageNotResponding(int typed) {
     auto wait = [self = QPointer<RootViewModelProtocol>(this)] {
         if (self) Q_EMIT self->pageWaitChosen();
     };
-    dispatch(RootIntent{RootIntent::PageNotResponding{std::move(wait), typedLost}});
+    dispatch(RootIntent{RootIntent::PageNotResponding{std::move(wait), static_cast<TypedFate>(typed)}});
 }
 
-void RootViewModelProtocol::pageRespondsAgain(bool typedLost) { dispatch(RootIntent{RootIntent::PageRespondsAgain{typedLost}}); }
+void RootViewModelProtocol::pageRespondsAgain(int typed) {
+    dispatch(RootIntent{RootIntent::PageRespondsAgain{static_cast<TypedFate>(typed)}});
+}
 
 }  // namespace mobileSDK_UI

@@ -27,6 +27,8 @@ class RootViewModelProtocol : public QObject {
     Q_PROPERTY(QVariantList alertButtons READ alertButtons NOTIFY stateChanged)
     // The alert comes without the customer's doing: it takes no press for a moment as it opens.
     Q_PROPERTY(bool alertArrivesUnasked READ alertArrivesUnasked NOTIFY stateChanged)
+    // Every message the alert may say while it shows (empty: only its own); it keeps room for the longest.
+    Q_PROPERTY(QStringList alertMessageRoom READ alertMessageRoom NOTIFY stateChanged)
 
 public:
     using QObject::QObject;
@@ -39,6 +41,7 @@ public:
     QVariant alertMessage() const;
     QVariantList alertButtons() const;
     bool alertArrivesUnasked() const;
+    QStringList alertMessageRoom() const;
 
     // Removes the alert from the state (alertClosed), then runs the button's action. Nothing
     // while no alert is shown or for an index the alert does not have.
@@ -52,12 +55,13 @@ public:
     // no `pageMessageAnswered` follows.
     Q_INVOKABLE void pageEnded();
     // The web page answers none of the customer's keys for a while, or what is typed into it
-    // reaches nothing (`typedLost`): the flow's alert asks the customer to wait for it or to cancel
-    // the payment; `pageWaitChosen` follows the first.
-    Q_INVOKABLE void showPageNotResponding(bool typedLost = false);
-    // The web page told as not responding answered: the notice, if shown, says so, says whether
-    // what was typed reaches it (`typedLost`: some never does) and leads back to the page.
-    Q_INVOKABLE void pageRespondsAgain(bool typedLost = false);
+    // reaches nothing: the flow's alert asks the customer to wait for it or to cancel the payment,
+    // and says what becomes of what was typed (`typed`, a TypedFate); `pageWaitChosen` follows the
+    // first.
+    Q_INVOKABLE void showPageNotResponding(int typed = 0);
+    // The web page told as not responding answered: the notice, if shown, says so, says what of
+    // what was typed reaches it (`typed`, a TypedFate) and leads back to the page.
+    Q_INVOKABLE void pageRespondsAgain(int typed = 0);
 
 Q_SIGNALS:
     void pageMessageAnswered();

@@ -11,8 +11,9 @@ import mobileSDK_UI
 // arrows stay among its buttons, Escape presses its cancel button (with none, it closes the alert when the
 // close policy allows), and focus goes back where it was when it closes.
 // When another alert's content takes its place while it is open (`contentReplaced()`), it
-// ignores presses for a moment, since they were meant for the alert before: meanwhile its buttons
-// look unavailable and say so to assistive technology. An alert that comes without the
+// ignores presses for a moment from the frame that shows the new content, however late a busy
+// machine draws it, since they were meant for the alert before: until then its buttons look
+// unavailable and say so to assistive technology. An alert that comes without the
 // customer's doing (`arrivesUnasked`) ignores presses for that moment as it opens, unseen and
 // untold: a click or tap on its way was meant for what it covers (keys on their way are held for
 // what they were pressed on before they reach it), and its buttons are ready by the time anyone
@@ -52,10 +53,24 @@ T.Dialog {
     property Item focusBefore: null
     // Opens as another alert's content would take its place: presses wait a moment.
     property bool arrivesUnasked: false
-    // False for a moment after `contentReplaced()`, and after an unasked alert opens.
-    readonly property bool takesPresses: !pressHold.running && !openingHold.running
+    // Every message it may say while open (none: only its own): the message keeps room for the
+    // longest, so that the alert keeps its size and place as its words change, and its buttons
+    // stay where the customer aims at them.
+    property var messageRoom: []
+    readonly property real messageRoomHeight: {
+        let tallest = 0;
+        for (let i = 0; i < messageRoomTexts.count; ++i) {
+            const text = messageRoomTexts.itemAt(i);
+            if (text)
+                tallest = Math.max(tallest, text.implicitHeight);
+        }
+        return tallest;
+    }
+    // False after `contentReplaced()` until a moment after the frame that shows it, and for a
+    // moment after an unasked alert opens.
+    readonly property bool takesPresses: !changeShown.waiting && !pressHold.running && !openingHold.running
     // The buttons look and say they are not available yet.
-    readonly property bool showsHold: pressHold.running
+    readonly property bool showsHold: changeShown.waiting || pressHold.running
     // A press already on its way when the alert changed lands within about half a second: that
     // is how long a person takes to see a change and stop a click or a key. Reading the new
     // alert takes longer, so no deliberate press is lost.
@@ -64,7 +79,8 @@ T.Dialog {
     signal buttonPressed(int index)
 
     function contentReplaced() {
-        pressHold.restart();
+        pressHold.stop();
+        changeShown.wait();
         // Once the new buttons are made; the notice is told after the button has been spoken. A
         // screen reader says the alert's title and message as the notice's context, so the notice
         // itself says the title alone.
@@ -100,10 +116,24 @@ T.Dialog {
             alert.buttonPressed(index);
     }
 
-    // On Qt's animation clock, which tests drive.
-    PauseAnimation {
+    // The moment counts from when the customer can see the new content.
+    FrameShown {
+        id: changeShown
+
+        item: alert.contentItem
+        onShown: pressHold.restart()
+    }
+    // How far the moment after a change has run, from 0 to 1. It is an animation of a value, not
+    // a pause, so that it runs on Qt's animation clock, which tests drive: a pause that runs alone
+    // runs on a timer of the system's instead (measured).
+    property real pressHoldRun: 1
+    NumberAnimation {
         id: pressHold
 
+        target: alert
+        property: "pressHoldRun"
+        from: 0
+        to: 1
         duration: alert.pressHoldMs
     }
     PauseAnimation {
@@ -127,6 +157,7 @@ T.Dialog {
     closePolicy: Popup.NoAutoClose
     focus: true
     onAboutToShow: {
+        changeShown.stop();
         pressHold.stop();
         openingHold.stop();
         alert.focusBefore = KeyboardFocus.focusedItem(alert.parent);
@@ -181,6 +212,7 @@ T.Dialog {
         Text {
             objectName: alert.objectName + "Message"
             width: parent.width
+            height: Math.max(implicitHeight, alert.messageRoomHeight)
             visible: alert.message.length > 0
             text: alert.message
             textFormat: Text.PlainText
@@ -190,6 +222,23 @@ T.Dialog {
             color: Theme.secondaryText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+        // Measured, never shown.
+        Repeater {
+            id: messageRoomTexts
+
+            model: alert.messageRoom
+
+            Text {
+                required property string modelData
+
+                width: parent.width
+                visible: false
+                text: modelData
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.smallFont
+            }
         }
     }
     // Side by side while every button's words fit its share with room to spare at both ends;

@@ -531,6 +531,103 @@ field.oninput = () => document.title = "next:" + field.value;
     EXPECT_EQ(on.title(), QStringLiteral("next:7")) << "what was typed under the notice reached the next page";
 }
 
+// A next page, drawn in the tests' colour, whose stylesheet comes only when the test gives it,
+// and whose script, started from a 0 ms timer set in the animation frame that first finds its
+// first contentful paint, waits for its server's answer to "/busy" (held by the test): the bank's
+// page stays on the screen until the stylesheet comes, then this one shows, busy. Its title is
+// "busy" once the script has started, then what its autofocused field holds ("next:<value>").
+constexpr const char* kLateStyledBusyPage = R"html(<html><head><title>next:</title><link rel="stylesheet" href="/style"></head>
+<body style="margin:0;background:rgb(0,160,80)"><h1>Enter the code</h1><input id="field" autofocus><script>
+const field = document.getElementById("field");
+field.oninput = () => document.title = "next:" + field.value;
+const frame = () => {
+  if (performance.getEntriesByName("first-contentful-paint").length === 0) {
+    requestAnimationFrame(frame);
+    return;
+  }
+  setTimeout(() => {
+    document.title = "busy";
+    const request = new XMLHttpRequest();
+    request.open("GET", "/busy", false);
+    try { request.send(); } catch (e) {}
+  });
+};
+requestAnimationFrame(frame);
+</script></body></html>)html";
+
+// The customer types the code's first digit into the bank's page, which goes on to a next page
+// whose stylesheet comes late; they type letters while the bank's page still shows, and letters
+// once the next page shows, busy in its script past the moment it is told as not responding. What
+// the notice says, and then once the page answers, is what reaches the page after Back to the
+// page: all of it, none of it, or only what was typed once the next page showed, never asking to
+// type again what is on its way; and the keys are in the page's autofocused field after it.
+// Before, letters of both kinds made the notice say that what was typed did not reach the page,
+// and then to type it again there, while the letters typed into the next page reached it.
+TEST(BusyNextPage, TheNoticeSaysWhatReachesThePageAndTheKeysGoBackToItsField) {
+    struct Row {
+        const char* what;
+        const char* typedWhileTheBanksPageShows;
+        const char* typedWhileTheNextPageShows;
+        QString notResponding;
+        QString respondingAgain;
+    };
+    const Row rows[] = {
+        {"all of it", "", "xyz",
+         QStringLiteral("The bank's page is not responding. What you type is kept for it. You can wait for it or cancel the payment."),
+         QStringLiteral("The bank's page is responding again. What you typed reaches it when you go back to it.")},
+        {"none of it", "abc", "",
+         QStringLiteral("The bank's page is not responding. What you typed did not reach it. You can wait for it or cancel the payment."),
+         QStringLiteral("The bank's page is responding again. What you typed did not reach it: type it again there.")},
+        {"part of it", "abc", "xyz",
+         QStringLiteral("The bank's page is not responding. The first part of what you typed did not reach it; the rest is "
+                        "kept for it. You can wait for it or cancel the payment."),
+         QStringLiteral("The bank's page is responding again. The first part of what you typed did not reach it: when you go "
+                        "back to it, you will find only the rest there.")},
+    };
+    const auto type = [](FlowOnThePage& on, const char* letters) {
+        for (const char* letter = letters; *letter; ++letter) on.shown.key(Qt::Key(Qt::Key_A + (*letter - 'a')));
+    };
+    ShownFlows shown;
+    ASSERT_TRUE(shown.active);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const PagesOfTheFlow pages(challengeLeavingFor("/next"));
+        auto style = std::make_shared<tazu::test::LaterReply>();
+        auto busy = std::make_shared<tazu::test::LaterReply>();
+        pages.server().on("/next", tazu::test::ScriptedReply::html(kLateStyledBusyPage));
+        pages.server().on("/style", tazu::test::ScriptedReply::waitFor(style));
+        pages.server().on("/busy", tazu::test::ScriptedReply::waitFor(busy));
+        FlowOnThePage on(pages, pages.rows.front(), shown);
+        ASSERT_NE(on.page, nullptr) << "the page never showed";
+        // Told as not responding only once the test has typed all it types.
+        on.gateTimes(zelvo::test::kEventBoundMs, zelvo::test::kEventBoundMs);
+        ASSERT_TRUE(on.tabIntoTheCodeField()) << "Tab never reached the page: " << on.title().toStdString();
+        on.shown.key(Qt::Key_1);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title() == QLatin1String("next:") && style->awaited(); }))
+            << on.title().toStdString();
+        type(on, row.typedWhileTheBanksPageShows);
+        ASSERT_FALSE(showsThePagesColour(shown.window, *on.page)) << "the next page showed without its stylesheet";
+        style->give(tazu::test::ScriptedReply::html(""));
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title() == QLatin1String("busy") && showsThePagesColour(shown.window, *on.page); }))
+            << "the next page never showed busy: " << on.title().toStdString();
+        type(on, row.typedWhileTheNextPageShows);
+        on.gateTimes(0, 0);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.noticeShown() && on.alertTakesPresses(); })) << "the busy page was never told";
+        EXPECT_EQ(on.flow.viewModel().alertMessage().toString().toStdString(), row.notResponding.toStdString());
+        busy->give(tazu::test::ScriptedReply::html(""));
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return on.flow.viewModel().alertTitle() == QLatin1String("Page responding again"); }))
+            << on.flow.viewModel().alertTitle().toStdString();
+        EXPECT_EQ(on.flow.viewModel().alertMessage().toString().toStdString(), row.respondingAgain.toStdString());
+        on.gateTimes(zelvo::test::kEventBoundMs, zelvo::test::kEventBoundMs);
+        ASSERT_TRUE(on.backToThePage());
+        // Typed once back: it follows what reached the field, which has the keys.
+        on.shown.key(Qt::Key_9);
+        const QString reached = QStringLiteral("next:") + QLatin1String(row.typedWhileTheNextPageShows) + QLatin1Char('9');
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return on.title() == reached; }))
+            << "the page got \"" << on.title().toStdString() << "\", not \"" << reached.toStdString() << "\"";
+    }
+}
+
 // A live bank's page that takes every key, Tab and Escape too.
 const std::string kGreedyPage = std::string("<html><head><title>") + zelvo::test::kShownTitle + R"html(</title></head>
 <body style="margin:0"><input id="code" name="code"> <button>Submit</button><script>

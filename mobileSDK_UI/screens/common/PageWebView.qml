@@ -11,8 +11,8 @@ import mobileSDK_UI
 // the process. Destroying the view takes those objects along. It is made again for the next page.
 // A page that answers none of the customer's keys for a while (its renderer busy or hung) is told
 // as not responding in the flow's alert, where the customer chooses to wait for it or to cancel
-// the payment; once the page answers the alert says so and leads back to it, and the page keeps
-// all that was typed. Only the customer's choice ends it: the flow ends, and its view and
+// the payment; once the page answers the alert says so and leads back to it, and says what of
+// what was typed reaches the page. Only the customer's choice ends it: the flow ends, and its view and
 // renderer go with it.
 // A key the page leaves unused (Escape, say) goes on to the screen and the sheet around it, as a
 // key that no control takes does on every other screen. F6 leaves any page, one that takes every
@@ -74,13 +74,13 @@ Loader {
             holder.failed(url, message);
         }
         function onRendererEnded() { holder.stop(); }
-        function onNotResponding(typedLost) {
+        function onNotResponding(typed) {
             if (holder.rootViewModel)
-                holder.rootViewModel.showPageNotResponding(typedLost);
+                holder.rootViewModel.showPageNotResponding(typed);
         }
-        function onRespondingAgain(typedLost) {
+        function onRespondingAgain(typed) {
             if (holder.rootViewModel)
-                holder.rootViewModel.pageRespondsAgain(typedLost);
+                holder.rootViewModel.pageRespondsAgain(typed);
         }
         function onRefused(url) { holder.refused(url); }
         function onIntercepted(url) { holder.intercepted(url); }

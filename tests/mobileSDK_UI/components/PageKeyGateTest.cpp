@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,8 +48,9 @@ Window {
     property int lastAsk: 0
     property int told: 0
     property int respondingAgain: 0
-    // What the notices said of what was typed: "told:kept", "again:lost", ...
+    // What the notices said of what was typed: "told:kept", "again:lost", "again:partly", ...
     property string said: ""
+    readonly property var fates: ["kept", "lost", "partly"]
     property int entered: 0
     property string released: ""
 
@@ -101,8 +103,8 @@ Window {
         objectName: "gate"
         view: page
         onAskPage: ask => window.lastAsk = ask
-        onNotResponding: typedLost => { window.told += 1; window.said += "told:" + (typedLost ? "lost " : "kept "); }
-        onRespondingAgain: typedLost => { window.respondingAgain += 1; window.said += "again:" + (typedLost ? "lost " : "kept "); }
+        onNotResponding: typed => { window.told += 1; window.said += "told:" + window.fates[typed] + " "; }
+        onRespondingAgain: typed => { window.respondingAgain += 1; window.said += "again:" + window.fates[typed] + " "; }
         onKeysEntered: window.entered += 1
     }
 }
@@ -414,21 +416,86 @@ TEST(PageKeyGate, APageWhoseNextDocumentNeverShowsIsToldFromTheFirstKeyThatWentN
     }
 }
 
-// What the notice says of what was typed is what became of it: kept for the page while it was
-// silent, then given to it as the keys come back; but when it answers from another document, what
-// was typed before that document showed never reaches it, and the notice says so. Before, it said
-// that what was typed was kept for the page, which then never got it.
-TEST(PageKeyGate, TheNoticeSaysWhatBecameOfWhatWasTyped) {
-    for (const bool movedOn : {false, true}) {
-        SCOPED_TRACE(movedOn ? "answered from another document" : "answered from the same document");
+// What the notices say of what was typed is what becomes of it: kept for the page while nothing
+// of it was dropped, lost when none of it still waits, partly when the first part was dropped and
+// the rest waits (it alone reaches the page as the keys come back). Every press dropped counts:
+// typed into a document that has gone or had not shown, before F6 or the focus left the page, or
+// before an Escape that passed a silent page. Before, the notice of a page that answered with nothing shown
+// said "lost" while later keys waited for it, and one that answered said "kept" after F6 or the
+// focus had taken the keys out and dropped them.
+TEST(PageKeyGate, TheNoticeSaysWhatBecomesOfWhatWasTyped) {
+    struct Row {
+        const char* what;
+        // Types for the page (the page silent, its answer time an hour) until the answer time
+        // ends; then, once told, the page answers.
+        std::function<void(Scene&)> typeIntoTheSilentPage;
+        std::function<void(Scene&)> answer;
+        const char* said;
+        const char* given;
+    };
+    const auto answeredFromTheSameDocument = [](Scene& scene) { scene.answer(kLongAgo); };
+    const auto fSix = [](Scene& scene) {
+        scene.type(Qt::Key_F6);
+        Scene::settle();
+        scene.type(Qt::Key_F6);
+        Scene::settle();
+    };
+    double shownAt = 0;
+    const std::vector<Row> rows{
+        {"waiting", [](Scene& scene) { scene.type("4"); }, answeredFromTheSameDocument, "told:kept again:kept ", "4"},
+        {"waiting, answered from another document", [](Scene& scene) { scene.type("4"); },
+         [](Scene& scene) { scene.answer(scene.showsNow()); }, "told:kept again:lost ", ""},
+        {"typed before the document showed, and after",
+         [&](Scene& scene) {
+             scene.type("12");
+             scene.answer(kNotShown);
+             shownAt = scene.showsNow();
+             scene.type("3");
+         },
+         [&](Scene& scene) { scene.answer(shownAt); }, "told:partly again:partly ", "3"},
+        {"F6 out and back", [&](Scene& scene) {
+             scene.type("12");
+             fSix(scene);
+         },
+         answeredFromTheSameDocument, "told:lost again:lost ", ""},
+        {"F6 out and back, then typed", [&](Scene& scene) {
+             scene.type("12");
+             fSix(scene);
+             scene.type("3");
+         },
+         answeredFromTheSameDocument, "told:partly again:partly ", "3"},
+        {"the focus taken elsewhere and back", [](Scene& scene) {
+             scene.type("12");
+             scene.item("after")->forceActiveFocus();
+             Scene::settle();
+             scene.item("page")->forceActiveFocus();
+             Scene::settle();
+         },
+         answeredFromTheSameDocument, "told:lost again:lost ", ""},
+        {"Escape waiting as the page fell silent", [](Scene& scene) {
+             scene.type("12");
+             scene.type(Qt::Key_Escape);
+         },
+         answeredFromTheSameDocument, "told:lost again:lost ", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
         Scene scene;
         ASSERT_TRUE(scene.keysInThePage());
+        row.typeIntoTheSilentPage(scene);
         scene.timeouts(0, 0);
-        scene.type("4");
         ASSERT_TRUE(scene.waitFor([&] { return scene.count("told") == 1; }));
-        EXPECT_EQ(scene.text("said"), QStringLiteral("told:kept "));
-        scene.answer(movedOn ? scene.showsNow() : kLongAgo);
-        EXPECT_EQ(scene.text("said"), movedOn ? QStringLiteral("told:kept again:lost ") : QStringLiteral("told:kept again:kept "));
+        QMetaObject::invokeMethod(scene.alert, "open");
+        Scene::settle();
+        row.answer(scene);
+        EXPECT_EQ(scene.text("said").toStdString(), row.said);
+        QMetaObject::invokeMethod(scene.alert, "close");
+        scene.timeouts(kHour, kHour);
+        scene.item("page")->forceActiveFocus();
+        Scene::settle();
+        scene.answer(shownAt > 0 ? shownAt : kLongAgo);
+        EXPECT_EQ(scene.text("given").toStdString(), row.given);
+        shownAt = 0;
     }
 }
 

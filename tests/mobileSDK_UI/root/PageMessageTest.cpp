@@ -199,6 +199,49 @@ TEST(PageNotResponding, TheNoticeNamesThePageAndLeavesTheChoiceToTheCustomer) {
     }
 }
 
+// What the notice says of what was typed is what becomes of it, before the page answers and once
+// it has: all of it reaches the page, none of it, or only the rest after a first part that did
+// not; it never asks the customer to type again what is on its way. Before, there was no word for
+// the part that still reaches the page.
+TEST(PageNotResponding, TheNoticeSaysWhatBecomesOfWhatWasTyped) {
+    const auto pages = pagesShown();
+    struct Row {
+        const PageShown& page;
+        TypedFate typed;
+        QString told;
+        QString toldOnceItAnswers;
+    };
+    const std::vector<Row> rows{
+        {pages[0], TypedFate::Kept, pages[0].told, pages[0].toldOnceItAnswers},
+        {pages[0], TypedFate::Lost,
+         QStringLiteral("The bank's page is not responding. What you typed did not reach it. You can wait for it or cancel the payment."),
+         QStringLiteral("The bank's page is responding again. What you typed did not reach it: type it again there.")},
+        {pages[0], TypedFate::Partly,
+         QStringLiteral("The bank's page is not responding. The first part of what you typed did not reach it; the rest is kept "
+                        "for it. You can wait for it or cancel the payment."),
+         QStringLiteral("The bank's page is responding again. The first part of what you typed did not reach it: when you go back "
+                        "to it, you will find only the rest there.")},
+        {pages[1], TypedFate::Kept, pages[1].told, pages[1].toldOnceItAnswers},
+        {pages[1], TypedFate::Lost,
+         QStringLiteral("The payment page is not responding. What you typed did not reach it. You can wait for it or cancel the payment."),
+         QStringLiteral("The payment page is responding again. What you typed did not reach it: type it again there.")},
+        {pages[1], TypedFate::Partly,
+         QStringLiteral("The payment page is not responding. The first part of what you typed did not reach it; the rest is kept "
+                        "for it. You can wait for it or cancel the payment."),
+         QStringLiteral("The payment page is responding again. The first part of what you typed did not reach it: when you go "
+                        "back to it, you will find only the rest there.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.page.what) + ", " + std::string(rawValue(row.typed)));
+        RootHarness flow;
+        row.page.show(flow);
+        flow.viewModel().showPageNotResponding(static_cast<int>(row.typed));
+        EXPECT_EQ(flow.viewModel().alertMessage().toString().toStdString(), row.told.toStdString());
+        flow.viewModel().pageRespondsAgain(static_cast<int>(row.typed));
+        EXPECT_EQ(flow.viewModel().alertMessage().toString().toStdString(), row.toldOnceItAnswers.toStdString());
+    }
+}
+
 // Once the page answers, the notice says so and stays until the customer goes back to the page
 // (also what Escape and the first focus choose) or cancels the payment: a key meant for the
 // notice never acts on the page. Only the notice changes: an answer never takes another alert's

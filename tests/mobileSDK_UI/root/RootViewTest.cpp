@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QDir>
@@ -212,6 +215,32 @@ QString textColourOf(QQuickItem& button) {
     return content ? content->property("color").value<QColor>().name() : QString();
 }
 
+// While it lives, `window` draws nothing, as on a machine too busy to: its requests to draw are
+// dropped.
+class HeldFrames final : public QObject {
+public:
+    explicit HeldFrames(QQuickWindow& window) : window_(window) { window_.installEventFilter(this); }
+    ~HeldFrames() override { window_.removeEventFilter(this); }
+    HeldFrames(const HeldFrames&) = delete;
+    HeldFrames& operator=(const HeldFrames&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+
+private:
+    QQuickWindow& window_;
+};
+
+// Waits until the window has handed a frame to the screen, so that it shows what changed before,
+// and the application has heard of it.
+bool frameShown(QQuickWindow& window) {
+    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    if (!swapped.wait(zelvo::test::kEventBoundMs)) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 QString descriptionOf(QQuickItem& item) {
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&item);
     return node ? node->text(QAccessible::Description) : QStringLiteral("(not exposed)");
@@ -306,6 +335,7 @@ TEST_F(RootView, AnAlertThatTakesAnOpenAlertsPlaceIsToldAndShowsItsButtonsAreNot
     QSignalSpy toggled(notice, &QQuickItem::visibleChanged);
 
     flow.interactor->streams.back()->fail(CoreError(CoreErrorCode::NetworkTimeout, "slow"));
+    ASSERT_TRUE(frameShown(shown.window));
     shown.clock.advanceBy(10);
     ASSERT_EQ(flow.viewModel().alertButtons().size(), 1);
     const QString told = flow.viewModel().alertTitle();
@@ -388,9 +418,11 @@ TEST_F(RootView, ArrowsMoveAmongAnAlertsButtonsAsTabDoes) {
 }
 
 // As the page answers, the notice that it did not respond takes its new words in place: a
-// Return on its way does nothing for a moment, then presses the focused Back to the page, which
-// only closes it. Nothing the customer pressed ends the flow or reaches the page.
-TEST_F(RootView, TheNoticeOfAPageThatAnsweredTakesAReturnOnlyAfterAMomentAndLeadsBack) {
+// Return on its way does nothing for a moment from the frame that shows them, however late a busy
+// machine draws it, then presses the focused Back to the page, which only closes it. Nothing the
+// customer pressed ends the flow or reaches the page. Before, the moment counted from the change:
+// drawn 600 ms late, the new words came with buttons that already took the Return.
+TEST_F(RootView, TheNoticeOfAPageThatAnsweredTakesAReturnOnlyAMomentAfterItShowsAndLeadsBack) {
     RootHarness flow;
     payWithANewCard(flow);
     ShownRoot shown(engine, flow);
@@ -399,8 +431,13 @@ TEST_F(RootView, TheNoticeOfAPageThatAnsweredTakesAReturnOnlyAfterAMomentAndLead
     QSignalSpy waited(&flow.viewModel(), &RootViewModelProtocol::pageWaitChosen);
     flow.viewModel().showPageNotResponding();
     shown.clock.advanceBy(600);
-    flow.viewModel().pageRespondsAgain();
-    shown.clock.advanceBy(20);
+    {
+        // The machine draws the new words 600 ms late.
+        const HeldFrames held(shown.window);
+        flow.viewModel().pageRespondsAgain();
+        shown.clock.advanceBy(600);
+    }
+    ASSERT_TRUE(frameShown(shown.window));
     QObject* alert = shown.alert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->property("title").toString(), QStringLiteral("Page responding again"));

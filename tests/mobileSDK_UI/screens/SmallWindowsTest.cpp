@@ -22,6 +22,7 @@
 #include "tests/mobileSDK_UI/root/RootTestSupport.h"
 #include "tests/mobileSDK_UI/screens/ScreenPictures.h"
 #include "tests/support/EventBound.h"
+#include "tests/support/qt/TestAnimationClock.h"
 
 // The screens in the windows of small phones, 320 by 480 and 360 by 640, light and dark: each
 // opens at its top, its main action shows or is reached by scrolling, and no text of the SDK is
@@ -471,6 +472,63 @@ TEST_F(SmallWindowsOnATallScreen, APagesAlertKeepsItsHostWholeAndItsButtonsInOne
             ASSERT_EQ(sizes.size(), 2U);
             EXPECT_EQ(sizes[0], sizes[1]) << "the alert's buttons are drawn in two type sizes";
             save(window, one.picture, size, dark);
+        }
+    }
+}
+
+// The notice of a page that does not respond keeps its size and its place as its words change
+// when the page answers, whatever they say of what was typed, in a small window and a phone's:
+// the buttons the customer aims at stay where they were. Before, at 320 by 480 the notice shrank
+// 17 px and moved 8 px down as it said that the page responds again.
+TEST_F(SmallWindowsOnATallScreen, ThePageNoticeKeepsItsSizeAndPlaceAsItsWordsChange) {
+    // What was typed, as the notice first said it and once the page answered.
+    const std::pair<TypedFate, TypedFate> changes[] = {
+        {TypedFate::Kept, TypedFate::Kept}, {TypedFate::Lost, TypedFate::Lost},
+        {TypedFate::Partly, TypedFate::Partly}, {TypedFate::Kept, TypedFate::Partly}};
+    for (const QSize size : {QSize(320, 480), QSize(390, 844)}) {
+        for (const auto& [told, answered] : changes) {
+            for (const bool dark : {false, true}) {
+                const QString name = QStringLiteral("small-page-notice-%1-%2").arg(QLatin1String(rawValue(told).data()),
+                                                                                 QLatin1String(rawValue(answered).data()));
+                const std::string where = name.toStdString() + " " + std::to_string(size.width()) + "x" +
+                                          std::to_string(size.height()) + (dark ? " dark" : " light");
+                SCOPED_TRACE(where);
+                installDefaultScheme(dark);
+                zelvo::test::TestAnimationClock clock;
+                auto options = std::make_shared<Options>();
+                options->language = "en";
+                RootHarness flow(options);
+                flow.initWith({cardMethod()});
+                flow.viewModel().showPageNotResponding(static_cast<int>(told));
+                QQuickWindow window;
+                const std::unique_ptr<QObject> rootView = showRootView(engine, window, flow.viewModel(), size);
+                ASSERT_TRUE(rootView);
+                QObject* alert = nullptr;
+                const auto settled = [&] {
+                    clock.advanceBy(50);
+                    alert = rootView->property("alert").value<QObject*>();
+                    return alert && alert->property("opened").toBool() && alert->property("opacity").toReal() == 1.0 &&
+                           alert->property("takesPresses").toBool();
+                };
+                ASSERT_TRUE(QTest::qWaitFor(settled, zelvo::test::kEventBoundMs));
+                QQuickTest::qWaitForPolish(&window);
+                const auto box = [&] {
+                    return QRectF(alert->property("x").toReal(), alert->property("y").toReal(), alert->property("width").toReal(),
+                                  alert->property("height").toReal());
+                };
+                const QRectF before = box();
+                save(window, name + QStringLiteral("-before"), size, dark);
+
+                flow.viewModel().pageRespondsAgain(static_cast<int>(answered));
+                ASSERT_EQ(flow.viewModel().alertTitle(), QStringLiteral("Page responding again"));
+                ASSERT_TRUE(QTest::qWaitFor(settled, zelvo::test::kEventBoundMs));
+                QQuickTest::qWaitForPolish(&window);
+                const QRectF after = box();
+                EXPECT_EQ(after, before) << "from " << before.x() << "," << before.y() << " " << before.width() << "x"
+                                         << before.height() << " to " << after.x() << "," << after.y() << " " << after.width()
+                                         << "x" << after.height();
+                save(window, name + QStringLiteral("-after"), size, dark);
+            }
         }
     }
 }
