@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,7 +155,8 @@ QQuickItem* shownWebPage(QQuickItem* root) {
 
 // One event that a screen reader speaks, as focus-events.py heard it: an object taking the
 // focus ("focus", with its role and name), or a text to speak ("name", "description",
-// "announcement").
+// "announcement"); or one it follows without speaking it, a focused object whose caret moved
+// ("caret").
 struct Spoken {
     QString kind;
     QString role;
@@ -195,6 +197,21 @@ public:
     std::size_t count() const { return spoken_.size(); }
     std::vector<Spoken> since(std::size_t from) const {
         return {spoken_.begin() + static_cast<std::ptrdiff_t>(std::min(from, spoken_.size())), spoken_.end()};
+    }
+    // What a screen reader tells of what came since `from`, as Orca 43 tells it: the object it
+    // follows, which a focus or a caret moving in a focused object makes it follow, is told as it
+    // takes the focus, unless the reader followed it already (its caret moved first, say).
+    std::vector<Spoken> toldSince(std::size_t from) const {
+        std::vector<Spoken> told;
+        const Spoken* followed = nullptr;
+        for (std::size_t at = 0; at < spoken_.size(); ++at) {
+            const Spoken& event = spoken_[at];
+            const bool follows = event.kind == QStringLiteral("focus") || event.kind == QStringLiteral("caret");
+            const bool anew = !followed || followed->role != event.role || followed->text != event.text;
+            if (follows && anew) followed = &event;
+            if (at >= from && (event.kind == QStringLiteral("focus") ? anew : !follows)) told.push_back(event);
+        }
+        return told;
     }
 
 private:
@@ -345,12 +362,22 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
     EXPECT_TRUE(readsTheChallenge(pageIn(nodes))) << "the payment page's controls are not read:\n" << describe(nodes);
 }
 
+// The challenge with a second field after the code field, as some issuers ask for a date of birth.
+std::string challengeWithTwoFields() {
+    std::string page = kChallengePage;
+    const std::string list = "<p><label>Send the code by";
+    return page.insert(page.find(list), "<p><label>Date of birth <input name=\"birth\"></label></p>\n");
+}
+
 // A screen-reader customer walks the challenge by keys, as on every other screen: the control
-// that a key gives the focus to is the last thing heard, with its role, also where Tab and
-// Shift+Tab lead from the sheet's Close into the page; a key that changes the list's choice has
-// the new choice spoken, once.
+// that a key gives the focus to is the last thing told, with its role, as a screen reader tells it
+// (Orca 43 follows a focused field whose caret moves without naming it, and names no focus it
+// follows already), also where Tab and Shift+Tab lead from the sheet's Close into the page, and
+// onto an empty field; a key that changes the list's choice has the new choice told, once.
+// Before, Tab and Shift+Tab onto an empty field were told nothing: the engine tells the caret's
+// move before the focus.
 TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
-    ChallengeSale sale;
+    ChallengeSale sale(challengeWithTwoFields());
     QQuickWindow& window = sale.window;
     ASSERT_TRUE(sale.shownForTheKeys());
     HeardAsItComes heard;
@@ -377,9 +404,11 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
     const QStringList list{QStringLiteral("combo box")};
     const Step walk[] = {
         {"Tab from Close into the page", Qt::Key_Tab, Qt::NoModifier, field, QStringLiteral("One-time code")},
+        {"Tab onto the next field", Qt::Key_Tab, Qt::NoModifier, field, QStringLiteral("Date of birth")},
         {"Tab onto the list", Qt::Key_Tab, Qt::NoModifier, list, QStringLiteral("Send the code by"), false,
          QStringLiteral("Text message")},
-        {"Shift+Tab back to the field", Qt::Key_Backtab, Qt::ShiftModifier, field, QStringLiteral("One-time code")},
+        {"Shift+Tab back to the field before", Qt::Key_Backtab, Qt::ShiftModifier, field, QStringLiteral("Date of birth")},
+        {"Shift+Tab back to the code field", Qt::Key_Backtab, Qt::ShiftModifier, field, QStringLiteral("One-time code")},
         {"Shift+Tab out of the page", Qt::Key_Backtab, Qt::ShiftModifier, {}, {}},
         {"Shift+Tab from Close into the page", Qt::Key_Backtab, Qt::ShiftModifier, button, QStringLiteral("Submit")},
         {"Shift+Tab within the page", Qt::Key_Backtab, Qt::ShiftModifier, button, QStringLiteral("Resend code")},
@@ -396,7 +425,7 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
             continue;
         }
         const auto lastIsTheStep = [&] {
-            const std::vector<Spoken> spoken = heard.since(before);
+            const std::vector<Spoken> spoken = heard.toldSince(before);
             const std::size_t after = step.then.isEmpty() ? 0 : 1;
             if (spoken.size() <= after) return false;
             const Spoken& last = spoken[spoken.size() - 1 - after];
@@ -408,11 +437,12 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
         const bool told = zelvo::test::waitFor([&] { return heard.caughtUpWith(window) && lastIsTheStep(); });
         EXPECT_TRUE(told) << "after " << step.keys << ", '" << step.text.toStdString() << "' "
                           << (step.then.isEmpty() ? "" : "then '" + step.then.toStdString() + "' ")
-                          << "is not the last thing heard:\n"
+                          << "is not the last thing told:\n"
+                          << describe(heard.toldSince(before)) << "of all that was heard:\n"
                           << describe(heard.since(before));
         if (!step.once && step.then.isEmpty()) continue;
         const QString toldOnce = step.then.isEmpty() ? step.text : step.then;
-        const std::vector<Spoken> spoken = heard.since(before);
+        const std::vector<Spoken> spoken = heard.toldSince(before);
         EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(), [&](const Spoken& event) { return event.text == toldOnce; }), 1)
             << describe(spoken);
     }
@@ -606,20 +636,30 @@ TEST(ScreenReader, ReadsTheItemsOfAWindowMadeInCppWhateverTheHostDidFirst) {
 }
 
 // How what `below` (a host's handler below another) was given differs from what `above` was: it
-// is to be given every event, in order and of the same kind, those of the application's own
-// objects as they were given above. Empty when it does not differ.
+// is to be given every event once, of the same kind, those of the application's own objects as
+// they were given above, in order but for a page's caret moves, which the SDK's handler passes on
+// after their field's focus. Empty when it does not differ.
 std::string differences(const std::vector<HandledEvent>& above, const std::vector<HandledEvent>& below) {
     if (above.size() != below.size()) {
         return std::to_string(above.size()) + " events given to the handler above, " + std::to_string(below.size()) +
                " to the one below";
     }
-    for (std::size_t at = 0; at < above.size(); ++at) {
-        if (above[at].type != below[at].type) {
-            return "event " + std::to_string(at) + ": " + qAccessibleEventString(above[at].type) + " above, " +
-                   qAccessibleEventString(below[at].type) + " below";
+    const auto inOrder = [](const std::vector<HandledEvent>& events) {
+        std::vector<HandledEvent> kept;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(kept),
+                     [](const HandledEvent& event) { return !(event.ofAPlainObject && event.type == QAccessible::TextCaretMoved); });
+        return kept;
+    };
+    const std::vector<HandledEvent> aboveInOrder = inOrder(above);
+    const std::vector<HandledEvent> belowInOrder = inOrder(below);
+    if (aboveInOrder.size() != belowInOrder.size()) return "the page's caret moves differ in number above and below";
+    for (std::size_t at = 0; at < aboveInOrder.size(); ++at) {
+        if (aboveInOrder[at].type != belowInOrder[at].type) {
+            return "event " + std::to_string(at) + ": " + qAccessibleEventString(aboveInOrder[at].type) + " above, " +
+                   qAccessibleEventString(belowInOrder[at].type) + " below";
         }
-        if (!above[at].ofAPlainObject && above[at].event != below[at].event) {
-            return "event " + std::to_string(at) + " (" + qAccessibleEventString(above[at].type) +
+        if (!aboveInOrder[at].ofAPlainObject && aboveInOrder[at].event != belowInOrder[at].event) {
+            return "event " + std::to_string(at) + " (" + qAccessibleEventString(aboveInOrder[at].type) +
                    ", of the application's own) was not passed on as it was given";
         }
     }

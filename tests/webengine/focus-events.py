@@ -19,6 +19,8 @@ it prints "word-at-end", then "gone", else "answered", the word, its start and i
 "ancestry NAME" asks that node and each of its parents up to the application for its role and
 its index in its parent: it prints "ancestry", then "gone", else "answered" and "role:index"
 of each, nearest first, separated by " < ".
+For a node that is focused as its caret moves it prints a line "caret", role, name: a reader that
+does not follow that node yet follows it from then on without telling it (Orca 43).
 When its standard input closes it prints the process's accessible tree as it is then, one line
 per node as accessible-tree.py prints it, after "node"; then it ends. Fields are separated by tabs.
 """
@@ -181,7 +183,16 @@ def main():
         except Exception:  # a node that went before it was read
             return
 
+    def on_caret(event):
+        try:
+            if event.source.get_process_id() != pid or not uncached(event.source).getState().contains(pyatspi.STATE_FOCUSED):
+                return
+            say("caret", event.source.getRoleName(), text(event.source.name))
+        except Exception:  # a node that went before it was read
+            return
+
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_caret, "object:text-caret-moved")
     pyatspi.Registry.registerEventListener(on_spoken, "object:property-change:accessible-name",
                                            "object:property-change:accessible-description", "object:announcement",
                                            "object:state-changed:showing")
