@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSet>
 #include <QTimer>
 
@@ -118,7 +119,8 @@ private:
 // the text's end. It knows the node by its id, so a node that the engine deleted is never reached.
 class StandIn final : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    StandIn(QAccessible::Id node, QObject* nodeObject, QObject& own) : node_(node), nodeObject_(nodeObject), own_(&own) {}
+    StandIn(QAccessible::Id node, QObject* nodeObject, QObject& own, bool ofTheView)
+        : node_(node), nodeObject_(nodeObject), own_(&own), ofTheView_(ofTheView) {}
     ~StandIn() override { ServedPages::instance().forget(*this, node_); }
 
     QAccessibleInterface* node() const { return nodeObject_ ? QAccessible::accessibleInterface(node_) : nullptr; }
@@ -151,7 +153,8 @@ public:
     }
     PAGE_TEXT_RUNS_ENGINE_CALLS QAccessibleInterface* parent() const override {
         QAccessibleInterface* node = this->node();
-        return node ? ServedPages::instance().served(node->parent()) : nullptr;
+        if (!node) return nullptr;
+        return ofTheView_ ? aboveTheView() : ServedPages::instance().served(node->parent());
     }
     PAGE_TEXT_RUNS_ENGINE_CALLS QAccessibleInterface* child(int index) const override {
         QAccessibleInterface* node = this->node();
@@ -303,9 +306,25 @@ private:
         return node ? reinterpret_cast<QAccessibleTextInterface*>(node->interface_cast(QAccessible::TextInterface)) : nullptr;
     }
 
+    // The view's parent as Qt's own items answer theirs: the nearest item above it in the tree, or
+    // the window above the scene's root. The engine's view answers its parent item, else the
+    // window, so a page shown below an item that is not in the tree would hang from the window,
+    // where no part of the window knows it, and outside the parts around it (a screen reader that
+    // moves between the page and those parts tells them again as new each time).
+    PAGE_TEXT_RUNS_ENGINE_CALLS QAccessibleInterface* aboveTheView() const {
+        auto* view = qobject_cast<QQuickItem*>(nodeObject_.data());
+        QQuickWindow* window = view ? view->window() : nullptr;
+        if (!window) return node()->parent();
+        for (QQuickItem* above = view->parentItem(); above && above != window->contentItem(); above = above->parentItem()) {
+            if (QAccessibleInterface* inTree = QAccessible::queryAccessibleInterface(above)) return inTree;
+        }
+        return QAccessible::queryAccessibleInterface(window);
+    }
+
     const QAccessible::Id node_;
     const QPointer<QObject> nodeObject_;
     QObject* const own_;
+    const bool ofTheView_;
 };
 
 PAGE_TEXT_RUNS_ENGINE_CALLS QAccessibleInterface* ServedPages::served(QAccessibleInterface* node) {
@@ -337,7 +356,7 @@ PAGE_TEXT_RUNS_ENGINE_CALLS StandIn* ServedPages::standInFor(Shown& shown, QAcce
     const QAccessible::Id id = QAccessible::uniqueId(&node);
     if (StandIn* known = byNode_.value(id)) return known;
     auto* own = new QObject(shown.standIns.get());
-    auto* standIn = new StandIn(id, node.object(), *own);
+    auto* standIn = new StandIn(id, node.object(), *own, node.object() == shown.view);
     byNode_.insert(id, standIn);
     standIns_.insert(standIn);
     // Kept by Qt's accessibility cache, which deletes it with its object.

@@ -29,7 +29,9 @@ namespace platform {
 // ServedPages::heldForFocus). The host's own items, and all else outside the pages' trees, are
 // served as before; a view met as the parent of its page's root is served through a stand-in too,
 // which knows the root's stand-in for its child (a screen reader takes a node whose parent does not
-// know it for gone).
+// know it for gone), and whose parent is the nearest item above the view in the tree, as Qt's own
+// items answer (the engine's view answers the window when its parent item is not in the tree: the
+// page then hung from the window, outside the sheet that holds it).
 //
 // A QML type of the UI's module (mobileSDK_UI/components/PageTextRunsElement.h).
 class PageTextRuns : public QObject {

@@ -153,6 +153,12 @@ QQuickItem* shownWebPage(QQuickItem* root) {
     return nullptr;
 }
 
+// The web page shown in `window`'s flow once it has loaded a document titled `title`, else null.
+QQuickItem* loadedPage(const QQuickWindow& window, const QString& title) {
+    QQuickItem* page = shownWebPage(zelvo::test::flowContainer(window));
+    return page && page->property("title").toString() == title && !page->property("loading").toBool() ? page : nullptr;
+}
+
 // One event that a screen reader speaks, as focus-events.py heard it: an object taking the
 // focus ("focus", with its role and name), or a text to speak ("name", "description",
 // "announcement"); or one it follows without speaking it, a focused object whose caret moved
@@ -162,6 +168,18 @@ struct Spoken {
     QString role;
     QString text;
 };
+
+// Focus events heard as a screen reader speaks them: a focus on what it already follows is not
+// spoken again.
+std::vector<Spoken> focusesSpoken(const std::vector<Spoken>& heard) {
+    std::vector<Spoken> spoken;
+    for (const Spoken& event : heard) {
+        if (event.kind != QStringLiteral("focus")) continue;
+        if (!spoken.empty() && spoken.back().role == event.role && spoken.back().text == event.text) continue;
+        spoken.push_back(event);
+    }
+    return spoken;
+}
 
 // What a screen reader hears from this process over AT-SPI, as it comes (focus-events.py).
 class HeardAsItComes {
@@ -186,12 +204,22 @@ public:
         return listening_ && zelvo::test::listenerCaughtUp(window, [this] { return marks_; });
     }
 
-    // Asks the listener `question` ("text", "word-at-end" or "ancestry", see focus-events.py) about the node
-    // named `name` that last gained the focus; gives the answer's fields, none when none came.
+    // Asks the listener `question` ("text", "word-at-end", "ancestry" or "told-with", see
+    // focus-events.py) about the node named `name` that last gained the focus; gives the answer's
+    // fields, none when none came.
     QStringList ask(const QString& question, const QString& name) {
         const int before = answers_;
         listener_.write((question + u' ' + name + u'\n').toUtf8());
         return zelvo::test::waitFor([&] { return answers_ > before; }) ? answer_ : QStringList{};
+    }
+
+    // Whether `name` is the last focus heard since `from`, once all that the process sent has
+    // arrived; waits for it as a test waits.
+    bool lastFocusIs(QQuickWindow& window, std::size_t from, const QString& name) {
+        return zelvo::test::waitFor([&] {
+            const std::vector<Spoken> spoken = focusesSpoken(since(from));
+            return caughtUpWith(window) && !spoken.empty() && spoken.back().text == name;
+        });
     }
 
     std::size_t count() const { return spoken_.size(); }
@@ -222,8 +250,9 @@ private:
                 listening_ = true;
             } else if (fields[0] == QStringLiteral("marker")) {
                 ++marks_;
-            } else if (QStringList{QStringLiteral("text"), QStringLiteral("word-at-end"), QStringLiteral("ancestry")}.contains(
-                           fields[0])) {
+            } else if (QStringList{QStringLiteral("text"), QStringLiteral("word-at-end"), QStringLiteral("ancestry"),
+                                   QStringLiteral("told-with")}
+                           .contains(fields[0])) {
                 answer_ = fields.mid(1);
                 ++answers_;
             } else if (fields.size() == 3) {
@@ -312,12 +341,7 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
     ASSERT_TRUE(sale.shown());
     sale.present();
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
-    ASSERT_TRUE(zelvo::test::waitFor(
-        [&] {
-            auto* page = shownWebPage(zelvo::test::flowContainer(window));
-            return page && page->property("title").toString() == QStringLiteral("Issuer check") &&
-                   !page->property("loading").toBool();
-        }))
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return loadedPage(window, QStringLiteral("Issuer check")) != nullptr; }))
         << "the issuer's page never showed";
 
     auto nodes = treeOnce([](const auto& tree) { return readsTheChallenge(pageIn(tree)); });
@@ -450,6 +474,71 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
 }
 
+// The challenge with the bank's terms below its form: 5,000 paragraphs, about as many more nodes.
+std::string challengeWithLongTerms() {
+    std::string terms = "<div>";
+    for (int paragraph = 1; paragraph <= 5'000; ++paragraph) {
+        terms += "<p>Term " + std::to_string(paragraph) + " of the bank's conditions, read before the code is sent.</p>\n";
+    }
+    std::string page = kChallengePage;
+    return page.insert(page.find("</body>"), terms + "</div>");
+}
+
+// On a page of thousands of nodes the keys' way into the page and F6 out to the sheet are told as
+// soon as on a small page: what a screen reader tells anew with the field as the keys come in, with
+// the F6 notice they bring and with Close after F6 holds no word of the page, and it asks about as
+// many nodes for it (none: it tells no dialog anew). Before, the page's nodes walked up to the
+// window past the sheet, and the notice was in the sheet: Orca 43 told the sheet anew with the
+// notice and at each F6, gathering its words from every node below it, the page's included
+// (seconds on such a page, and the page's "Send the code by" among the sheet's words).
+TEST(ScreenReader, TellsTheSheetByItsOwnWordsWhateverThePageHolds) {
+    const QString field = QStringLiteral("One-time code");
+    const QString wayOut = QStringLiteral("Press F6 to leave the page.");
+    const QString close = QStringLiteral("Close");
+    // What is told anew with the field, the notice and Close, and how many nodes were asked for it.
+    std::vector<QStringList> toldOnEachPage;
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "a page of about 5,000 nodes" : "a small page");
+        ChallengeSale sale(large ? challengeWithLongTerms() : kChallengePage);
+        QQuickWindow& window = sale.window;
+        ASSERT_TRUE(sale.shownForTheKeys());
+        HeardAsItComes heard;
+        ASSERT_TRUE(heard.caughtUpWith(window)) << "nothing is heard from this process over AT-SPI";
+        sale.present();
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(window, [&] { return loadedPage(window, QStringLiteral("Issuer check")) != nullptr; }))
+            << "the issuer's page never showed";
+        QQuickItem* closeButton = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
+        ASSERT_NE(closeButton, nullptr);
+        // From the screen's title, where the keys are as it arrives, to Close, and into the page.
+        press(window, Qt::Key_Tab);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return closeButton->hasActiveFocus(); })) << "Tab did not reach Close";
+        const std::size_t entering = heard.count();
+        press(window, Qt::Key_Tab);
+        const auto heardLast = [&](std::size_t from, const QString& name) { return heard.lastFocusIs(window, from, name); };
+        ASSERT_TRUE(heardLast(entering, field)) << describe(heard.since(entering));
+        const std::vector<Spoken> sinceEntering = heard.since(entering);
+        ASSERT_TRUE(std::any_of(sinceEntering.begin(), sinceEntering.end(),
+                                [&](const Spoken& event) { return event.kind == QStringLiteral("announcement") && event.text == wayOut; }))
+            << "the way out was not told:\n" << describe(sinceEntering);
+        QStringList told{heard.ask(QStringLiteral("told-with"), field).join(u'|'), heard.ask(QStringLiteral("told-with"), wayOut).join(u'|')};
+        const std::size_t leaving = heard.count();
+        press(window, Qt::Key_F6);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return closeButton->hasActiveFocus(); })) << "F6 did not leave the page";
+        ASSERT_TRUE(heardLast(leaving, close)) << describe(heard.since(leaving));
+        told << heard.ask(QStringLiteral("told-with"), close).join(u'|');
+        for (const QString& answer : told) {
+            EXPECT_TRUE(answer.startsWith(QStringLiteral("answered|"))) << answer.toStdString();
+            EXPECT_FALSE(answer.contains(QStringLiteral("Send the code by"))) << answer.toStdString();
+        }
+        toldOnEachPage.push_back(told);
+        window.close();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
+    }
+    ASSERT_EQ(toldOnEachPage.size(), 2U);
+    EXPECT_EQ(toldOnEachPage[1].join(u'\n').toStdString(), toldOnEachPage[0].join(u'\n').toStdString())
+        << "told with the field, the notice and Close, and the nodes asked for it, on the large page and on the small one";
+}
+
 // The challenge whose code field the page focuses itself: as it loads (`autofocus`), or a moment
 // after it has loaded.
 std::string challengeFocusingItsField(bool asItLoads) {
@@ -460,18 +549,6 @@ std::string challengeFocusingItsField(bool asItLoads) {
 addEventListener("load", () => setTimeout(() => document.querySelector("input[name=code]").focus(), 1000));
 </script>)";
     return page.insert(page.find("</body>"), script);
-}
-
-// Focus events heard as a screen reader speaks them: a focus on what it already follows is not
-// spoken again.
-std::vector<Spoken> focusesSpoken(const std::vector<Spoken>& heard) {
-    std::vector<Spoken> spoken;
-    for (const Spoken& event : heard) {
-        if (event.kind != QStringLiteral("focus")) continue;
-        if (!spoken.empty() && spoken.back().role == event.role && spoken.back().text == event.text) continue;
-        spoken.push_back(event);
-    }
-    return spoken;
 }
 
 // What has the keys, as they move: "page" for the web page, else the item's name.
@@ -537,12 +614,7 @@ TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
             // Once loaded, the page focuses its field by a script of its own: the engine names the
             // field, while the keys stay on Close.
             QQuickItem* page = nullptr;
-            ASSERT_TRUE(zelvo::test::waitFor(
-                [&] {
-                    page = shownWebPage(zelvo::test::flowContainer(window));
-                    return page && page->property("title").toString() == QStringLiteral("Issuer check") &&
-                           !page->property("loading").toBool();
-                }));
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return (page = loadedPage(window, QStringLiteral("Issuer check"))) != nullptr; }));
             ASSERT_TRUE(QMetaObject::invokeMethod(
                 page, "runJavaScript", Q_ARG(QString, QStringLiteral("document.querySelector('input[name=code]').focus()"))));
             ASSERT_TRUE(fieldIsHeardLast(arrival)) << "the page never focused its field:\n" << describe(heard.since(arrival));
@@ -584,13 +656,7 @@ TEST(ScreenReader, ReachesNothingOfTheFrictionlessPageBehindTheSpinner) {
     sdk.presentPayment(&window, zelvo::test::providerOptions(),
                        [results](const PaymentResult& result) { results->push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(
-        window,
-        [&] {
-            auto* page = shownWebPage(zelvo::test::flowContainer(window));
-            return page && page->property("title").toString() == QStringLiteral("shown") &&
-                   !page->property("loading").toBool();
-        },
-        zelvo::test::kEventBoundMs))
+        window, [&] { return loadedPage(window, QStringLiteral("shown")) != nullptr; }, zelvo::test::kEventBoundMs))
         << "the frictionless page never loaded";
 
     const auto reachesThePage = [](const std::vector<AccessibleNode>& nodes) {
@@ -707,14 +773,7 @@ TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
                 handledBeforeDuring = Before::handled.size();
             }
             if (hosts == Hosts::InstalledAgain) installedBefore->installAgain();
-            // Whether `name` is the last focus heard since `from`, once all that the process sent
-            // has arrived.
-            const auto heardLast = [&](std::size_t from, const QString& name) {
-                return zelvo::test::waitFor([&] {
-                    const std::vector<Spoken> spoken = focusesSpoken(heard.since(from));
-                    return heard.caughtUpWith(window) && !spoken.empty() && spoken.back().text == name;
-                });
-            };
+            const auto heardLast = [&](std::size_t from, const QString& name) { return heard.lastFocusIs(window, from, name); };
             std::size_t heardBefore = heard.count();
             press(window, Qt::Key_Tab);
             ASSERT_TRUE(heardLast(heardBefore, field)) << "Tab from Close did not lead to the field:\n"
@@ -725,7 +784,6 @@ TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
                 text = heard.ask(QStringLiteral("text"), field);
                 return text.value(1) == QStringLiteral("12345");
             })) << "the field does not hold what was typed: " << text.join(u' ').toStdString();
-
             // Each way back to the field: the keys in turn, each with what is heard last after it
             // (a list is followed by its choice; nothing: the keys leave the page for Close).
             struct Key {
