@@ -577,6 +577,8 @@ void handOn(const QAccessibleEvent* event, QAccessibleEvent* passed) {
 
 PageTextRuns::PageTextRuns(QObject* parent) : QObject(parent) {}
 
+QAccessibleInterface* PageTextRuns::served(QAccessibleInterface* node) { return ServedPages::instance().served(node); }
+
 PageTextRuns::~PageTextRuns() {
     if (served_) ServedPages::instance().hide(served_);
 }

@@ -204,9 +204,9 @@ public:
         return listening_ && zelvo::test::listenerCaughtUp(window, [this] { return marks_; });
     }
 
-    // Asks the listener `question` ("text", "word-at-end", "ancestry" or "told-with", see
-    // focus-events.py) about the node named `name` that last gained the focus; gives the answer's
-    // fields, none when none came.
+    // Asks the listener `question` ("text", "word-at-end", "ancestry", "told-with" or
+    // "focused-text", see focus-events.py) about the node named `name` that last gained the focus;
+    // gives the answer's fields, none when none came.
     QStringList ask(const QString& question, const QString& name) {
         const int before = answers_;
         listener_.write((question + u' ' + name + u'\n').toUtf8());
@@ -251,7 +251,7 @@ private:
             } else if (fields[0] == QStringLiteral("marker")) {
                 ++marks_;
             } else if (QStringList{QStringLiteral("text"), QStringLiteral("word-at-end"), QStringLiteral("ancestry"),
-                                   QStringLiteral("told-with")}
+                                   QStringLiteral("told-with"), QStringLiteral("focused-text")}
                            .contains(fields[0])) {
                 answer_ = fields.mid(1);
                 ++answers_;
@@ -732,16 +732,16 @@ std::string differences(const std::vector<HandledEvent>& above, const std::vecto
     return {};
 }
 
-// The bank's code field, holding "12345", is read whole by a screen reader that reads a text run
-// by run, as Orca does, where the keys come back to it: by Shift+Tab from the list, and by F6 out
-// to the sheet and F6 back. Before, the engine answered every run as an empty one at the offset
-// asked, and Orca read "1234". The same where the host has accessibility handlers of its own, one
-// installed before the flow and one while the page shows: each is given every event, the
-// application's own as they were, and after the page the host's handler is the one in place. The
-// same where the host installs its one handler again while the page shows, keeping the SDK's as
-// its next: it is given each event once (before, the two handed each event to each other until
-// the process crashed). The word at the field's end is answered (Qt's default answer, which the
-// engine gives, never ends).
+// The bank's code field, holding "12345", is read whole by a screen reader that reads a text run by
+// run, as Orca does, where the keys come back to it: by Shift+Tab from the list, and by F6 out to
+// the sheet and F6 back; and by one that starts while the keys are in it. Before, the engine
+// answered every run as an empty one at the offset asked, and Orca read "1234". The same where the
+// host has accessibility handlers of its own, one installed before the flow and one while the page
+// shows: each is given every event, the application's own as they were, and after the page the
+// host's handler is the one in place. The same where the host installs its one handler again while
+// the page shows, keeping the SDK's as its next: it is given each event once (before, the two
+// handed each event to each other until the process crashed). The word at the field's end is
+// answered (Qt's default answer, which the engine gives, never ends).
 TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
     using Before = HostsHandler<0>;
     using During = HostsHandler<1>;
@@ -784,6 +784,11 @@ TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
                 text = heard.ask(QStringLiteral("text"), field);
                 return text.value(1) == QStringLiteral("12345");
             })) << "the field does not hold what was typed: " << text.join(u' ').toStdString();
+            // A screen reader started now finds the field focused by walking down to it, and reads
+            // it whole too (before, it met the engine's own node there, and read "1234").
+            EXPECT_EQ(heard.ask(QStringLiteral("focused-text"), {}).join(u'|').toStdString(), "answered|One-time code|12345|12345")
+                << "answered, the focused node's name, its whole text, what is read run by run";
+
             // Each way back to the field: the keys in turn, each with what is heard last after it
             // (a list is followed by its choice; nothing: the keys leave the page for Close).
             struct Key {

@@ -27,6 +27,10 @@ it that nothing names, which the reader gathers by asking about every node below
 those of a scroll pane, a table, a list box or a combo box and those not showing. It prints
 "told-with", then "gone", else "answered", the dialogs' names and words separated by " | ", and
 how many nodes the reader asked about.
+A line "focused-text" asks for the node that a screen reader starting now finds focused, as Orca 43
+finds it (the first focused node, depth first, down from the process's application), and for its
+text as a reader that reads a text run by run reads it: it prints "focused-text", then "gone" when
+there is none, else "answered", its name, the whole text and the part read.
 For a node that is focused as its caret moves it prints a line "caret", role, name: a reader that
 does not follow that node yet follows it from then on without telling it (Orca 43).
 When its standard input closes it prints the process's accessible tree as it is then, one line
@@ -169,6 +173,20 @@ def dialog_words(dialog):
     return words, asked
 
 
+def first_focused(node, depth=0):
+    """The first node with the focused state, depth first, from `node` down (Orca's focusedObject)."""
+    if node is None or depth > 100:
+        return None
+    uncached(node)
+    if node.getState().contains(pyatspi.STATE_FOCUSED):
+        return node
+    for index in range(node.childCount):
+        found = first_focused(node.getChildAtIndex(index), depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
 def identity(node):
     return (node.get_process_id(), node.path)
 
@@ -248,6 +266,20 @@ def main():
                     answer = ask(last_focused[name]) if name in last_focused else None
                     say("asked", *(["answered"] + answer if answer else ["gone"]))
                     say("documents", sum(node.split("\t")[1] == "document web" for node in tree()))
+                elif command == "focused-text":
+                    answer = None
+                    try:
+                        desktop = pyatspi.Registry.getDesktop(0)
+                        for index in range(desktop.childCount):
+                            app = desktop.getChildAtIndex(index)
+                            if app is not None and app.get_process_id() == pid:
+                                found = first_focused(app)
+                                read = read_run_by_run(found) if found is not None else None
+                                answer = [text(found.name)] + read if read else None
+                                break
+                    except Exception:  # the process answers with an error
+                        answer = None
+                    say(command, *(["answered"] + answer if answer else ["gone"]))
                 elif command == "told-with":
                     answer = None
                     try:
