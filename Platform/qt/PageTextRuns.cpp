@@ -1,13 +1,18 @@
 #include "Platform/qt/PageTextRuns.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHash>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSet>
+#include <QTimer>
 
 // The engine's nodes, and the web view itself, are objects of its part built without C++ type
 // information: calls on them are left out of the sanitizer's type check.
@@ -19,6 +24,8 @@ namespace {
 class StandIn;
 
 void passOn(QAccessibleEvent* event);
+// Hands `passed` (`event` as it is passed on) on to the handler ours found, or to Qt's bridge.
+void handOn(const QAccessibleEvent* event, QAccessibleEvent* passed);
 
 // The views whose pages are served, the stand-ins of their nodes, and our place among Qt's update
 // handlers. One for the process, as Qt's update handler is.
@@ -41,6 +48,20 @@ public:
     // `event` naming the stand-in of its node, when it is an event of a shown page's node.
     std::unique_ptr<QAccessibleEvent> forStandIn(QAccessibleEvent& event);
     void forget(const StandIn& standIn, QAccessible::Id node);
+
+    // A caret move of a page's focused node waits until a focus of that node is the last focus
+    // told in a turn of the event loop, and is told right after it: the engine tells the caret's
+    // move before the focus, and ends the keys' entry into a page on a stale focus of the
+    // document, which the SDK tells over (WebPageNarrator); a screen reader (Orca 43) follows a
+    // focused field whose caret moves without naming it, takes a focus it follows already for one
+    // told, and tells only the last of the focus events waiting for it. Any later news of the
+    // node, or a focus outside the pages, lets the caret move go first, as does the node's losing
+    // the focus. `passed` is the event as it is passed on; held, it is taken.
+    bool heldForFocus(std::unique_ptr<QAccessibleEvent>& passed);
+    // Passes on the caret moves held that go before `passed`.
+    void passOnHeldBefore(const QAccessibleEvent& passed);
+    // `passed` has been passed on.
+    void passedOn(const QAccessibleEvent& passed);
 
     bool serving() const { return !shown_.empty(); }
     QAccessible::UpdateHandler before() const { return before_; }
@@ -66,8 +87,26 @@ private:
     Place placeOf(QObject* object);
     StandIn* standInFor(Shown& shown, QAccessibleInterface& node);
 
+    struct HeldCaret {
+        QAccessible::Id node;
+        StandIn* standIn;
+        std::unique_ptr<QAccessibleEvent> event;
+    };
+    // The stand-in's node, when `served` is a stand-in that is still there; else 0.
+    QAccessible::Id nodeOf(const QAccessibleInterface* served) const;
+    // Passes on the caret moves held for which `goesNow` holds, in order.
+    void passOnHeldWhere(const std::function<bool(const HeldCaret&)>& goesNow);
+    // Once the event loop's turn has ended: those whose node's focus was told last, or that lost it.
+    void watchTurn();
+    void turnEnded();
+    static bool stillFocused(const HeldCaret& held);
+
     std::vector<Shown> shown_;
     QHash<QAccessible::Id, StandIn*> byNode_;
+    // The node whose focus was passed on last, while that is a page's node.
+    QAccessible::Id focusPassedOn_ = 0;
+    std::vector<HeldCaret> held_;
+    bool turnWatched_ = false;
     QSet<const QAccessibleInterface*> standIns_;
     QAccessible::UpdateHandler before_ = nullptr;
     // Whether ours was installed and not taken out since: in place, or in the chain of a handler
@@ -80,10 +119,12 @@ private:
 // the text's end. It knows the node by its id, so a node that the engine deleted is never reached.
 class StandIn final : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    StandIn(QAccessible::Id node, QObject* nodeObject, QObject& own) : node_(node), nodeObject_(nodeObject), own_(&own) {}
+    StandIn(QAccessible::Id node, QObject* nodeObject, QObject& own, bool ofTheView)
+        : node_(node), nodeObject_(nodeObject), own_(&own), ofTheView_(ofTheView) {}
     ~StandIn() override { ServedPages::instance().forget(*this, node_); }
 
     QAccessibleInterface* node() const { return nodeObject_ ? QAccessible::accessibleInterface(node_) : nullptr; }
+    QAccessible::Id nodeId() const { return node_; }
 
     PAGE_TEXT_RUNS_ENGINE_CALLS bool isValid() const override {
         QAccessibleInterface* node = this->node();
@@ -112,7 +153,8 @@ public:
     }
     PAGE_TEXT_RUNS_ENGINE_CALLS QAccessibleInterface* parent() const override {
         QAccessibleInterface* node = this->node();
-        return node ? ServedPages::instance().served(node->parent()) : nullptr;
+        if (!node) return nullptr;
+        return ofTheView_ ? aboveTheView() : ServedPages::instance().served(node->parent());
     }
     PAGE_TEXT_RUNS_ENGINE_CALLS QAccessibleInterface* child(int index) const override {
         QAccessibleInterface* node = this->node();
@@ -264,9 +306,25 @@ private:
         return node ? reinterpret_cast<QAccessibleTextInterface*>(node->interface_cast(QAccessible::TextInterface)) : nullptr;
     }
 
+    // The view's parent as Qt's own items answer theirs: the nearest item above it in the tree, or
+    // the window above the scene's root. The engine's view answers its parent item, else the
+    // window, so a page shown below an item that is not in the tree would hang from the window,
+    // where no part of the window knows it, and outside the parts around it (a screen reader that
+    // moves between the page and those parts tells them again as new each time).
+    PAGE_TEXT_RUNS_ENGINE_CALLS QAccessibleInterface* aboveTheView() const {
+        auto* view = qobject_cast<QQuickItem*>(nodeObject_.data());
+        QQuickWindow* window = view ? view->window() : nullptr;
+        if (!window) return node()->parent();
+        for (QQuickItem* above = view->parentItem(); above && above != window->contentItem(); above = above->parentItem()) {
+            if (QAccessibleInterface* inTree = QAccessible::queryAccessibleInterface(above)) return inTree;
+        }
+        return QAccessible::queryAccessibleInterface(window);
+    }
+
     const QAccessible::Id node_;
     const QPointer<QObject> nodeObject_;
     QObject* const own_;
+    const bool ofTheView_;
 };
 
 PAGE_TEXT_RUNS_ENGINE_CALLS QAccessibleInterface* ServedPages::served(QAccessibleInterface* node) {
@@ -298,7 +356,7 @@ PAGE_TEXT_RUNS_ENGINE_CALLS StandIn* ServedPages::standInFor(Shown& shown, QAcce
     const QAccessible::Id id = QAccessible::uniqueId(&node);
     if (StandIn* known = byNode_.value(id)) return known;
     auto* own = new QObject(shown.standIns.get());
-    auto* standIn = new StandIn(id, node.object(), *own);
+    auto* standIn = new StandIn(id, node.object(), *own, node.object() == shown.view);
     byNode_.insert(id, standIn);
     standIns_.insert(standIn);
     // Kept by Qt's accessibility cache, which deletes it with its object.
@@ -351,6 +409,71 @@ PAGE_TEXT_RUNS_ENGINE_CALLS std::unique_ptr<QAccessibleEvent> ServedPages::forSt
     }
     default:
         return std::make_unique<QAccessibleEvent>(standIn, event.type());
+    }
+}
+
+QAccessible::Id ServedPages::nodeOf(const QAccessibleInterface* served) const {
+    return standIns_.contains(served) ? static_cast<const StandIn*>(served)->nodeId() : 0;
+}
+
+PAGE_TEXT_RUNS_ENGINE_CALLS bool ServedPages::heldForFocus(std::unique_ptr<QAccessibleEvent>& passed) {
+    if (passed->type() != QAccessible::TextCaretMoved) return false;
+    QAccessibleInterface* standIn = passed->accessibleInterface();
+    const QAccessible::Id node = nodeOf(standIn);
+    if (node == 0 || node == focusPassedOn_) return false;
+    QAccessibleInterface* pageNode = static_cast<StandIn*>(standIn)->node();
+    if (!pageNode || !pageNode->state().focused) return false;
+    held_.push_back({node, static_cast<StandIn*>(standIn), std::move(passed)});
+    watchTurn();
+    return true;
+}
+
+void ServedPages::passOnHeldBefore(const QAccessibleEvent& passed) {
+    if (held_.empty()) return;
+    const QAccessible::Id node = nodeOf(passed.accessibleInterface());
+    if (passed.type() == QAccessible::Focus) {
+        if (node == 0) passOnHeldWhere([](const HeldCaret&) { return true; });
+    } else if (node != 0) {
+        passOnHeldWhere([node](const HeldCaret& held) { return held.node == node; });
+    }
+}
+
+void ServedPages::passedOn(const QAccessibleEvent& passed) {
+    if (passed.type() == QAccessible::Focus) focusPassedOn_ = nodeOf(passed.accessibleInterface());
+    if (!held_.empty()) watchTurn();
+}
+
+void ServedPages::watchTurn() {
+    if (std::exchange(turnWatched_, true)) return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { ServedPages::instance().turnEnded(); });
+}
+
+void ServedPages::turnEnded() {
+    turnWatched_ = false;
+    passOnHeldWhere([this](const HeldCaret& held) { return held.node == focusPassedOn_ || !stillFocused(held); });
+}
+
+PAGE_TEXT_RUNS_ENGINE_CALLS bool ServedPages::stillFocused(const HeldCaret& held) {
+    QAccessibleInterface* node = held.standIn->node();
+    return node && node->state().focused;
+}
+
+void ServedPages::passOnHeldWhere(const std::function<bool(const HeldCaret&)>& goesNow) {
+    for (auto at = held_.begin(); at != held_.end();) {
+        // A node gone meanwhile, its stand-in with it, has no caret to tell.
+        if (byNode_.value(at->node) != at->standIn) {
+            at = held_.erase(at);
+            continue;
+        }
+        if (!goesNow(*at)) {
+            ++at;
+            continue;
+        }
+        const std::unique_ptr<QAccessibleEvent> event = std::move(at->event);
+        held_.erase(at);
+        handOn(nullptr, event.get());
+        // Handing on may have changed what is held.
+        at = held_.begin();
     }
 }
 
@@ -429,13 +552,21 @@ void passOn(QAccessibleEvent* event) {
     if (inPlace != &passOn && inPlace == pages.before()) pages.cameRound();
     // No page shown, and in place again: a handler installed after ours put back what it had found.
     if (!pages.serving()) pages.stepDown();
-    const QAccessible::UpdateHandler before = pages.before();
-    const std::unique_ptr<QAccessibleEvent> forStandIn = pages.forStandIn(*event);
+    std::unique_ptr<QAccessibleEvent> forStandIn = pages.forStandIn(*event);
     QAccessibleEvent* passed = forStandIn ? forStandIn.get() : event;
+    pages.passOnHeldBefore(*passed);
+    if (forStandIn && pages.heldForFocus(forStandIn)) return;
+    handOn(event, passed);
+    pages.passedOn(*passed);
+}
+
+void handOn(const QAccessibleEvent* event, QAccessibleEvent* passed) {
+    const QAccessible::UpdateHandler before = ServedPages::instance().before();
     if (!before) {
         toTheBridge(passed);
         return;
     }
+    std::vector<const QAccessibleEvent*>& handing = handingOn();
     handing.push_back(event);
     handing.push_back(passed);
     before(passed);
@@ -445,6 +576,8 @@ void passOn(QAccessibleEvent* event) {
 }  // namespace
 
 PageTextRuns::PageTextRuns(QObject* parent) : QObject(parent) {}
+
+QAccessibleInterface* PageTextRuns::served(QAccessibleInterface* node) { return ServedPages::instance().served(node); }
 
 PageTextRuns::~PageTextRuns() {
     if (served_) ServedPages::instance().hide(served_);

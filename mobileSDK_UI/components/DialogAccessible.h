@@ -15,7 +15,8 @@ namespace mobileSDK_UI {
 // `Accessible.name`. Qt 6.4's items cannot report the modal state, so the sheet answers with this
 // interface. Only the sheet does: its children are the nearest items below it that are in the
 // accessible tree (hidden ones too), in item order, as Qt's own interface enumerates them; those
-// keep their interfaces, whose parent is the sheet they walk up to.
+// keep their interfaces, whose parent is the sheet they walk up to, but for a web view whose page
+// shows, which is served as its page's nodes walk up to it (platform::PageTextRuns::served).
 class ModalDialogAccessible final : public QuickItemAccessible {
 public:
     explicit ModalDialogAccessible(QQuickItem* sheet);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -152,14 +153,33 @@ QQuickItem* shownWebPage(QQuickItem* root) {
     return nullptr;
 }
 
+// The web page shown in `window`'s flow once it has loaded a document titled `title`, else null.
+QQuickItem* loadedPage(const QQuickWindow& window, const QString& title) {
+    QQuickItem* page = shownWebPage(zelvo::test::flowContainer(window));
+    return page && page->property("title").toString() == title && !page->property("loading").toBool() ? page : nullptr;
+}
+
 // One event that a screen reader speaks, as focus-events.py heard it: an object taking the
 // focus ("focus", with its role and name), or a text to speak ("name", "description",
-// "announcement").
+// "announcement"); or one it follows without speaking it, a focused object whose caret moved
+// ("caret").
 struct Spoken {
     QString kind;
     QString role;
     QString text;
 };
+
+// Focus events heard as a screen reader speaks them: a focus on what it already follows is not
+// spoken again.
+std::vector<Spoken> focusesSpoken(const std::vector<Spoken>& heard) {
+    std::vector<Spoken> spoken;
+    for (const Spoken& event : heard) {
+        if (event.kind != QStringLiteral("focus")) continue;
+        if (!spoken.empty() && spoken.back().role == event.role && spoken.back().text == event.text) continue;
+        spoken.push_back(event);
+    }
+    return spoken;
+}
 
 // What a screen reader hears from this process over AT-SPI, as it comes (focus-events.py).
 class HeardAsItComes {
@@ -184,17 +204,42 @@ public:
         return listening_ && zelvo::test::listenerCaughtUp(window, [this] { return marks_; });
     }
 
-    // Asks the listener `question` ("text", "word-at-end" or "ancestry", see focus-events.py) about the node
-    // named `name` that last gained the focus; gives the answer's fields, none when none came.
+    // Asks the listener `question` ("text", "word-at-end", "ancestry", "told-with" or
+    // "focused-text", see focus-events.py) about the node named `name` that last gained the focus;
+    // gives the answer's fields, none when none came.
     QStringList ask(const QString& question, const QString& name) {
         const int before = answers_;
         listener_.write((question + u' ' + name + u'\n').toUtf8());
         return zelvo::test::waitFor([&] { return answers_ > before; }) ? answer_ : QStringList{};
     }
 
+    // Whether `name` is the last focus heard since `from`, once all that the process sent has
+    // arrived; waits for it as a test waits.
+    bool lastFocusIs(QQuickWindow& window, std::size_t from, const QString& name) {
+        return zelvo::test::waitFor([&] {
+            const std::vector<Spoken> spoken = focusesSpoken(since(from));
+            return caughtUpWith(window) && !spoken.empty() && spoken.back().text == name;
+        });
+    }
+
     std::size_t count() const { return spoken_.size(); }
     std::vector<Spoken> since(std::size_t from) const {
         return {spoken_.begin() + static_cast<std::ptrdiff_t>(std::min(from, spoken_.size())), spoken_.end()};
+    }
+    // What a screen reader tells of what came since `from`, as Orca 43 tells it: the object it
+    // follows, which a focus or a caret moving in a focused object makes it follow, is told as it
+    // takes the focus, unless the reader followed it already (its caret moved first, say).
+    std::vector<Spoken> toldSince(std::size_t from) const {
+        std::vector<Spoken> told;
+        const Spoken* followed = nullptr;
+        for (std::size_t at = 0; at < spoken_.size(); ++at) {
+            const Spoken& event = spoken_[at];
+            const bool follows = event.kind == QStringLiteral("focus") || event.kind == QStringLiteral("caret");
+            const bool anew = !followed || followed->role != event.role || followed->text != event.text;
+            if (follows && anew) followed = &event;
+            if (at >= from && (event.kind == QStringLiteral("focus") ? anew : !follows)) told.push_back(event);
+        }
+        return told;
     }
 
 private:
@@ -205,8 +250,9 @@ private:
                 listening_ = true;
             } else if (fields[0] == QStringLiteral("marker")) {
                 ++marks_;
-            } else if (QStringList{QStringLiteral("text"), QStringLiteral("word-at-end"), QStringLiteral("ancestry")}.contains(
-                           fields[0])) {
+            } else if (QStringList{QStringLiteral("text"), QStringLiteral("word-at-end"), QStringLiteral("ancestry"),
+                                   QStringLiteral("told-with"), QStringLiteral("focused-text")}
+                           .contains(fields[0])) {
                 answer_ = fields.mid(1);
                 ++answers_;
             } else if (fields.size() == 3) {
@@ -295,12 +341,7 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
     ASSERT_TRUE(sale.shown());
     sale.present();
     ASSERT_TRUE(zelvo::test::driveFlowUntil(window, SDKScreen::ThreeDSecurePage));
-    ASSERT_TRUE(zelvo::test::waitFor(
-        [&] {
-            auto* page = shownWebPage(zelvo::test::flowContainer(window));
-            return page && page->property("title").toString() == QStringLiteral("Issuer check") &&
-                   !page->property("loading").toBool();
-        }))
+    ASSERT_TRUE(zelvo::test::waitFor([&] { return loadedPage(window, QStringLiteral("Issuer check")) != nullptr; }))
         << "the issuer's page never showed";
 
     auto nodes = treeOnce([](const auto& tree) { return readsTheChallenge(pageIn(tree)); });
@@ -345,12 +386,22 @@ TEST(ScreenReader, ReadsTheBanksPagesAndTheScreenTheyAreShownIn) {
     EXPECT_TRUE(readsTheChallenge(pageIn(nodes))) << "the payment page's controls are not read:\n" << describe(nodes);
 }
 
+// The challenge with a second field after the code field, as some issuers ask for a date of birth.
+std::string challengeWithTwoFields() {
+    std::string page = kChallengePage;
+    const std::string list = "<p><label>Send the code by";
+    return page.insert(page.find(list), "<p><label>Date of birth <input name=\"birth\"></label></p>\n");
+}
+
 // A screen-reader customer walks the challenge by keys, as on every other screen: the control
-// that a key gives the focus to is the last thing heard, with its role, also where Tab and
-// Shift+Tab lead from the sheet's Close into the page; a key that changes the list's choice has
-// the new choice spoken, once.
+// that a key gives the focus to is the last thing told, with its role, as a screen reader tells it
+// (Orca 43 follows a focused field whose caret moves without naming it, and names no focus it
+// follows already), also where Tab and Shift+Tab lead from the sheet's Close into the page, and
+// onto an empty field; a key that changes the list's choice has the new choice told, once.
+// Before, Tab and Shift+Tab onto an empty field were told nothing: the engine tells the caret's
+// move before the focus.
 TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
-    ChallengeSale sale;
+    ChallengeSale sale(challengeWithTwoFields());
     QQuickWindow& window = sale.window;
     ASSERT_TRUE(sale.shownForTheKeys());
     HeardAsItComes heard;
@@ -377,9 +428,11 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
     const QStringList list{QStringLiteral("combo box")};
     const Step walk[] = {
         {"Tab from Close into the page", Qt::Key_Tab, Qt::NoModifier, field, QStringLiteral("One-time code")},
+        {"Tab onto the next field", Qt::Key_Tab, Qt::NoModifier, field, QStringLiteral("Date of birth")},
         {"Tab onto the list", Qt::Key_Tab, Qt::NoModifier, list, QStringLiteral("Send the code by"), false,
          QStringLiteral("Text message")},
-        {"Shift+Tab back to the field", Qt::Key_Backtab, Qt::ShiftModifier, field, QStringLiteral("One-time code")},
+        {"Shift+Tab back to the field before", Qt::Key_Backtab, Qt::ShiftModifier, field, QStringLiteral("Date of birth")},
+        {"Shift+Tab back to the code field", Qt::Key_Backtab, Qt::ShiftModifier, field, QStringLiteral("One-time code")},
         {"Shift+Tab out of the page", Qt::Key_Backtab, Qt::ShiftModifier, {}, {}},
         {"Shift+Tab from Close into the page", Qt::Key_Backtab, Qt::ShiftModifier, button, QStringLiteral("Submit")},
         {"Shift+Tab within the page", Qt::Key_Backtab, Qt::ShiftModifier, button, QStringLiteral("Resend code")},
@@ -396,7 +449,7 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
             continue;
         }
         const auto lastIsTheStep = [&] {
-            const std::vector<Spoken> spoken = heard.since(before);
+            const std::vector<Spoken> spoken = heard.toldSince(before);
             const std::size_t after = step.then.isEmpty() ? 0 : 1;
             if (spoken.size() <= after) return false;
             const Spoken& last = spoken[spoken.size() - 1 - after];
@@ -408,16 +461,82 @@ TEST(ScreenReader, HearsWhereTheKeysLeadInTheBanksPage) {
         const bool told = zelvo::test::waitFor([&] { return heard.caughtUpWith(window) && lastIsTheStep(); });
         EXPECT_TRUE(told) << "after " << step.keys << ", '" << step.text.toStdString() << "' "
                           << (step.then.isEmpty() ? "" : "then '" + step.then.toStdString() + "' ")
-                          << "is not the last thing heard:\n"
+                          << "is not the last thing told:\n"
+                          << describe(heard.toldSince(before)) << "of all that was heard:\n"
                           << describe(heard.since(before));
         if (!step.once && step.then.isEmpty()) continue;
         const QString toldOnce = step.then.isEmpty() ? step.text : step.then;
-        const std::vector<Spoken> spoken = heard.since(before);
+        const std::vector<Spoken> spoken = heard.toldSince(before);
         EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(), [&](const Spoken& event) { return event.text == toldOnce; }), 1)
             << describe(spoken);
     }
     window.close();
     ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
+}
+
+// The challenge with the bank's terms below its form: 5,000 paragraphs, about as many more nodes.
+std::string challengeWithLongTerms() {
+    std::string terms = "<div>";
+    for (int paragraph = 1; paragraph <= 5'000; ++paragraph) {
+        terms += "<p>Term " + std::to_string(paragraph) + " of the bank's conditions, read before the code is sent.</p>\n";
+    }
+    std::string page = kChallengePage;
+    return page.insert(page.find("</body>"), terms + "</div>");
+}
+
+// On a page of thousands of nodes the keys' way into the page and F6 out to the sheet are told as
+// soon as on a small page: what a screen reader tells anew with the field as the keys come in, with
+// the F6 notice they bring and with Close after F6 holds no word of the page, and it asks about as
+// many nodes for it (none: it tells no dialog anew). Before, the page's nodes walked up to the
+// window past the sheet, and the notice was in the sheet: Orca 43 told the sheet anew with the
+// notice and at each F6, gathering its words from every node below it, the page's included
+// (seconds on such a page, and the page's "Send the code by" among the sheet's words).
+TEST(ScreenReader, TellsTheSheetByItsOwnWordsWhateverThePageHolds) {
+    const QString field = QStringLiteral("One-time code");
+    const QString wayOut = QStringLiteral("Press F6 to leave the page.");
+    const QString close = QStringLiteral("Close");
+    // What is told anew with the field, the notice and Close, and how many nodes were asked for it.
+    std::vector<QStringList> toldOnEachPage;
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "a page of about 5,000 nodes" : "a small page");
+        ChallengeSale sale(large ? challengeWithLongTerms() : kChallengePage);
+        QQuickWindow& window = sale.window;
+        ASSERT_TRUE(sale.shownForTheKeys());
+        HeardAsItComes heard;
+        ASSERT_TRUE(heard.caughtUpWith(window)) << "nothing is heard from this process over AT-SPI";
+        sale.present();
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(window, [&] { return loadedPage(window, QStringLiteral("Issuer check")) != nullptr; }))
+            << "the issuer's page never showed";
+        QQuickItem* closeButton = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
+        ASSERT_NE(closeButton, nullptr);
+        // From the screen's title, where the keys are as it arrives, to Close, and into the page.
+        press(window, Qt::Key_Tab);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return closeButton->hasActiveFocus(); })) << "Tab did not reach Close";
+        const std::size_t entering = heard.count();
+        press(window, Qt::Key_Tab);
+        const auto heardLast = [&](std::size_t from, const QString& name) { return heard.lastFocusIs(window, from, name); };
+        ASSERT_TRUE(heardLast(entering, field)) << describe(heard.since(entering));
+        const std::vector<Spoken> sinceEntering = heard.since(entering);
+        ASSERT_TRUE(std::any_of(sinceEntering.begin(), sinceEntering.end(),
+                                [&](const Spoken& event) { return event.kind == QStringLiteral("announcement") && event.text == wayOut; }))
+            << "the way out was not told:\n" << describe(sinceEntering);
+        QStringList told{heard.ask(QStringLiteral("told-with"), field).join(u'|'), heard.ask(QStringLiteral("told-with"), wayOut).join(u'|')};
+        const std::size_t leaving = heard.count();
+        press(window, Qt::Key_F6);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return closeButton->hasActiveFocus(); })) << "F6 did not leave the page";
+        ASSERT_TRUE(heardLast(leaving, close)) << describe(heard.since(leaving));
+        told << heard.ask(QStringLiteral("told-with"), close).join(u'|');
+        for (const QString& answer : told) {
+            EXPECT_TRUE(answer.startsWith(QStringLiteral("answered|"))) << answer.toStdString();
+            EXPECT_FALSE(answer.contains(QStringLiteral("Send the code by"))) << answer.toStdString();
+        }
+        toldOnEachPage.push_back(told);
+        window.close();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !sale.results->empty(); }));
+    }
+    ASSERT_EQ(toldOnEachPage.size(), 2U);
+    EXPECT_EQ(toldOnEachPage[1].join(u'\n').toStdString(), toldOnEachPage[0].join(u'\n').toStdString())
+        << "told with the field, the notice and Close, and the nodes asked for it, on the large page and on the small one";
 }
 
 // The challenge whose code field the page focuses itself: as it loads (`autofocus`), or a moment
@@ -430,18 +549,6 @@ std::string challengeFocusingItsField(bool asItLoads) {
 addEventListener("load", () => setTimeout(() => document.querySelector("input[name=code]").focus(), 1000));
 </script>)";
     return page.insert(page.find("</body>"), script);
-}
-
-// Focus events heard as a screen reader speaks them: a focus on what it already follows is not
-// spoken again.
-std::vector<Spoken> focusesSpoken(const std::vector<Spoken>& heard) {
-    std::vector<Spoken> spoken;
-    for (const Spoken& event : heard) {
-        if (event.kind != QStringLiteral("focus")) continue;
-        if (!spoken.empty() && spoken.back().role == event.role && spoken.back().text == event.text) continue;
-        spoken.push_back(event);
-    }
-    return spoken;
 }
 
 // What has the keys, as they move: "page" for the web page, else the item's name.
@@ -507,12 +614,7 @@ TEST(ScreenReader, HearsTheFieldTheBanksPageFocusedItself) {
             // Once loaded, the page focuses its field by a script of its own: the engine names the
             // field, while the keys stay on Close.
             QQuickItem* page = nullptr;
-            ASSERT_TRUE(zelvo::test::waitFor(
-                [&] {
-                    page = shownWebPage(zelvo::test::flowContainer(window));
-                    return page && page->property("title").toString() == QStringLiteral("Issuer check") &&
-                           !page->property("loading").toBool();
-                }));
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return (page = loadedPage(window, QStringLiteral("Issuer check"))) != nullptr; }));
             ASSERT_TRUE(QMetaObject::invokeMethod(
                 page, "runJavaScript", Q_ARG(QString, QStringLiteral("document.querySelector('input[name=code]').focus()"))));
             ASSERT_TRUE(fieldIsHeardLast(arrival)) << "the page never focused its field:\n" << describe(heard.since(arrival));
@@ -554,13 +656,7 @@ TEST(ScreenReader, ReachesNothingOfTheFrictionlessPageBehindTheSpinner) {
     sdk.presentPayment(&window, zelvo::test::providerOptions(),
                        [results](const PaymentResult& result) { results->push_back(result); });
     ASSERT_TRUE(zelvo::test::driveFlowUntil(
-        window,
-        [&] {
-            auto* page = shownWebPage(zelvo::test::flowContainer(window));
-            return page && page->property("title").toString() == QStringLiteral("shown") &&
-                   !page->property("loading").toBool();
-        },
-        zelvo::test::kEventBoundMs))
+        window, [&] { return loadedPage(window, QStringLiteral("shown")) != nullptr; }, zelvo::test::kEventBoundMs))
         << "the frictionless page never loaded";
 
     const auto reachesThePage = [](const std::vector<AccessibleNode>& nodes) {
@@ -606,36 +702,46 @@ TEST(ScreenReader, ReadsTheItemsOfAWindowMadeInCppWhateverTheHostDidFirst) {
 }
 
 // How what `below` (a host's handler below another) was given differs from what `above` was: it
-// is to be given every event, in order and of the same kind, those of the application's own
-// objects as they were given above. Empty when it does not differ.
+// is to be given every event once, of the same kind, those of the application's own objects as
+// they were given above, in order but for a page's caret moves, which the SDK's handler passes on
+// after their field's focus. Empty when it does not differ.
 std::string differences(const std::vector<HandledEvent>& above, const std::vector<HandledEvent>& below) {
     if (above.size() != below.size()) {
         return std::to_string(above.size()) + " events given to the handler above, " + std::to_string(below.size()) +
                " to the one below";
     }
-    for (std::size_t at = 0; at < above.size(); ++at) {
-        if (above[at].type != below[at].type) {
-            return "event " + std::to_string(at) + ": " + qAccessibleEventString(above[at].type) + " above, " +
-                   qAccessibleEventString(below[at].type) + " below";
+    const auto inOrder = [](const std::vector<HandledEvent>& events) {
+        std::vector<HandledEvent> kept;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(kept),
+                     [](const HandledEvent& event) { return !(event.ofAPlainObject && event.type == QAccessible::TextCaretMoved); });
+        return kept;
+    };
+    const std::vector<HandledEvent> aboveInOrder = inOrder(above);
+    const std::vector<HandledEvent> belowInOrder = inOrder(below);
+    if (aboveInOrder.size() != belowInOrder.size()) return "the page's caret moves differ in number above and below";
+    for (std::size_t at = 0; at < aboveInOrder.size(); ++at) {
+        if (aboveInOrder[at].type != belowInOrder[at].type) {
+            return "event " + std::to_string(at) + ": " + qAccessibleEventString(aboveInOrder[at].type) + " above, " +
+                   qAccessibleEventString(belowInOrder[at].type) + " below";
         }
-        if (!above[at].ofAPlainObject && above[at].event != below[at].event) {
-            return "event " + std::to_string(at) + " (" + qAccessibleEventString(above[at].type) +
+        if (!aboveInOrder[at].ofAPlainObject && aboveInOrder[at].event != belowInOrder[at].event) {
+            return "event " + std::to_string(at) + " (" + qAccessibleEventString(aboveInOrder[at].type) +
                    ", of the application's own) was not passed on as it was given";
         }
     }
     return {};
 }
 
-// The bank's code field, holding "12345", is read whole by a screen reader that reads a text run
-// by run, as Orca does, where the keys come back to it: by Shift+Tab from the list, and by F6 out
-// to the sheet and F6 back. Before, the engine answered every run as an empty one at the offset
-// asked, and Orca read "1234". The same where the host has accessibility handlers of its own, one
-// installed before the flow and one while the page shows: each is given every event, the
-// application's own as they were, and after the page the host's handler is the one in place. The
-// same where the host installs its one handler again while the page shows, keeping the SDK's as
-// its next: it is given each event once (before, the two handed each event to each other until
-// the process crashed). The word at the field's end is answered (Qt's default answer, which the
-// engine gives, never ends).
+// The bank's code field, holding "12345", is read whole by a screen reader that reads a text run by
+// run, as Orca does, where the keys come back to it: by Shift+Tab from the list, and by F6 out to
+// the sheet and F6 back; and by one that starts while the keys are in it. Before, the engine
+// answered every run as an empty one at the offset asked, and Orca read "1234". The same where the
+// host has accessibility handlers of its own, one installed before the flow and one while the page
+// shows: each is given every event, the application's own as they were, and after the page the
+// host's handler is the one in place. The same where the host installs its one handler again while
+// the page shows, keeping the SDK's as its next: it is given each event once (before, the two
+// handed each event to each other until the process crashed). The word at the field's end is
+// answered (Qt's default answer, which the engine gives, never ends).
 TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
     using Before = HostsHandler<0>;
     using During = HostsHandler<1>;
@@ -667,14 +773,7 @@ TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
                 handledBeforeDuring = Before::handled.size();
             }
             if (hosts == Hosts::InstalledAgain) installedBefore->installAgain();
-            // Whether `name` is the last focus heard since `from`, once all that the process sent
-            // has arrived.
-            const auto heardLast = [&](std::size_t from, const QString& name) {
-                return zelvo::test::waitFor([&] {
-                    const std::vector<Spoken> spoken = focusesSpoken(heard.since(from));
-                    return heard.caughtUpWith(window) && !spoken.empty() && spoken.back().text == name;
-                });
-            };
+            const auto heardLast = [&](std::size_t from, const QString& name) { return heard.lastFocusIs(window, from, name); };
             std::size_t heardBefore = heard.count();
             press(window, Qt::Key_Tab);
             ASSERT_TRUE(heardLast(heardBefore, field)) << "Tab from Close did not lead to the field:\n"
@@ -685,6 +784,10 @@ TEST(ScreenReader, ReadsTheBanksFieldWholeWhereTheKeysComeBackToIt) {
                 text = heard.ask(QStringLiteral("text"), field);
                 return text.value(1) == QStringLiteral("12345");
             })) << "the field does not hold what was typed: " << text.join(u' ').toStdString();
+            // A screen reader started now finds the field focused by walking down to it, and reads
+            // it whole too (before, it met the engine's own node there, and read "1234").
+            EXPECT_EQ(heard.ask(QStringLiteral("focused-text"), {}).join(u'|').toStdString(), "answered|One-time code|12345|12345")
+                << "answered, the focused node's name, its whole text, what is read run by run";
 
             // Each way back to the field: the keys in turn, each with what is heard last after it
             // (a list is followed by its choice; nothing: the keys leave the page for Close).

@@ -103,6 +103,10 @@ Loader {
 
         objectName: "pageWayOut"
         heardWith: holder
+        // Told from the window, outside the sheet: a screen reader tells a notification in a
+        // dialog with the dialog's words, which it gathers from everything below the dialog, the
+        // page included (Orca 43: seconds on a page of thousands of nodes, as the keys come in).
+        parent: holder.Window.contentItem
     }
     Connections {
         target: holder.rootViewModel
