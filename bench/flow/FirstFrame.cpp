@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "mobileSDK_UI/root/RootState.h"
 #include "tests/support/qt/FlowDriver.h"
 
 namespace zelvo::bench {
@@ -49,6 +51,52 @@ bool FirstFrameWatch::wait(int timeoutMs) {
     loop.exec();
     onFramed_ = nullptr;
     return framed_;
+}
+
+bool answerScreensOnceShown(QQuickWindow& window, mobileSDK_UI::SDKScreen last, int timeoutMs) {
+    QEventLoop loop;
+    bool shown = false;
+    zelvo::test::FlowAnswers answers;
+    // Queued: at the swap the frame is still being finished; the answer comes after it, as a tap.
+    const QMetaObject::Connection framed = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &loop,
+        [&] {
+            auto* viewModel = zelvo::test::flowRootViewModel(window);
+            if (!viewModel) {
+                loop.quit();
+                return;
+            }
+            const mobileSDK_UI::SDKScreen now = mobileSDK_UI::currentScreen(viewModel->state());
+            if (!showsScreen(window, now)) return;
+            if (now == last) {
+                shown = true;
+                loop.quit();
+                return;
+            }
+            zelvo::test::answerFlowScreen(*viewModel, answers);
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(framed);
+    return shown;
+}
+
+bool waitQuietly(const std::function<bool()>& done, int timeoutMs) {
+    if (done()) return true;
+    QEventLoop loop;
+    bool met = false;
+    const QMetaObject::Connection idle =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+            if (!met && done()) {
+                met = true;
+                loop.quit();
+            }
+        });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(idle);
+    return met;
 }
 
 }  // namespace zelvo::bench

@@ -32,4 +32,16 @@ private:
     bool framed_ = false;
 };
 
+// Answers each screen of the flow shown over `window` as the tests' driver does
+// (zelvo::test::answerFlowScreen), each once the window has swapped a frame that shows it, as a
+// customer answers what they see, until it shows `last`: true then; false when the flow ended first
+// or `timeoutMs` passed. Nothing of its own runs in between (it follows the window's frames in a
+// plain event loop, with no polling), so what a benchmark counts meanwhile is the flow's work, and
+// every screen is built and drawn as the customer meets it.
+bool answerScreensOnceShown(QQuickWindow& window, mobileSDK_UI::SDKScreen last, int timeoutMs);
+
+// Runs a plain event loop until `done`, checked each time the loop has handled the events it had
+// and is about to wait for more; false when `timeoutMs` passed first.
+bool waitQuietly(const std::function<bool()>& done, int timeoutMs);
+
 }  // namespace zelvo::bench

@@ -297,18 +297,22 @@ BENCHMARK(BM_FirstFrameOfTheDeclineScreen)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// Plays one whole mock flow to its success screen and closes it; the error when it could not.
+// Plays one whole mock flow to its success screen and closes it, each screen answered once it has
+// been drawn, and nothing of the harness's running in between (the tests' driver checks the flow
+// every 10 ms, each check a turn of the event loop of its own, and answered screens before they
+// were built when its checks came first); the error when it could not.
 const char* playToSuccess(Stage& stage, const std::shared_ptr<zelvoSDK::PaymentOptions>& options,
                           int timeoutMs = 10'000) {
     bool done = false;
     stage.sdk.presentPayment(&stage.window, options, [&](const zelvoSDK::PaymentResult&) { done = true; });
-    if (!zelvo::test::driveFlowUntil(stage.window, SDKScreen::SuccessResult, timeoutMs) ||
-        flowScreen(stage.window) != SDKScreen::SuccessResult) {
+    if (!zelvo::bench::answerScreensOnceShown(stage.window, SDKScreen::SuccessResult, timeoutMs)) {
         return "the flow did not reach its success screen";
     }
     flowRootViewModel(stage.window)
         ->dispatch(RootIntent{RootIntent::SuccessScreenIntent{mobileSDK_UI::ResultSuccessScreenIntent::Close}});
-    if (!waitFor([&] { return done && !flowContainer(stage.window); }, timeoutMs)) return "the flow did not end";
+    if (!zelvo::bench::waitQuietly([&] { return done && !flowContainer(stage.window); }, timeoutMs)) {
+        return "the flow did not end";
+    }
     return nullptr;
 }
 

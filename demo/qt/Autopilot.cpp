@@ -23,7 +23,10 @@ using zelvo::demo::DemoOptions;
 constexpr int kPollMs = 50;
 // The window counts as settled after this many polls in a row with nothing moving.
 constexpr int kQuietPolls = 3;
-// Mock steps take 2 s; a provider may take longer, but not this long.
+// Mock steps take 2 s; a provider or a bank's page may take longer, but not this long. Counted
+// from the flow's last step, not from its start: on a busy machine a flow that moves on steadily
+// took longer than this in all (the mock sale at load 180 on two cores: its success screen at
+// 172 s, no step longer than 52 s).
 constexpr int kStallMs = 180'000;
 
 // A test card each brand's form accepts, and what a customer types into the card form.
@@ -166,6 +169,14 @@ Autopilot::Autopilot(QQuickWindow& window, DemoController& controller, DemoOptio
       pictures_(std::move(pictures)) {
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, [this] { poll(); });
+    // A flow that stalls ends the demo with a failure instead of hanging.
+    stall_.setSingleShot(true);
+    stall_.setInterval(kStallMs);
+    connect(&stall_, &QTimer::timeout, this, [this] {
+        std::cerr << "the flow stalled: it stood on " << (stage_.isEmpty() ? std::string("its way") : stage_.toStdString())
+                  << " for " << kStallMs / 1000 << " s" << std::endl;
+        QCoreApplication::exit(1);
+    });
 }
 
 void Autopilot::start() {
@@ -181,14 +192,11 @@ void Autopilot::start() {
         finishing_ = true;
         stage_.clear();
         quietPolls_ = 0;
+        stall_.start();
     });
     stage_ = QStringLiteral("checkout");
     poll_.start();
-    // A flow that stalls ends the demo with a failure instead of hanging.
-    QTimer::singleShot(kStallMs, this, [this] {
-        std::cerr << "the flow did not end in time; it stalled on " << stage_.toStdString() << std::endl;
-        QCoreApplication::exit(1);
-    });
+    stall_.start();
 }
 
 QQuickItem* Autopilot::screenItem() const {
@@ -230,11 +238,13 @@ void Autopilot::poll() {
         save(stage_);
         tap(find(QStringLiteral("pay")));
         stage_.clear();
+        stall_.start();
         return;
     }
     const QString now = stage();
     if (now != stage_) {
         stage_ = now;
+        stall_.start();
         step_ = 0;
         done_ = false;
         filled_ = false;

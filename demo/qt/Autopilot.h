@@ -63,6 +63,8 @@ private:
     zelvo::demo::DemoOptions options_;
     QDir pictures_;
     QTimer poll_;
+    // Runs out when the flow has stood on one stage too long.
+    QTimer stall_;
     QString stage_;
     int step_ = 0;
     bool done_ = false;

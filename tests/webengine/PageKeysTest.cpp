@@ -5,6 +5,7 @@
 // the keys out by F6, as browsers do.
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -18,11 +19,15 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -346,16 +351,28 @@ TEST(FramePage, KeysTypedIntoAFrameThatLeavesNeverReachItsNextDocument) {
 
 // A bank's page, drawn in the tests' colour, whose code field is in a frame of its own site
 // ("/code-frame"), beside frames of another site at `other`: one of a pixel, one hidden, which set
-// to work once the code field has the keys. It tells in its title what the code field met.
+// to work once the code field has the keys. It tells in its title what the code field met, and
+// keeps count of the lines its other frames tell it they wrote; `goOn()` asks them for more.
 std::string pageWithItsCodeInAFrameBeside(const std::string& other) {
     return std::string("<html><head><title>") + zelvo::test::kShownTitle + R"html(</title></head>
 <body style="margin:0;background:rgb(0,160,80)"><h1>Enter the code</h1>
 <iframe src="/code-frame" style="border:0;width:100%;height:120px"></iframe>
 <iframe src=")html" + other + R"html(" style="border:0;width:1px;height:1px"></iframe>
 <iframe src=")html" + other + R"html(" style="display:none"></iframe>
-<script>addEventListener("message", event => {
+<script>
+const others = () => Array.from(frames).slice(1);
+const written = new Map();
+function goOn() {
+  for (const frame of others()) frame.postMessage("go", "*");
+  return Array.from(written.values()).reduce((all, lines) => all + lines, 0);
+}
+addEventListener("message", event => {
+  if (typeof event.data === "object") {
+    written.set(event.source, event.data.written);
+    return;
+  }
   document.title = event.data;
-  if (event.data === "focus:code") for (const frame of Array.from(frames).slice(1)) frame.postMessage("go", "*");
+  if (event.data === "focus:code") for (const frame of others()) frame.postMessage("go", "*");
 });</script></body></html>)html";
 }
 const std::string kCodeFrame = std::string(R"html(<html><body style="margin:0"><input id="code"><script>
@@ -363,16 +380,18 @@ const std::string kCodeFrame = std::string(R"html(<html><body style="margin:0"><
 code.onfocus = () => onScreen.then(() => parent.postMessage("focus:code", "*"));
 code.oninput = () => parent.postMessage("code:" + code.value, "*");
 </script></body></html>)html";
-// A frame that writes lines as the SDK's own script does, of documents made up anew, 10,000 a second.
+// A frame that writes lines as the SDK's own script does, of documents made up anew: 100 at each
+// word from its page, and tells its page how many it has written.
 constexpr const char* kWritingFrame = R"html(<html><body><script>
 let made = 0;
-addEventListener("message", () => setInterval(() => {
+addEventListener("message", () => {
   const at = Date.now();
   for (let line = 0; line < 50; ++line, ++made) {
     console.debug(`keyGuard frame f${made} created ${at}`);
     console.debug(`keyGuard page p${made} shown ${at + 60000}`);
   }
-}, 10), { once: true });
+  parent.postMessage({ written: 2 * made }, "*");
+});
 </script></body></html>)html";
 // A frame that loads itself again every 300 ms.
 constexpr const char* kReloadingFrame = R"html(<html><body><script>
@@ -407,24 +426,75 @@ double heldMegabytes() {
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
 }
 
-// The customer types the code into the bank's code frame, a letter at a time, while a frame of
-// another site beside it writes lines on the console as the SDK's own script does, 10,000 a
-// second, or loads itself again every 300 ms (a pixel's frame and a hidden one): every letter
-// reaches the code frame once the page answers for it, and the application's memory stays where
-// it was. Before, the writing frame held every key (0 of 21 letters reached the page,
-// which was twice told as not responding, and the application grew by hundreds of megabytes),
-// and the reloading frames cost a letter in three.
+// While it lives, the writing frames beside the bank's page write their lines as fast as the
+// engine hands them on to the application, and at most 10,000 a second each: every 10 ms the page
+// asks them for 100 more each, once the engine has handed on its answer to the last ask. The
+// engine hands a page's messages on in order, so that answer comes after every line written
+// before that ask. The engine's own work on each line (about half a core at 10,000 a second in all)
+// then never piles up on cores that other work keeps busy, where unpaced lines left the page's
+// answers queued behind minutes of them; what is left to see is what the SDK does with them.
+class PacedLines {
+public:
+    explicit PacedLines(QQuickItem& page) {
+        QQmlComponent component(qmlEngine(&page));
+        component.setData("import QtQml\n"
+                          "import QtWebEngine\n"
+                          "QtObject {\n"
+                          "    property var page\n"
+                          "    property real written: 0\n"
+                          "    property bool asking: false\n"
+                          "    property Timer pace: Timer {\n"
+                          "        interval: 10; repeat: true; running: true\n"
+                          "        onTriggered: {\n"
+                          "            if (asking) return;\n"
+                          "            asking = true;\n"
+                          "            page.runJavaScript('goOn()', WebEngineScript.MainWorld, answer => { written = answer; asking = false; });\n"
+                          "        }\n"
+                          "    }\n"
+                          "}\n",
+                          QUrl());
+        pacer_.reset(component.createWithInitialProperties({{QStringLiteral("page"), QVariant::fromValue<QObject*>(&page)}}));
+        EXPECT_NE(pacer_, nullptr) << component.errorString().toStdString();
+    }
+    // The lines the frames have told their page they wrote.
+    double written() const { return pacer_ ? pacer_->property("written").toDouble() : 0; }
+
+private:
+    std::unique_ptr<QObject> pacer_;
+};
+
+// The customer types the code into the bank's code frame, a letter a second, while frames of
+// another site beside it (a pixel's frame and a hidden one) write lines on the console as the
+// SDK's own script does, as fast as the engine hands them on (at most 10,000 a second each), or
+// load themselves again every 300 ms. What the SDK answers for: every letter reaches the code
+// frame once the page answers for it, no line asks the page anything (the key gate's questions
+// are counted: a few a letter, against 100,000 lines and more), and the application's memory
+// stays where it was. How fast the engine itself hands the lines on is the machine's: the lines
+// are paced by it, and the test goes on until the frames have written 100,000. Before, the writing
+// frame held every key (0 of 21 letters reached the page, which was twice told as not responding,
+// and the application grew by hundreds of megabytes), and the reloading frames cost a letter in
+// three; unpaced, on two cores each shared with a busy loop, the engine's backlog of lines held
+// the fifth letter's answer past the test's bound.
 TEST(FramesBeside, NothingAFrameOfAnotherSiteWritesOrLoadsCostsAKeyTypedIntoTheBanksFrame) {
-    const std::pair<const char*, const char*> others[] = {
-        {"writing lines like the SDK's, 10,000 a second", kWritingFrame},
-        {"loading itself again every 300 ms", kReloadingFrame},
+    struct Other {
+        const char* how;
+        const char* frame;
+        double lines;
     };
+    const Other others[] = {
+        {"writing lines like the SDK's as fast as the engine hands them on", kWritingFrame, 100'000},
+        {"loading itself again every 300 ms", kReloadingFrame, 0},
+    };
+    constexpr int kLetters = 30;
+    // Each letter's press and release ask the page once or twice; the rest are the page's and its
+    // frames' new documents.
+    constexpr qsizetype kQuestions = 2 * 2 * kLetters + 10;
     ShownFlows shown;
     ASSERT_TRUE(shown.active);
-    for (const auto& [how, frame] : others) {
-        SCOPED_TRACE(std::string("beside frames of another site ") + how);
+    for (const Other& other : others) {
+        SCOPED_TRACE(std::string("beside frames of another site ") + other.how);
         tazu::test::TestHttpsServer elsewhere;
-        elsewhere.on("/other", tazu::test::ScriptedReply::html(frame));
+        elsewhere.on("/other", tazu::test::ScriptedReply::html(other.frame));
         const PagesOfTheFlow pages(
             pageWithItsCodeInAFrameBeside("https://pay.elsewhere.test:" + std::to_string(elsewhere.port()) + "/other"));
         pages.server().on("/code-frame", tazu::test::ScriptedReply::html(kCodeFrame));
@@ -435,23 +505,37 @@ TEST(FramesBeside, NothingAFrameOfAnotherSiteWritesOrLoadsCostsAKeyTypedIntoTheB
         ASSERT_TRUE(waitInTheLoop([&] { return showsThePagesColour(shown.window, *on.page); })) << "the page never showed";
         const double before = heldMegabytes();
         // The keys wait for the page's answers as long as the test does: a line that asked the
-        // page anew would hold them past that, where a machine busy with other tests only slows
-        // the answers (the lines cost the engine itself half a core of the application's process).
+        // page anew would hold them past that, where a machine busy with other work only slows
+        // the answers.
         const PatientKeys patient(*on.page);
-        // As long as the frame beside it goes on: 30 s, a letter a second.
+        QSignalSpy questions(keyGateOf(*on.page), SIGNAL(askPage(int)));
+        const PacedLines paced(*on.page);
+        QElapsedTimer writing;
+        writing.start();
+        // A letter a second, and on until the frames have written their lines.
         QString code;
-        for (int letter = 0; letter < 30; ++letter) {
+        for (int letter = 0; letter < kLetters; ++letter) {
             const QChar typed(u'a' + letter % 26);
             code += typed;
             on.shown.key(Qt::Key(Qt::Key_A + letter % 26));
-            ASSERT_TRUE(waitInTheLoop([&] { return on.title() == QLatin1String("code:") + code || on.alertShown(); }))
-                << on.title().toStdString();
+            ASSERT_TRUE(waitInTheLoop([&] {
+                return on.title() == QLatin1String("code:") + code || on.alertShown() || questions.size() > kQuestions;
+            })) << on.title().toStdString() << " after " << paced.written() << " lines";
+            ASSERT_LE(questions.size(), kQuestions)
+                << "the page was asked anew for the lines it wrote (" << paced.written() << "): " << on.title().toStdString();
             ASSERT_FALSE(on.alertShown()) << "told \"" << on.flow.viewModel().alertTitle().toStdString()
                                           << "\" after " << letter << " letters that all reached the page";
             const QDeadlineTimer second(1000);
             waitInTheLoop([&] { return second.hasExpired(); });
         }
-        EXPECT_LT(heldMegabytes() - before, 50) << "the application grew from " << before << " MB";
+        ASSERT_TRUE(waitInTheLoop([&] { return paced.written() >= other.lines; }))
+            << "the frames wrote " << paced.written() << " lines";
+        const double grown = heldMegabytes() - before;
+        // What the machine gave, for the reader of the log.
+        std::cout << "[          ] " << paced.written() << " lines in " << writing.elapsed() / 1000.0 << " s, "
+                  << questions.size() << " questions to the page, " << grown << " MB more held" << std::endl;
+        EXPECT_LE(questions.size(), kQuestions) << "the page was asked anew for the lines it wrote";
+        EXPECT_LT(grown, 20) << "the application grew from " << before << " MB";
     }
 }
 

@@ -138,40 +138,43 @@ bool driveFlowUntil(const QQuickWindow& window, SDKScreen last, int timeoutMs) {
     return driveFlowUntil(window, [&] { return flowScreen(window) == last; }, timeoutMs);
 }
 
+void answerFlowScreen(mobileSDK_UI::RootViewModelProtocol& viewModel, FlowAnswers& answers) {
+    const auto& state = viewModel.state();
+    const auto now = mobileSDK_UI::currentScreen(state);
+    if (state.isLoading || state.alertModel) return;
+    if (now == SDKScreen::PaymentMethods && !answers.paid) {
+        answers.paid = true;
+        viewModel.dispatch(RootIntent{RootIntent::PaymentMethodsScreenIntent{
+            {mobileSDK_UI::PaymentMethodsIntent::PayNewCardWith{"123", "4000000000000002", 30, 12, "ALEX MORGAN",
+                                                                false, {}}}}});
+    } else if (now == SDKScreen::CustomerFields && answers.answered != now) {
+        answers.answered = now;
+        std::vector<FieldValue> values;
+        for (const auto& field : mobileSDK_UI::visibleCustomerFields(state)) {
+            values.push_back({field->name(), sampleValueFor(field->name())});
+        }
+        viewModel.dispatch(RootIntent{RootIntent::CustomerFieldsScreenIntent{
+            {mobileSDK_UI::CustomerFieldsScreenIntent::SendCustomerFields{std::move(values)}}}});
+    } else if (now == SDKScreen::ClarificationFields && answers.answered != now) {
+        answers.answered = now;
+        std::vector<FieldValue> values;
+        if (state.clarificationFields) {
+            for (const auto& field : *state.clarificationFields) {
+                values.push_back({field->name(), sampleValueFor(field->name())});
+            }
+        }
+        viewModel.dispatch(RootIntent{RootIntent::ClarificationFieldsScreenIntent{
+            {mobileSDK_UI::ClarificationFieldsScreenIntent::SendFilledFields{std::move(values)}}}});
+    }
+}
+
 bool driveFlowUntil(const QQuickWindow& window, const std::function<bool()>& done, int timeoutMs) {
-    bool paid = false;
-    SDKScreen answered = SDKScreen::None;
+    FlowAnswers answers;
     return waitFor([&] {
         auto* viewModel = flowRootViewModel(window);
         if (!viewModel) return true;
         if (done()) return true;
-        const auto& state = viewModel->state();
-        const auto now = mobileSDK_UI::currentScreen(state);
-        if (state.isLoading || state.alertModel) return false;
-        if (now == SDKScreen::PaymentMethods && !paid) {
-            paid = true;
-            viewModel->dispatch(RootIntent{RootIntent::PaymentMethodsScreenIntent{
-                {mobileSDK_UI::PaymentMethodsIntent::PayNewCardWith{"123", "4000000000000002", 30, 12, "ALEX MORGAN",
-                                                                    false, {}}}}});
-        } else if (now == SDKScreen::CustomerFields && answered != now) {
-            answered = now;
-            std::vector<FieldValue> values;
-            for (const auto& field : mobileSDK_UI::visibleCustomerFields(state)) {
-                values.push_back({field->name(), sampleValueFor(field->name())});
-            }
-            viewModel->dispatch(RootIntent{RootIntent::CustomerFieldsScreenIntent{
-                {mobileSDK_UI::CustomerFieldsScreenIntent::SendCustomerFields{std::move(values)}}}});
-        } else if (now == SDKScreen::ClarificationFields && answered != now) {
-            answered = now;
-            std::vector<FieldValue> values;
-            if (state.clarificationFields) {
-                for (const auto& field : *state.clarificationFields) {
-                    values.push_back({field->name(), sampleValueFor(field->name())});
-                }
-            }
-            viewModel->dispatch(RootIntent{RootIntent::ClarificationFieldsScreenIntent{
-                {mobileSDK_UI::ClarificationFieldsScreenIntent::SendFilledFields{std::move(values)}}}});
-        }
+        answerFlowScreen(*viewModel, answers);
         return false;
     }, timeoutMs);
 }

@@ -52,9 +52,18 @@ QQuickItem* findShownItemWhere(QQuickItem* root, const std::function<bool(const 
 // Runs the event loop until `done` or `timeoutMs` have passed.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = kEventBoundMs);
 
-// Answers each screen of the flow shown over `window` the way a customer would, through its
-// root view model, until it shows `last` (or nothing is shown any more): pays with a new card,
-// fills customer and clarification fields with sample values. Gives up after `timeoutMs`.
+// What a driver has answered of one flow so far.
+struct FlowAnswers {
+    bool paid = false;
+    mobileSDK_UI::SDKScreen answered = mobileSDK_UI::SDKScreen::None;
+};
+// Answers the screen of `viewModel`'s state the way a customer would, unless it was answered
+// already or the flow is busy (loading, an alert): pays with a new card, fills customer and
+// clarification fields with sample values.
+void answerFlowScreen(mobileSDK_UI::RootViewModelProtocol& viewModel, FlowAnswers& answers);
+
+// Answers each screen of the flow shown over `window` so (answerFlowScreen), through its root view
+// model, until it shows `last` (or nothing is shown any more). Gives up after `timeoutMs`.
 bool driveFlowUntil(const QQuickWindow& window, mobileSDK_UI::SDKScreen last, int timeoutMs = kEventBoundMs);
 // The same until `done` (or nothing is shown any more).
 bool driveFlowUntil(const QQuickWindow& window, const std::function<bool()>& done, int timeoutMs = kEventBoundMs);
