@@ -67,6 +67,14 @@ QQuickItem* KeyboardFocus::focusedItem(QQuickItem* anyItem) const {
     return anyItem && anyItem->window() ? anyItem->window()->activeFocusItem() : nullptr;
 }
 
+// The focused item may be one of a web page's own, built without C++ type information to check
+// its calls by.
+__attribute__((no_sanitize("vptr"))) QQuickItem* KeyboardFocus::focusToGiveBack(QQuickItem* anyItem) const {
+    QQuickItem* focused = focusedItem(anyItem);
+    QQuickItem* page = platform::webPageOf(focused);
+    return page ? page : focused;
+}
+
 void KeyboardFocus::focusDefaultButton(QQuickItem* row, int index) const {
     if (!row) return;
     for (QQuickItem* child : row->childItems()) {

@@ -24,6 +24,10 @@ public:
     Q_INVOKABLE void focusDefaultButton(QQuickItem* row, int index) const;
     // Whether `item` and `other` lie in the same part of the window (the flow, an alert).
     Q_INVOKABLE bool inSamePart(QQuickItem* item, QQuickItem* other) const;
+    // What to give the focus back to once a part that took it (an alert) goes: the item with
+    // keyboard focus in `anyItem`'s window, or the web page that item lies in, whose own items the
+    // engine replaces as the page's document moves to another renderer.
+    Q_INVOKABLE QQuickItem* focusToGiveBack(QQuickItem* anyItem) const;
     // Gives focus back to `item`, when it is still shown.
     Q_INVOKABLE void giveBack(QQuickItem* item) const;
     // Return in `input`: focuses the next input of its part of the window; after the last one it

@@ -160,7 +160,7 @@ T.Dialog {
         changeShown.stop();
         pressHold.stop();
         openingHold.stop();
-        alert.focusBefore = KeyboardFocus.focusedItem(alert.parent);
+        alert.focusBefore = KeyboardFocus.focusToGiveBack(alert.parent);
     }
     onOpened: {
         if (alert.arrivesUnasked)

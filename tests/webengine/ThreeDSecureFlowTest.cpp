@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -19,6 +21,7 @@
 #include "tests/support/ScriptedProvider.h"
 #include "tests/support/qt/FlowDriver.h"
 #include "tests/support/qt/PatientFlow.h"
+#include "tests/webengine/FlowPages.h"
 #include "tests/webengine/NextPages.h"
 #include "tests/webengine/PageScreens.h"
 #include "zelvoSDK/ZelvoSDK.h"
@@ -609,6 +612,118 @@ TEST(ThreeDSecureFlow, KeysReachAQuietIssuersPageAndEscapeThereAsksToClose) {
         window.close();
         ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
         EXPECT_EQ(results->front().status(), PaymentStatus::ClosedByUser);
+    }
+}
+
+// The issuer's code field, focused as the page loads: at the code's first digit the page waits for
+// the answer to "/busy" on `server` (held by the test), answering nothing meanwhile, and then goes
+// on to "/next" there.
+std::string busyThenLeavingAcsPage(const std::string& server) {
+    return R"html(<!DOCTYPE html>
+<html><head><title>shown</title></head><body style="margin:0">
+<h1>Your bank</h1><input id="code" autofocus><script>
+const code = document.getElementById("code");
+code.oninput = () => {
+  const request = new XMLHttpRequest();
+  request.open("GET", ")html" + server + R"html(/busy", false);
+  try { request.send(); } catch (e) {}
+  location.href = ")html" + server + R"html(/next";
+};
+</script></body></html>
+)html";
+}
+
+// The page it goes on to: its field focused as it loads, and what the field holds in its title.
+const std::string kNextCodePage = R"html(<!DOCTYPE html>
+<html><head><title>next:</title></head><body style="margin:0">
+<h1>Enter the code</h1><input id="field" autofocus><script>
+const field = document.getElementById("field");
+field.oninput = () => document.title = "next:" + field.value;
+</script></body></html>
+)html";
+
+// A host's window as Qt Quick Controls hosts make it: its content in a part of its own, where the
+// host's field had the keys before the payment.
+constexpr const char* kControlsHost = R"qml(import QtQuick
+import QtQuick.Controls
+ApplicationWindow { TextField { objectName: "hostsField"; focus: true } })qml";
+
+// The issuer's page goes busy at the code's first digit; it is told as not responding, and while
+// the notice shows it goes on to a next page that focuses its field as it loads, in the same
+// renderer or, as a page that asks for a browsing context group of its own does, in a new one.
+// The notice says that what was typed did not reach the page; Back to the page leads the keys into
+// the next page's field, where the customer types on. Before, in the new renderer, the keys went
+// to the sheet's Close: the notice gave them back to the engine's item of the renderer before,
+// which the engine had taken out of the view.
+TEST(ThreeDSecureFlow, BackToTheIssuersPageLeadsTheKeysToTheFieldItsNextPageFocusedUnderTheNotice) {
+    for (const bool ownRenderer : {false, true}) {
+        SCOPED_TRACE(ownRenderer ? "the next page in a renderer of its own" : "the next page in the same renderer");
+        tazu::test::ScriptedProvider provider;
+        provider.server.on(kAcsPath, ScriptedReply::html(busyThenLeavingAcsPage("https://" + kAcsHost + ":" +
+                                                                                std::to_string(provider.server.port()))));
+        auto busy = std::make_shared<LaterReply>();
+        provider.server.on("/busy", ScriptedReply::waitFor(busy));
+        ScriptedReply next = ScriptedReply::html(kNextCodePage);
+        if (ownRenderer) next.headers.push_back({"Cross-Origin-Opener-Policy", "same-origin"});
+        provider.server.on("/next", next);
+        auto results = std::make_shared<std::vector<PaymentResult>>();
+        ZelvoSDK sdk(zelvo::test::patientProviderInteractor(provider.server.transportOptions()));
+        QQmlEngine engine;
+        QQmlComponent host(&engine);
+        host.setData(kControlsHost, QUrl());
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(host.create()));
+        ASSERT_NE(window, nullptr) << host.errorString().toStdString();
+        ASSERT_TRUE(shownForTheKeys(*window));
+        sdk.presentPayment(window.get(), zelvo::test::providerOptions(),
+                           [results](const PaymentResult& result) { results->push_back(result); });
+        ASSERT_TRUE(zelvo::test::driveFlowUntil(*window, SDKScreen::ThreeDSecurePage));
+        // The flow's root, and the alert it shows.
+        QQuickItem* rootView = nullptr;
+        for (QQuickItem* part : zelvo::test::flowContainer(*window)->childItems()) {
+            if (part->property("viewModel").value<QObject*>()) rootView = part;
+        }
+        ASSERT_NE(rootView, nullptr);
+        QQuickItem* page = mobileSDK_UI::test::pageOnceShown(rootView);
+        ASSERT_NE(page, nullptr) << "the issuer's page never showed";
+        const auto keysInThePage = [&] { return platform::webPageOf(window->activeFocusItem()) == page; };
+        const auto press = [&](Qt::Key key) { QTest::keyClick(QGuiApplication::focusWindow(), key); };
+        ASSERT_TRUE(zelvo::test::waitFor(keysInThePage)) << "the keys stayed outside the page";
+        QObject* gate = mobileSDK_UI::test::keyGateOf(*page);
+        ASSERT_NE(gate, nullptr);
+        press(Qt::Key_1);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return busy->awaited(); })) << "the page never went busy";
+        gate->setProperty("answerTimeout", 0);
+        gate->setProperty("silenceTimeout", 0);
+        press(Qt::Key_2);
+        auto* root = zelvo::test::flowRootViewModel(*window);
+        ASSERT_NE(root, nullptr);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return root->alertShown() && root->alertTitle() == QStringLiteral("Page not responding"); }))
+            << "the busy page was never told";
+        ScriptedReply answer = ScriptedReply::html("");
+        answer.headers.push_back({"Access-Control-Allow-Origin", "https://" + kAcsHost});
+        busy->give(answer);
+        // Return presses its first button once it takes presses.
+        QObject* alert = nullptr;
+        ASSERT_TRUE(zelvo::test::waitFor([&] {
+            alert = rootView->property("alert").value<QObject*>();
+            return alert && alert->property("takesPresses").toBool() && root->alertTitle() == QStringLiteral("Page responding again") &&
+                   page->property("title").toString() == QStringLiteral("next:") && !page->property("loading").toBool();
+        })) << root->alertTitle().toStdString() << ", the page titled " << page->property("title").toString().toStdString();
+        EXPECT_EQ(root->alertMessage().toString(),
+                  QStringLiteral("The bank's page is responding again. What you typed did not reach it: type it again there."));
+        gate->setProperty("answerTimeout", zelvo::test::kEventBoundMs);
+        gate->setProperty("silenceTimeout", zelvo::test::kEventBoundMs);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !root->alertShown() && !alert->property("visible").toBool(); }));
+        QQuickItem* focused = window->activeFocusItem();
+        ASSERT_TRUE(keysInThePage()) << "Back to the page left the keys on "
+                                     << (focused ? focused->metaObject()->className() + (" '" + focused->objectName() + "'").toStdString()
+                                                 : std::string("nothing"));
+        press(Qt::Key_7);
+        EXPECT_TRUE(zelvo::test::waitFor([&] { return page->property("title").toString() == QStringLiteral("next:7"); }))
+            << page->property("title").toString().toStdString();
+        window->close();
+        ASSERT_TRUE(zelvo::test::waitFor([&] { return !results->empty(); }));
     }
 }
 
