@@ -240,7 +240,7 @@ void PageKeyGate::pageAnswered(int ask, bool answered, double shownAt, bool keys
     if (!std::isfinite(shownAt) && typed && keysInPage()) typedIntoNothing_ = true;
     int oldest = INT_MAX;
     for (const WaitingKey& key : waiting_) oldest = std::min(oldest, key.typed.answersBefore);
-    documents_.answered(shownAt, oldest);
+    documents_.answered(shownAt, oldest, keysInFrame);
     if (ask != asked_ || !asking_) return;
     asking_ = false;
     if (!std::isfinite(shownAt) && typedIntoNothing_ && keysInPage()) {

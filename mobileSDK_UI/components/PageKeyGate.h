@@ -52,7 +52,8 @@ namespace mobileSDK_UI {
 // A frame's documents cannot be asked, but they tell when they were created and shown, as the
 // page's own tell when they showed (`documentTold`): while the keys are in a frame (the answer
 // says so), a key that waited while a frame's document was created is dropped unless that
-// document had shown before the key was typed.
+// document had shown before the key was typed, and so is a key typed while a frame's document that
+// has the keys was there but had not shown yet.
 //
 // The notice (PageNoticeKeys). While the notice that the page does not respond has the keys, it takes only those
 // it uses (Tab, arrows, Return, Enter, Space, Escape): what else is typed waits for the page with

@@ -698,9 +698,12 @@ TEST(PageKeyGate, KeysTypedBeforeADocumentShowedNeverReachIt) {
 
 // A frame's documents cannot be asked, but tell when they were created and shown: while the
 // keys are in a frame, a key that waited while a frame's document was created reaches the page
-// only when that document had shown before the key was typed. Keys for the page's own document,
-// and keys typed once the page has answered since, are not the frames' concern. Other console
-// lines are no such telling.
+// only when that document had shown before the key was typed, and so does a key typed while a
+// frame's document that has the keys was there but had not shown, however many answers the page
+// gave meanwhile. Keys for the page's own document are not the frames' concern. Other console
+// lines are no such telling. Before, a key typed once the page had answered after a frame's
+// document was created went to it: on two busy cores the letters typed while a frame's next
+// document waited for its server reached it once it had shown.
 TEST(PageKeyGate, KeysInAFrameNeverReachAFramesDocumentThatCameAsTheyWaitedBeforeItShowed) {
     const auto told = [](const char* id, const char* what, double at) {
         return QStringLiteral("keyGuard frame %1 %2 %3").arg(QLatin1String(id), QLatin1String(what)).arg(at, 0, 'f', 1);
@@ -742,15 +745,48 @@ TEST(PageKeyGate, KeysInAFrameNeverReachAFramesDocumentThatCameAsTheyWaitedBefor
         EXPECT_EQ(scene.text("given"), QStringLiteral("5"));
     }
     {
-        SCOPED_TRACE("a frame's document that never shows, once the page answered");
+        SCOPED_TRACE("a frame's next document busy before its first frame, the page answering meanwhile");
         Scene scene;
         ASSERT_TRUE(scene.keysInThePage());
         ASSERT_TRUE(scene.tell(told("f5", "created", now())));
         scene.answer(kLongAgo, true);
         scene.showsNow();
+        scene.type("67");
+        const double shownAt = scene.showsNow();
+        ASSERT_TRUE(scene.tell(told("f5", "shown", shownAt)));
+        scene.answer(kLongAgo, true);
+        EXPECT_EQ(scene.text("given"), QString()) << "keys typed before a frame's document showed reached it";
+        scene.type("8");
+        scene.answer(kLongAgo, true);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("8"));
+    }
+    {
+        SCOPED_TRACE("a frame's document that never shows, and the keys back in the page's own");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        ASSERT_TRUE(scene.tell(told("f6", "created", now())));
+        scene.answer(kLongAgo, true);
+        scene.showsNow();
         scene.type("6");
         scene.answer(kLongAgo, true);
-        EXPECT_EQ(scene.text("given"), QStringLiteral("6"));
+        EXPECT_EQ(scene.text("given"), QString());
+        scene.type("7");
+        scene.answer(kLongAgo, false);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("7"));
+    }
+    {
+        SCOPED_TRACE("a frame's document that never shows, and the keys in another frame's");
+        Scene scene;
+        ASSERT_TRUE(scene.keysInThePage());
+        ASSERT_TRUE(scene.tell(told("f7", "created", now())));
+        scene.answer(kLongAgo, true);
+        scene.showsNow();
+        ASSERT_TRUE(scene.tell(told("f8", "created", kLongAgo)));
+        ASSERT_TRUE(scene.tell(told("f8", "shown", kLongAgo)));
+        scene.answer(kLongAgo, true);
+        scene.type("9");
+        scene.answer(kLongAgo, true);
+        EXPECT_EQ(scene.text("given"), QStringLiteral("9"));
     }
     Scene scene;
     ASSERT_TRUE(scene.ready);
