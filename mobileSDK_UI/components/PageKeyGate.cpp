@@ -235,7 +235,7 @@ void PageKeyGate::pageAnswered(int ask, bool answered, double shownAt, bool keys
     const bool typed = pressAmong(waiting_.begin(), waiting_.end());
     // The notice that the page responds again still shows, and what waited for the page was typed
     // into a document that has gone: the notice says so now.
-    if (dropKeysTypedBefore(shownAt, keysInFrame) && notice_.answered()) Q_EMIT respondingAgain(static_cast<int>(typedFate()));
+    if (dropKeysTypedBefore(shownAt, keysInFrame) && notice_.answered()) tellRespondingAgain();
     // Typed into the page while none of its documents is on the screen: it went nowhere.
     if (!std::isfinite(shownAt) && typed && keysInPage()) typedIntoNothing_ = true;
     int oldest = INT_MAX;
@@ -253,8 +253,7 @@ void PageKeyGate::pageAnswered(int ask, bool answered, double shownAt, bool keys
     keysPassBy_ = false;
     answerTimer_.stop();
     silenceTimer_.stop();
-    if (notice_.pageAnswered()) Q_EMIT respondingAgain(static_cast<int>(typedFate()));
-    typedLost_ = false;
+    if (notice_.pageAnswered()) tellRespondingAgain();
     // What waits then was typed before any document showed: it goes once the first has.
     if (std::isfinite(shownAt)) giveWaitingKeys();
 }
@@ -281,6 +280,11 @@ bool PageKeyGate::dropKeysTypedBefore(double shownAt, bool keysInFrame) {
 void PageKeyGate::dropAllWaiting() {
     typedLost_ = typedLost_ || pressAmong(waiting_.begin(), waiting_.end());
     waiting_.clear();
+}
+
+void PageKeyGate::tellRespondingAgain() {
+    Q_EMIT respondingAgain(static_cast<int>(typedFate()));
+    typedLost_ = false;
 }
 
 TypedFate PageKeyGate::typedFate() const {
@@ -352,6 +356,10 @@ void PageKeyGate::giveWaitingKeys() {
                                          [&](const WaitingKey& key) { return key.question > answeredAsk_; });
     std::vector<WaitingKey> keys(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(unanswered));
     waiting_.erase(waiting_.begin(), unanswered);
+    // A drop is news until the notice has told it or the page gets keys typed after it: an answer
+    // that gives the page nothing (a next page's, say, between its showing and its script's going
+    // busy) leaves it untold.
+    if (pressAmong(keys.begin(), keys.end())) typedLost_ = false;
     for (auto key = keys.begin(); key != keys.end(); ++key) {
         // Once a key has taken the focus out of the page, the keys after it are dropped.
         if (!keysInPage()) {

@@ -63,8 +63,8 @@ namespace mobileSDK_UI {
 // waits), and wait for the page too. When the page answers, the notice is told that it responds
 // again (`respondingAgain`) and stays until the customer goes back to the page, so that a key
 // meant for the notice never acts on the page; what is typed meanwhile waits for the page too.
-// Each time, the notice says what becomes of what was typed since the page last answered with
-// what waited given (`TypedFate`): kept while nothing of it was dropped, else lost or, while
+// Each time, the notice says what becomes of what was typed since it last told it or the page
+// was last given keys (`TypedFate`): kept while nothing of it was dropped, else lost or, while
 // later keys still wait, partly; every dropped press counts, whatever dropped it (another
 // document, F6 or the focus leaving the page, Escape, Tab or Shift+Tab passing a silent page).
 // Input-method text goes to the page as it comes.
@@ -118,8 +118,8 @@ Q_SIGNALS:
     // The page answered neither the customer's keys nor their arrival for `answerTimeout` +
     // `silenceTimeout`, while the keys are in it; or answered, but with none of its documents on
     // the screen, for as long from the first key typed into it. `typed` (a TypedFate) tells what
-    // becomes of what was typed: dropped, since the page last answered with what waited given, or
-    // waiting for the page.
+    // becomes of what was typed: dropped, since the notice last told it or the page was last
+    // given keys, or waiting for the page.
     void notResponding(int typed);
     // The page told as not responding answered with a document on the screen, or the notice that
     // it does already shows and keys that waited were dropped. `typed` (a TypedFate): what waits
@@ -155,8 +155,10 @@ private:
     bool dropKeysTypedBefore(double shownAt, bool keysInFrame);
     // Drops every waiting key; a press among them counts as typed for the page and lost.
     void dropAllWaiting();
-    // What becomes of what was typed since the page last answered with what waited given.
+    // What becomes of what was typed since the notice last told it or the page was last given keys.
     TypedFate typedFate() const;
+    // Tells the notice that the page responds again, with what became of what was typed.
+    void tellRespondingAgain();
     // Drops the waiting keys that `drop` picks, and tells how many presses; a press whose release
     // still comes takes it along.
     template <typename Pick>
@@ -193,8 +195,9 @@ private:
     bool keysPassBy_ = false;
     // The page answers, but keys typed into it go into a document that has shown nothing.
     bool typedIntoNothing_ = false;
-    // Since the page last answered with what waited for it given, a key typed for it was dropped:
-    // typed into another document, or before the customer left the page.
+    // Since the notice last told what became of what was typed, or the page was last given keys, a
+    // key typed for it was dropped: typed into another document, or before the customer left the
+    // page.
     bool typedLost_ = false;
     PageNoticeKeys notice_;
     int answerTimeout_ = 2000;

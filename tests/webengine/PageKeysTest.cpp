@@ -694,6 +694,14 @@ TEST(BusyNextPage, TheNoticeSaysWhatReachesThePageAndTheKeysGoBackToItsField) {
         style->give(tazu::test::ScriptedReply::html(""));
         ASSERT_TRUE(zelvo::test::waitFor([&] { return on.title() == QLatin1String("busy") && showsThePagesColour(shown.window, *on.page); }))
             << "the next page never showed busy: " << on.title().toStdString();
+        if (*row.typedWhileTheNextPageShows == '\0') {
+            // With nothing typed into it, the busy page is found out as the keys come back into it:
+            // it may have answered once in the moment between its showing and its going busy.
+            on.shown.key(Qt::Key_F6);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return !on.keysInThePage(); })) << "F6 did not leave the page";
+            on.shown.key(Qt::Key_F6);
+            ASSERT_TRUE(zelvo::test::waitFor([&] { return on.keysInThePage(); })) << "F6 did not lead back into the page";
+        }
         type(on, row.typedWhileTheNextPageShows);
         on.gateTimes(0, 0);
         ASSERT_TRUE(zelvo::test::waitFor([&] { return on.noticeShown() && on.alertTakesPresses(); })) << "the busy page was never told";

@@ -420,9 +420,11 @@ TEST(PageKeyGate, APageWhoseNextDocumentNeverShowsIsToldFromTheFirstKeyThatWentN
 // of it was dropped, lost when none of it still waits, partly when the first part was dropped and
 // the rest waits (it alone reaches the page as the keys come back). Every press dropped counts:
 // typed into a document that has gone or had not shown, before F6 or the focus left the page, or
-// before an Escape that passed a silent page. Before, the notice of a page that answered with nothing shown
+// before an Escape that passed a silent page; a drop stays news until the notice told it or the
+// page got keys typed after it. Before, the notice of a page that answered with nothing shown
 // said "lost" while later keys waited for it, and one that answered said "kept" after F6 or the
-// focus had taken the keys out and dropped them.
+// focus had taken the keys out and dropped them, or after the page had answered once with nothing
+// to give it (a next page in the moment between its showing and its script's going busy).
 TEST(PageKeyGate, TheNoticeSaysWhatBecomesOfWhatWasTyped) {
     struct Row {
         const char* what;
@@ -450,6 +452,16 @@ TEST(PageKeyGate, TheNoticeSaysWhatBecomesOfWhatWasTyped) {
              scene.type("12");
              scene.answer(kNotShown);
              shownAt = scene.showsNow();
+             scene.type("3");
+         },
+         [&](Scene& scene) { scene.answer(shownAt); }, "told:partly again:partly ", "3"},
+        {"typed before the document showed, which answered once as it showed, and after",
+         [&](Scene& scene) {
+             scene.type("12");
+             scene.answer(kNotShown);
+             shownAt = scene.showsNow();
+             ASSERT_TRUE(scene.tell(QStringLiteral("keyGuard page p1 shown %1").arg(shownAt, 0, 'f', 1)));
+             scene.answer(shownAt);
              scene.type("3");
          },
          [&](Scene& scene) { scene.answer(shownAt); }, "told:partly again:partly ", "3"},
