@@ -34,6 +34,7 @@
 #include "tests/support/qt/HostsAccessibilityHandler.h"
 #include "tests/support/qt/HostProcess.h"
 #include "tests/support/qt/PatientFlow.h"
+#include "tests/webengine/FlowPages.h"
 #include "tests/webengine/AccessibleMarks.h"
 #include "zelvoSDK/ZelvoSDK.h"
 
@@ -509,6 +510,9 @@ TEST(ScreenReader, TellsTheSheetByItsOwnWordsWhateverThePageHolds) {
             << "the issuer's page never showed";
         QQuickItem* closeButton = zelvo::test::findShownItem(zelvo::test::flowContainer(window), QStringLiteral("closeButton"));
         ASSERT_NE(closeButton, nullptr);
+        // The large page may take seconds to answer the keys' arrival on a busy machine, and would
+        // then be told as not responding.
+        const mobileSDK_UI::test::PatientKeys patient(*loadedPage(window, QStringLiteral("Issuer check")));
         // From the screen's title, where the keys are as it arrives, to Close, and into the page.
         press(window, Qt::Key_Tab);
         ASSERT_TRUE(zelvo::test::waitFor([&] { return closeButton->hasActiveFocus(); })) << "Tab did not reach Close";
